@@ -1,0 +1,56 @@
+# Shared build rules of both builds (native g++ and the i686 mingw cross build).
+
+# Every literal is Windows-1251 in the program; sources stay UTF-8.
+set(KOV_CHARSET_FLAGS -finput-charset=UTF-8 -fexec-charset=CP1251)
+set(KOV_WARN_FLAGS -Wall -Wextra -Wno-unused-parameter -Wno-missing-field-initializers)
+
+if(WIN32)
+  enable_language(RC)
+  set(KOV_WIN32 ON)
+  # One shared C++ runtime for the program and its plug-ins: NError crosses module borders.
+  set(KOV_RUNTIME_DLLS
+      /usr/lib/gcc/i686-w64-mingw32/12-posix/libgcc_s_dw2-1.dll
+      /usr/lib/gcc/i686-w64-mingw32/12-posix/libstdc++-6.dll
+      /usr/i686-w64-mingw32/lib/libwinpthread-1.dll)
+  file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/bin)
+  foreach(dll ${KOV_RUNTIME_DLLS})
+    if(EXISTS ${dll})
+      file(COPY ${dll} DESTINATION ${CMAKE_BINARY_DIR}/bin)
+    endif()
+  endforeach()
+  add_compile_definitions(WINVER=0x0501 _WIN32_WINNT=0x0501 _WIN32_IE=0x0600 NOMINMAX)
+else()
+  set(KOV_WIN32 OFF)
+  if(KOV_SANITIZE)
+    add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+    add_link_options(-fsanitize=address,undefined)
+  endif()
+endif()
+
+# kov_flags(target): charset and warnings for our own code.
+function(kov_flags target)
+  target_compile_options(${target} PRIVATE
+    $<$<COMPILE_LANGUAGE:CXX>:${KOV_CHARSET_FLAGS} ${KOV_WARN_FLAGS}>)
+endfunction()
+
+# kov_library(name DIRS d1 d2 ... [LIBS l1 ...] [INCLUDES i1 ...])
+# A static library of every .cpp in the given folders (globbed, so adding a file
+# needs no edit here). Folders that do not exist yet are skipped.
+function(kov_library name)
+  cmake_parse_arguments(K "" "" "DIRS;LIBS;INCLUDES" ${ARGN})
+  set(srcs)
+  foreach(d ${K_DIRS})
+    file(GLOB s CONFIGURE_DEPENDS ${d}/*.cpp ${d}/*.rc)
+    list(APPEND srcs ${s})
+  endforeach()
+  if(NOT srcs)
+    add_library(${name} INTERFACE)
+    target_include_directories(${name} INTERFACE ${K_INCLUDES})
+    target_link_libraries(${name} INTERFACE ${K_LIBS})
+    return()
+  endif()
+  add_library(${name} STATIC ${srcs})
+  kov_flags(${name})
+  target_include_directories(${name} PUBLIC ${K_INCLUDES})
+  target_link_libraries(${name} PUBLIC ${K_LIBS})
+endfunction()

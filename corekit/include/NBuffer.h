@@ -1,0 +1,56 @@
+// NBuffer<T>: the raw growable array under every container of the class library.
+// Elements are moved bitwise and never constructed, assigned or destroyed.
+#ifndef KOVREL_NBUFFER_H
+#define KOVREL_NBUFFER_H
+
+#include <cstdlib>
+#include <cstring>
+#include <type_traits>
+
+#include "NDef.h"
+
+namespace NCommon {
+
+// Types that may be moved byte by byte although they are not trivially copyable
+// (they hold no pointer into themselves). Specialise to true for such a type.
+template <class T>
+struct NBitwiseMovable : std::is_trivially_copyable<T> {};
+
+template <class T>
+class NBuffer {
+  static_assert(NBitwiseMovable<T>::value,
+                "NBuffer moves elements bytewise: the element type must allow it");
+
+ public:
+  enum { errAlloc = 57 };
+
+  NBuffer() : data(nullptr), size(0) {}
+  explicit NBuffer(int n) : data(nullptr), size(0) { Resize(n); }
+  NBuffer(const NBuffer&) = delete;
+  NBuffer& operator=(const NBuffer&) = delete;
+  NBuffer(NBuffer&& o) noexcept : data(o.data), size(o.size) { o.data = nullptr; o.size = 0; }
+  ~NBuffer() { std::free(data); }
+
+  // The only allocator: exactly n elements afterwards, the first min(size, n) kept.
+  int Resize(int n) {
+    T* fresh = nullptr;
+    if (n != 0) {
+      if (n < 0 || static_cast<unsigned>(n) > 0x7fffffffu / sizeof(T)) throw NError(errAlloc, "NBuffer");
+      fresh = static_cast<T*>(std::malloc(static_cast<size_t>(n) * sizeof(T)));
+      if (!fresh) throw NError(errAlloc, "NBuffer");
+      int keep = size < n ? size : n;
+      if (keep > 0) std::memcpy(static_cast<void*>(fresh), static_cast<const void*>(data), keep * sizeof(T));
+    }
+    std::free(data);
+    data = fresh;
+    size = n;
+    return n;
+  }
+
+  T* data;
+  int size;
+};
+
+}  // namespace NCommon
+
+#endif

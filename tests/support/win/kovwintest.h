@@ -1,0 +1,39 @@
+// Shared helpers of the Windows test programs (run under Wine and Xvfb).
+#ifndef KOVREL_TEST_KOVWINTEST_H
+#define KOVREL_TEST_KOVWINTEST_H
+
+#include <windows.h>
+
+#include <string>
+
+namespace kovtest {
+
+// Dispatches the messages waiting for this thread (and those that arrive within ms).
+void PumpMessages(int ms = 0);
+
+// Saves the screen area of a window as KOV_SHOT_DIR/<name>.bmp; returns the path
+// (empty on failure). Windows are shown and painted first.
+std::string SaveScreenshot(HWND hwnd, const char* name);
+
+// A visible top-level window of this process with the given class ("#32770" for
+// message boxes), waiting up to ms for it to appear; null when none shows.
+HWND FindOwnWindow(const char* className, int ms = 2000);
+
+// The window text as raw (Windows-1251) bytes.
+std::string WindowText(HWND hwnd);
+// The text of all static children of a dialog, joined by '\n'.
+std::string DialogStaticText(HWND dlg);
+
+// Runs fn on a helper thread that waits for a box of class "#32770", records its
+// caption and static text and closes it with IDOK (or the given command). Useful
+// around calls that show a modal message box.
+struct BoxWatch {
+  std::string caption, text;
+  bool seen = false;
+};
+void WatchForBox(BoxWatch* watch, int ms = 5000, int command = IDOK);
+void JoinBoxWatch();
+
+}  // namespace kovtest
+
+#endif
