@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
-# Configures and builds both builds: build/native (g++, sanitizers) and build/win32 (mingw i686).
+# Configures and builds both builds: $KOV_BUILD/native (g++, sanitizers) and $KOV_BUILD/win32 (mingw i686).
 set -euo pipefail
 cd "$(dirname "$0")/.."
+# KOV_BUILD picks the folder of the two builds (default build/): parallel work uses its own.
+B=${KOV_BUILD:-build}
 jobs=$(nproc)
-cmake -S . -B build/native -G Ninja -DCMAKE_BUILD_TYPE=Debug -DKOV_SANITIZE=ON >/dev/null
-cmake --build build/native -j "$jobs"
-cmake -S . -B build/win32 -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+cmake -S . -B "$B/native" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DKOV_SANITIZE=ON >/dev/null
+cmake --build "$B/native" -j "$jobs"
+cmake -S . -B "$B/win32" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
       -DCMAKE_TOOLCHAIN_FILE="$PWD/cmake/mingw-i686.cmake" >/dev/null
-cmake --build build/win32 -j "$jobs"
+cmake --build "$B/win32" -j "$jobs"

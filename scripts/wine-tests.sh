@@ -4,7 +4,7 @@ set -uo pipefail
 source "$(dirname "$0")/wineenv.sh"
 cd "$KOV_ROOT"
 kov_wine_prefix
-ctest --test-dir build/win32 --output-on-failure --timeout 300 "$@"
+ctest --test-dir "$KOV_BUILD_DIR/win32" --output-on-failure --timeout 300 "$@"
 rc=$?
 wineserver -k 2>/dev/null || true
 exit $rc

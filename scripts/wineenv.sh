@@ -1,6 +1,7 @@
 # Sourced: the Wine environment of the win32 tests and of the program.
 KOV_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
-export WINEPREFIX="$KOV_ROOT/build/win32/wineprefix"
+KOV_BUILD_DIR=$(cd "$KOV_ROOT" && mkdir -p "${KOV_BUILD:-build}" && cd "${KOV_BUILD:-build}" && pwd)
+export WINEPREFIX="$KOV_BUILD_DIR/win32/wineprefix"
 export WINEDEBUG=-all
 export WINEDLLOVERRIDES="mscoree,mshtml="
 export LANG=ru_RU.UTF-8 LC_ALL=ru_RU.UTF-8
