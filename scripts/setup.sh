@@ -17,6 +17,7 @@ command -v locale-gen >/dev/null || need+=(locales)
 [ -d /usr/share/fonts/truetype/liberation ] || need+=(fonts-liberation)
 command -v convert >/dev/null || need+=(imagemagick)
 command -v clang++ >/dev/null || need+=(clang)
+command -v unrtf >/dev/null || need+=(unrtf)
 [ -d /usr/lib/llvm-14/lib/clang/14.0.6/lib/linux ] || need+=(libclang-rt-14-dev)
 
 SUDO=

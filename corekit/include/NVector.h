@@ -4,6 +4,7 @@
 #define KOVREL_NVECTOR_H
 
 #include <cstring>
+#include <utility>
 
 #include "NBuffer.h"
 #include "NDef.h"

@@ -1,0 +1,226 @@
+// NWFile over a Windows file handle, and its two ready-made forms.
+#include "NWFile.h"
+
+#include <cstring>
+#include <exception>
+
+#include "NPath.h"
+
+using namespace NCommon;
+
+namespace {
+const char* const kModule = "winfile";
+
+bool IsPlainFile(const char* name) {
+  DWORD a = GetFileAttributesA(name);
+  return a != INVALID_FILE_ATTRIBUTES && !(a & FILE_ATTRIBUTE_DIRECTORY);
+}
+}  // namespace
+
+NWFile::NWFile() : handle(nullptr), pos(0), length(0), failed(false), exceptionsAtOpen(0) {
+  target[0] = temporary[0] = 0;
+}
+
+NWFile::NWFile(const char* name, uint32_t access, uint32_t share, NFileSecurity security, uint32_t disposition,
+               uint32_t flags, NFileHandle templ)
+    : NWFile() {
+  OpenEx(name, access, share, security, disposition, flags, templ);
+}
+
+NWFile::~NWFile() {
+  if (std::uncaught_exceptions() > exceptionsAtOpen) failed = true;
+  try {
+    Close();
+  } catch (...) {
+    // A destructor reports nothing; a dropped replacement keeps the old file.
+  }
+}
+
+void NWFile::Forget() {
+  handle = nullptr;
+  pos = length = 0;
+  target[0] = temporary[0] = 0;
+  failed = false;
+}
+
+void NWFile::Discard() {
+  if (temporary[0]) DeleteFileA(temporary);
+  target[0] = temporary[0] = 0;
+}
+
+void NWFile::OpenEx(const char* name, uint32_t access, uint32_t share, NFileSecurity security,
+                    uint32_t disposition, uint32_t flags, NFileHandle templ) {
+  Close();
+  HANDLE h = INVALID_HANDLE_VALUE;
+  if (name && (disposition == CREATE_ALWAYS || disposition == TRUNCATE_EXISTING) && IsPlainFile(name)) {
+    // Refuse as the direct open would (read-only or locked target) before writing anything.
+    HANDLE probe = CreateFileA(name, access, share, security, OPEN_EXISTING, flags, templ);
+    if (probe == INVALID_HANDLE_VALUE) throw OpenFileError(errOpen, kModule);
+    CloseHandle(probe);
+    char folder[260];
+    ExtractFolder(name, folder);
+    if (std::strlen(name) > 259) throw OpenFileError(errOpen, kModule);
+    if (!GetTempFileNameA(folder[0] ? folder : ".", "kov", 0, temporary)) {
+      temporary[0] = 0;
+      throw OpenFileError(errOpen, kModule);
+    }
+    h = CreateFileA(temporary, access, share, security, CREATE_ALWAYS, flags, templ);
+    if (h == INVALID_HANDLE_VALUE) {
+      Discard();
+      throw OpenFileError(errOpen, kModule);
+    }
+    std::strcpy(target, name);
+  } else {
+    h = CreateFileA(name, access, share, security, disposition, flags, templ);
+    if (h == INVALID_HANDLE_VALUE) throw OpenFileError(errOpen, kModule);
+  }
+  handle = h;
+  pos = 0;
+  failed = false;
+  exceptionsAtOpen = std::uncaught_exceptions();
+  if (access == GENERIC_WRITE && !SetEndOfFile(handle)) {
+    failed = true;
+    Close();
+    throw NError(errTruncate, kModule);
+  }
+  DWORD size = GetFileSize(handle, nullptr);
+  if (size == INVALID_FILE_SIZE) {
+    failed = true;
+    Close();
+    throw NError(errSize, kModule);
+  }
+  length = static_cast<int>(size);
+}
+
+void NWFile::Attach(NFileHandle h) {
+  Close();
+  if (!h || h == INVALID_HANDLE_VALUE) throw OpenFileError(errAttach, kModule);
+  DWORD p = SetFilePointer(h, 0, nullptr, FILE_CURRENT);
+  if (p == INVALID_SET_FILE_POINTER) throw SeekFileError(errAttachPos, kModule);
+  DWORD size = GetFileSize(h, nullptr);
+  if (size == INVALID_FILE_SIZE) throw FileError(errAttachSize, kModule);
+  handle = h;
+  pos = static_cast<int>(p);
+  length = static_cast<int>(size);
+  exceptionsAtOpen = std::uncaught_exceptions();
+}
+
+void NWFile::Open(const char* name, int mode) {
+  uint32_t access = static_cast<uint32_t>(mode);
+  uint32_t disposition = access == GENERIC_WRITE ? CREATE_ALWAYS : access == GENERIC_READ ? OPEN_EXISTING : 0;
+  OpenEx(name, access, FILE_SHARE_READ, nullptr, disposition, 0, nullptr);
+}
+
+void NWFile::Close() {
+  if (!handle) return;
+  bool closed = CloseHandle(handle) != 0;
+  bool replace = target[0] && closed && !failed;
+  if (replace && !MoveFileExA(temporary, target, MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+    Discard();
+    Forget();
+    throw CloseFileError(errReplace, kModule);
+  }
+  if (!replace) Discard();
+  Forget();
+  if (!closed) throw CloseFileError(errClose, kModule);
+}
+
+void NWFile::Require(int line) {
+  if (!handle) throw NoFileFileError(line, kModule);
+}
+
+void NWFile::Reset() {
+  Require(errNoReset);
+  pos = 0;
+  if (SetFilePointer(handle, 0, nullptr, FILE_BEGIN) != 0) throw SeekFileError(errResetSeek, kModule);
+  if (!SetEndOfFile(handle)) throw FileError(errResetTruncate, kModule);
+  DWORD size = GetFileSize(handle, nullptr);
+  if (size == INVALID_FILE_SIZE) throw FileError(errResetSize, kModule);
+  length = static_cast<int>(size);
+}
+
+int NWFile::Length() {
+  Require(errNoLength);
+  return length;
+}
+
+bool NWFile::Eof() {
+  Require(errNoEof);
+  return pos >= length;
+}
+
+int NWFile::Pos() {
+  Require(errNoPos);
+  return pos;
+}
+
+char NWFile::Peek() {
+  Require(errNoPeek);
+  if (pos >= length) throw FileError(errPeekEof, kModule);
+  char c = 0;
+  DWORD got = 0;
+  if (!ReadFile(handle, &c, 1, &got, nullptr) || got != 1) {
+    SetFilePointer(handle, pos, nullptr, FILE_BEGIN);
+    throw ReadFileError(errPeekRead, kModule);
+  }
+  SetFilePointer(handle, -1, nullptr, FILE_CURRENT);
+  return c;
+}
+
+void NWFile::Seek(int offset, int origin) {
+  Require(errNoSeek);
+  int64_t wanted;
+  DWORD method;
+  switch (origin) {
+    case 0: wanted = offset; method = FILE_BEGIN; break;
+    case 1: wanted = static_cast<int64_t>(pos) + offset; method = FILE_CURRENT; break;
+    case 2: wanted = static_cast<int64_t>(length) + offset; method = FILE_END; break;
+    default: throw FileError(errOrigin, kModule);
+  }
+  // The system's end may lie behind the tracked length: seek to the tracked place.
+  if (method == FILE_END) {
+    method = FILE_BEGIN;
+    offset = static_cast<int>(wanted);
+  } else if (method == FILE_CURRENT) {
+    method = FILE_BEGIN;
+    offset = static_cast<int>(wanted);
+  }
+  DWORD got = SetFilePointer(handle, offset, nullptr, method);
+  if (wanted < 0 || wanted > 0x7fffffff || got == INVALID_SET_FILE_POINTER || static_cast<int64_t>(got) != wanted) {
+    SetFilePointer(handle, pos, nullptr, FILE_BEGIN);
+    throw SeekFileError(errSeek, kModule);
+  }
+  pos = static_cast<int>(wanted);
+}
+
+void NWFile::Read(void* buf, int n) {
+  Require(errNoRead);
+  if (!buf || n <= 0) throw NError(errReadArgs, kModule);
+  DWORD got = 0;
+  if (!ReadFile(handle, buf, static_cast<DWORD>(n), &got, nullptr) || got != static_cast<DWORD>(n)) {
+    SetFilePointer(handle, pos, nullptr, FILE_BEGIN);
+    throw ReadFileError(errRead, kModule);
+  }
+  pos += n;
+}
+
+void NWFile::Write(const void* buf, int n) {
+  Require(errNoWrite);
+  if (!buf || n <= 0) throw NError(errWriteArgs, kModule);
+  DWORD put = 0;
+  if (!WriteFile(handle, buf, static_cast<DWORD>(n), &put, nullptr) || put != static_cast<DWORD>(n)) {
+    failed = true;
+    SetFilePointer(handle, pos, nullptr, FILE_BEGIN);
+    throw WriteFileError(errWrite, kModule);
+  }
+  pos += n;
+  if (pos > length) length = pos;
+}
+
+NWFileRead::NWFileRead(const char* name) {
+  OpenEx(name, GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+}
+
+NWFileWrite::NWFileWrite(const char* name) {
+  OpenEx(name, GENERIC_WRITE, FILE_SHARE_READ, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+}

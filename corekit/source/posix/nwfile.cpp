@@ -1,0 +1,273 @@
+// NWFile over a POSIX descriptor: the native twin of the Windows disk file, with
+// the same tracked position and length and the same error values.
+#include "NWFile.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <exception>
+
+using namespace NCommon;
+using namespace NFileMode;
+
+namespace {
+const char* const kModule = "winfile";
+
+int Fd(NFileHandle h) { return static_cast<int>(h - 1); }
+
+bool IsPlainFile(const char* name) {
+  struct stat st;
+  return stat(name, &st) == 0 && S_ISREG(st.st_mode);
+}
+
+// Full-length transfers (the system may move fewer bytes per call).
+bool ReadAll(int fd, void* buf, size_t n) {
+  char* p = static_cast<char*>(buf);
+  while (n) {
+    ssize_t r = ::read(fd, p, n);
+    if (r < 0 && errno == EINTR) continue;
+    if (r <= 0) return false;
+    p += r;
+    n -= static_cast<size_t>(r);
+  }
+  return true;
+}
+bool WriteAll(int fd, const void* buf, size_t n) {
+  const char* p = static_cast<const char*>(buf);
+  while (n) {
+    ssize_t r = ::write(fd, p, n);
+    if (r < 0 && errno == EINTR) continue;
+    if (r <= 0) return false;
+    p += r;
+    n -= static_cast<size_t>(r);
+  }
+  return true;
+}
+
+int SizeOf(int fd) {
+  struct stat st;
+  if (fstat(fd, &st) != 0 || st.st_size > 0x7fffffff) return -1;
+  return static_cast<int>(st.st_size);
+}
+}  // namespace
+
+NWFile::NWFile() : handle(0), pos(0), length(0), failed(false), exceptionsAtOpen(0) {
+  target[0] = temporary[0] = 0;
+}
+
+NWFile::NWFile(const char* name, uint32_t access, uint32_t share, NFileSecurity security, uint32_t disposition,
+               uint32_t flags, NFileHandle templ)
+    : NWFile() {
+  OpenEx(name, access, share, security, disposition, flags, templ);
+}
+
+NWFile::~NWFile() {
+  if (std::uncaught_exceptions() > exceptionsAtOpen) failed = true;
+  try {
+    Close();
+  } catch (...) {
+    // A destructor reports nothing; a dropped replacement keeps the old file.
+  }
+}
+
+void NWFile::Forget() {
+  handle = 0;
+  pos = length = 0;
+  target[0] = temporary[0] = 0;
+  failed = false;
+}
+
+void NWFile::Discard() {
+  if (temporary[0]) ::unlink(temporary);
+  target[0] = temporary[0] = 0;
+}
+
+void NWFile::OpenEx(const char* name, uint32_t access, uint32_t share, NFileSecurity security,
+                    uint32_t disposition, uint32_t flags, NFileHandle templ) {
+  Close();
+  if (!name) throw OpenFileError(errOpen, kModule);
+  int oflags;
+  if ((access & genericRead) && (access & genericWrite)) oflags = O_RDWR;
+  else if (access & genericWrite) oflags = O_WRONLY;
+  else if (access & genericRead) oflags = O_RDONLY;
+  else throw OpenFileError(errOpen, kModule);
+  switch (disposition) {
+    case createNew: oflags |= O_CREAT | O_EXCL; break;
+    case createAlways: oflags |= O_CREAT | O_TRUNC; break;
+    case openExisting: break;
+    case openAlways: oflags |= O_CREAT; break;
+    case truncateExisting: oflags |= O_TRUNC; break;
+    default: throw OpenFileError(errOpen, kModule);
+  }
+  int fd = -1;
+  if ((disposition == createAlways || disposition == truncateExisting) && IsPlainFile(name)) {
+    // Refuse as the direct open would (read-only target) before writing anything.
+    if (::access(name, (access & genericWrite) ? W_OK : R_OK) != 0 || std::strlen(name) > 240) throw OpenFileError(errOpen, kModule);
+    const char* slash = std::strrchr(name, '/');
+    size_t folderLen = slash ? static_cast<size_t>(slash - name + 1) : 0;
+    std::memcpy(temporary, name, folderLen);
+    std::strcpy(temporary + folderLen, ".kovXXXXXX");
+    fd = mkstemp(temporary);
+    if (fd < 0) {
+      temporary[0] = 0;
+      throw OpenFileError(errOpen, kModule);
+    }
+    struct stat st;
+    if (stat(name, &st) == 0) fchmod(fd, st.st_mode & 07777);
+    // Reopen with the asked access: a read-only file must refuse writes here too.
+    ::close(fd);
+    fd = ::open(temporary, (oflags & O_ACCMODE) | O_CLOEXEC);
+    if (fd < 0) {
+      Discard();
+      throw OpenFileError(errOpen, kModule);
+    }
+    std::strcpy(target, name);
+  } else {
+    fd = ::open(name, oflags | O_CLOEXEC, 0666);
+    if (fd < 0) throw OpenFileError(errOpen, kModule);
+    struct stat st;
+    if (fstat(fd, &st) != 0 || S_ISDIR(st.st_mode)) {
+      ::close(fd);
+      throw OpenFileError(errOpen, kModule);
+    }
+  }
+  handle = fd + 1;
+  pos = 0;
+  failed = false;
+  exceptionsAtOpen = std::uncaught_exceptions();
+  if (access == genericWrite && ftruncate(fd, 0) != 0) {
+    failed = true;
+    Close();
+    throw NError(errTruncate, kModule);
+  }
+  int size = SizeOf(fd);
+  if (size < 0) {
+    failed = true;
+    Close();
+    throw NError(errSize, kModule);
+  }
+  length = size;
+}
+
+void NWFile::Attach(NFileHandle h) {
+  Close();
+  if (h <= 0) throw OpenFileError(errAttach, kModule);
+  off_t p = lseek(Fd(h), 0, SEEK_CUR);
+  if (p < 0 || p > 0x7fffffff) throw SeekFileError(errAttachPos, kModule);
+  int size = SizeOf(Fd(h));
+  if (size < 0) throw FileError(errAttachSize, kModule);
+  handle = h;
+  pos = static_cast<int>(p);
+  length = size;
+  exceptionsAtOpen = std::uncaught_exceptions();
+}
+
+void NWFile::Open(const char* name, int mode) {
+  uint32_t access = static_cast<uint32_t>(mode);
+  uint32_t disposition = access == genericWrite ? createAlways : access == genericRead ? openExisting : 0;
+  OpenEx(name, access, shareRead, nullptr, disposition, 0, 0);
+}
+
+void NWFile::Close() {
+  if (!handle) return;
+  bool closed = ::close(Fd(handle)) == 0;
+  bool replace = target[0] && closed && !failed;
+  if (replace && ::rename(temporary, target) != 0) {
+    Discard();
+    Forget();
+    throw CloseFileError(errReplace, kModule);
+  }
+  if (!replace) Discard();
+  Forget();
+  if (!closed) throw CloseFileError(errClose, kModule);
+}
+
+void NWFile::Require(int line) {
+  if (!handle) throw NoFileFileError(line, kModule);
+}
+
+void NWFile::Reset() {
+  Require(errNoReset);
+  pos = 0;
+  if (lseek(Fd(handle), 0, SEEK_SET) != 0) throw SeekFileError(errResetSeek, kModule);
+  if (ftruncate(Fd(handle), 0) != 0) throw FileError(errResetTruncate, kModule);
+  int size = SizeOf(Fd(handle));
+  if (size < 0) throw FileError(errResetSize, kModule);
+  length = size;
+}
+
+int NWFile::Length() {
+  Require(errNoLength);
+  return length;
+}
+
+bool NWFile::Eof() {
+  Require(errNoEof);
+  return pos >= length;
+}
+
+int NWFile::Pos() {
+  Require(errNoPos);
+  return pos;
+}
+
+char NWFile::Peek() {
+  Require(errNoPeek);
+  if (pos >= length) throw FileError(errPeekEof, kModule);
+  char c = 0;
+  bool ok = ReadAll(Fd(handle), &c, 1);
+  lseek(Fd(handle), pos, SEEK_SET);
+  if (!ok) throw ReadFileError(errPeekRead, kModule);
+  return c;
+}
+
+void NWFile::Seek(int offset, int origin) {
+  Require(errNoSeek);
+  int64_t wanted;
+  switch (origin) {
+    case 0: wanted = offset; break;
+    case 1: wanted = static_cast<int64_t>(pos) + offset; break;
+    case 2: wanted = static_cast<int64_t>(length) + offset; break;
+    default: throw FileError(errOrigin, kModule);
+  }
+  if (wanted < 0 || wanted > 0x7fffffff || lseek(Fd(handle), static_cast<off_t>(wanted), SEEK_SET) != wanted) {
+    lseek(Fd(handle), pos, SEEK_SET);
+    throw SeekFileError(errSeek, kModule);
+  }
+  pos = static_cast<int>(wanted);
+}
+
+void NWFile::Read(void* buf, int n) {
+  Require(errNoRead);
+  if (!buf || n <= 0) throw NError(errReadArgs, kModule);
+  if (!ReadAll(Fd(handle), buf, static_cast<size_t>(n))) {
+    lseek(Fd(handle), pos, SEEK_SET);
+    throw ReadFileError(errRead, kModule);
+  }
+  pos += n;
+}
+
+void NWFile::Write(const void* buf, int n) {
+  Require(errNoWrite);
+  if (!buf || n <= 0) throw NError(errWriteArgs, kModule);
+  if (!WriteAll(Fd(handle), buf, static_cast<size_t>(n))) {
+    failed = true;
+    lseek(Fd(handle), pos, SEEK_SET);
+    throw WriteFileError(errWrite, kModule);
+  }
+  pos += n;
+  if (pos > length) length = pos;
+}
+
+NWFileRead::NWFileRead(const char* name) {
+  OpenEx(name, genericRead, shareRead, nullptr, openExisting, attributeNormal, 0);
+}
+
+NWFileWrite::NWFileWrite(const char* name) {
+  OpenEx(name, genericWrite, shareRead, nullptr, createAlways, attributeNormal, 0);
+}

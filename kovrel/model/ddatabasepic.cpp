@@ -1,0 +1,5 @@
+#include "ddatabasepic.h"
+
+int DDataBasePic::GetObjType() { return otDataBase; }
+
+DBasePic* DDataBasePic::Copy() { throw NCommon::NError(0, "DDataBasePic::Copy"); }

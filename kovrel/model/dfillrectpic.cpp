@@ -1,0 +1,11 @@
+#include "dfillrectpic.h"
+
+#include <new>
+
+int DFillRectPic::GetObjType() { return otFillRect; }
+
+DBasePic* DFillRectPic::Copy() {
+  DFillRectPic* copy = new (std::nothrow) DFillRectPic(p1, p2, lineProp);
+  if (!copy) throw NCommon::NError(0, "DFillRectPic::Copy");
+  return copy;
+}

@@ -1,0 +1,232 @@
+// The global layer table.
+#include "dlayermanager.h"
+
+#include <cstring>
+#include <vector>
+
+#include "diterators.h"
+#include "dprojectpic.h"
+#include "dstream.h"
+
+namespace {
+
+const char* const errGet = "DLayerManager::GetLayer";
+const char* const errConvert = "DLayerManager::ConvertLayer";
+const char* const errDelete = "DLayerManager::DeleteLayer";
+const char* const traceMark = "(дорожки)";
+
+struct DefaultLayer { const char* name; uint32_t color; };
+const DefaultLayer defaults[DLayerManager::defaultCount] = {
+    {"Изображение корпуса", 0x000000FF}, {"Ножки", 0x0000FF00},
+    {"Номера ножек", 0x00FF0000},        {"Имена ножек", 0x007F7FFF},
+    {"Идентификаторы", 0x00FFFF00},      {"Цепи", 0x00FFFF7F},
+    {"Имена цепей", 0x00FF00FF},         {"Шины", 0xFF0000FF},
+    {"Рисунок", 0xFF00FF00},             {"Коментарий", 0xFFFF0000},
+    {"Контур платы", 0xFF00FFFF},        {"Верхний слой (дорожки)", 0xFFFFFF00},
+    {"Нижний слой (дорожки)", 0xFF00007F}, {"Невидимые объекты", 0xFF007F7F}};
+enum { topTraceLayer = 11, bottomTraceLayer = 12 };
+
+bool NameEquals(const char* stored, const char* text) { return DStoredNameEquals(stored, DLayer::nameSize, text); }
+
+DLayer NewLayer(const char* name, int32_t color, uint8_t kind, uint8_t sides) {
+  DLayer l;
+  std::memset(&l, 0, sizeof l);
+  l.SetName(name);
+  l.state = static_cast<uint8_t>(DLayer::active | kind << 4);
+  l.sideMask = sides;
+  l.color = color;
+  l.remap = -1;
+  l.pair = -1;
+  return l;
+}
+
+}  // namespace
+
+const int32_t DLayerManager::builtInPseudoColors[builtInPseudoCount] = {
+    0x00000000, 0x7F7F7F7F, 0x7FFFFFFF, 0x00000000,
+    0x00000000, 0x00FF00FF, static_cast<int32_t>(0xFFFFFFFFu), 0x00000000};
+
+DLayerManager DLayerManager::man;
+
+bool DStoredNameEquals(const char* stored, int size, const char* text) {
+  size_t n = strnlen(stored, size);
+  return n < static_cast<size_t>(size) && std::strlen(text) == n && std::memcmp(stored, text, n) == 0;
+}
+
+void DCorrectOpenProjects(bool layers, bool fonts) {
+  CorrectLayersFontsIterator correct(layers, fonts);
+  NCommon::NPointerVector<DProjectPic>& open = DProjectPic::OpenProjects();
+  for (int i = 0; i < open.Count(); ++i) correct(open[i]);
+}
+
+void DNumberMap::Clear() {
+  map.Flush();
+  active = false;
+}
+
+void DNumberMap::SetDeletion(int count, int deleted) {
+  map.Flush();
+  for (int b = 0; b < count; ++b) map.Add(b > deleted ? b - 1 : b);
+  active = true;
+}
+
+void DNumberMap::SetMerge(const NCommon::NVector<int32_t>& merged) {
+  map = merged;
+  active = true;
+}
+
+int DNumberMap::Convert(int number, int tableCount, const char* err) const {
+  int bound = active ? map.Count() : tableCount;
+  if (number < 0 || number >= bound) throw NCommon::NError(0, err);
+  if (!active) return number;
+  int r = map[number];
+  return r == -1 || r == -2 ? number : r;
+}
+
+void DLayer::SetName(const char* text) {
+  std::memset(name, 0, sizeof name);
+  if (text) std::strncpy(name, text, nameSize - 1);
+}
+
+DLayerManager::DLayerManager()
+    : layers(10, growth), pseudoColors(builtInPseudoColors), pseudoCount(builtInPseudoCount) {
+  SetDefaults();
+}
+
+void DLayerManager::SetDefaults() {
+  Flush();
+  for (int i = 0; i < defaultCount; ++i) {
+    bool trace = i == topTraceLayer || i == bottomTraceLayer;
+    uint8_t sides = i == topTraceLayer ? 1 : i == bottomTraceLayer ? 2 : 0;
+    layers.Add(NewLayer(defaults[i].name, static_cast<int32_t>(defaults[i].color),
+                        trace ? DLayer::kindTrace : DLayer::kindPlain, sides));
+  }
+}
+
+void DLayerManager::Flush() {
+  layers.Flush();
+  translation.Clear();
+}
+
+DLayer* DLayerManager::GetLayer(int index) {
+  if (index < 0 || index >= layers.Count()) throw NCommon::NError(0, errGet);
+  return &layers[index];
+}
+
+int DLayerManager::FindLayer(const char* name) const {
+  if (!name || !*name) return -1;
+  for (int i = 0; i < layers.Count(); ++i)
+    if (NameEquals(layers[i].name, name)) return i;
+  return -1;
+}
+
+int DLayerManager::NeedLayer(const char* name) {
+  int i = FindLayer(name);
+  if (i >= 0) return i;
+  bool trace = name && std::strstr(name, traceMark);
+  layers.Add(NewLayer(name, 0, trace ? DLayer::kindTrace : DLayer::kindPlain, 7));
+  return layers.Count() - 1;
+}
+
+void DLayerManager::AddLayer(DLayer& layer) {
+  layer.pair = -1;
+  layers.Add(layer);
+}
+
+bool DLayerManager::SetLayerName(int index, const char* name) {
+  DLayer* l = GetLayer(index);
+  if (!name || !*name) return false;
+  DLayer probe;
+  probe.SetName(name);
+  for (int i = 0; i < layers.Count(); ++i)
+    if (NameEquals(layers[i].name, probe.name)) return false;
+  l->SetName(name);
+  return true;
+}
+
+uint8_t DLayerManager::NextState(int index) {
+  DLayer* l = GetLayer(index);
+  l->state = static_cast<uint8_t>((l->state & 0xf0) | (l->GetState() + 1) % 3);
+  return l->state;
+}
+
+void DLayerManager::Unpair(int index) {
+  int p = layers[index].pair;
+  layers[index].pair = -1;
+  if (p >= 0 && p < layers.Count()) layers[p].pair = -1;
+}
+
+void DLayerManager::SetPair(int a, int b) {
+  GetLayer(a);
+  if (b < 0) {
+    Unpair(a);
+    return;
+  }
+  GetLayer(b);
+  Unpair(a);
+  Unpair(b);
+  layers[a].pair = b;
+  layers[b].pair = a;
+}
+
+void DLayerManager::DeleteLayer(int a) {
+  if (a < 0 || a >= layers.Count()) throw NCommon::NError(0, errDelete);
+  Unpair(a);
+  for (int b = 0; b < layers.Count(); ++b)
+    if (layers[b].pair > a) --layers[b].pair;
+  translation.SetDeletion(layers.Count(), a);
+  DCorrectOpenProjects(true, false);
+  layers.Delete(a);
+}
+
+void DLayerManager::WriteLayers(DStream& stream) { layers.Write(stream.File()); }
+
+void DLayerManager::ReadLayers(DStream& stream, NCommon::NVector<DLayer>& table) { table.Read(stream.File()); }
+
+void DLayerManager::AddLayerTable(NCommon::NVector<DLayer>& table) {
+  int n = table.Count();
+  NCommon::NVector<int32_t> tr(n, 16);
+  std::vector<int> added;    // global index of each appended record
+  std::vector<int> oldPair;  // its pair in the file's numbering
+  for (int i = 0; i < n; ++i) {
+    DLayer rec = table[i];
+    rec.name[DLayer::nameSize - 1] = 0;  // a file's name ends within its field
+    int j = -1;
+    for (int k = 0; k < layers.Count() && j < 0; ++k)
+      if (NameEquals(layers[k].name, rec.name)) j = k;
+    if (j < 0) {
+      added.push_back(layers.Count());
+      oldPair.push_back(rec.pair);
+      rec.remap = -1;
+      layers.Add(rec);
+      j = layers.Count() - 1;
+    }
+    tr.Add(j);
+  }
+  // Pairs of the appended records still count in the file's numbers.
+  for (size_t k = 0; k < added.size(); ++k) {
+    int p = oldPair[k];
+    layers[added[k]].pair = p >= 0 && p < n ? tr[p] : -1;
+  }
+  translation.SetMerge(tr);
+}
+
+void DLayerManager::ConvertLayer(DIntProp<short>& number) {
+  number.value = static_cast<short>(translation.Convert(number.value, layers.Count(), errConvert));
+}
+
+int32_t DLayerManager::PseudoColor(int layer) const {
+  int64_t index = -int64_t(layer) + firstPseudo;
+  if (layer <= firstPseudo && pseudoColors && index < pseudoCount) return pseudoColors[index];
+  return layers.Count() ? layers[0].color : 0;
+}
+
+void DLayerManager::SetPseudoColors(const int32_t* table, int count) {
+  if (!table || count <= 0) {
+    pseudoColors = builtInPseudoColors;
+    pseudoCount = builtInPseudoCount;
+  } else {
+    pseudoColors = table;
+    pseudoCount = count;
+  }
+}

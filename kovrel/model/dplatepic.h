@@ -1,0 +1,73 @@
+// DPlatePic: a printed-circuit board with its placed parts, nets and pad table.
+#ifndef KOVREL_DPLATEPIC_H
+#define KOVREL_DPLATEPIC_H
+
+#include <cstdint>
+
+#include <utility>  // NVector.h uses std::move
+
+#include "NVector.h"
+#include "dgraphtoppic.h"
+#include "dprop.h"
+#include "dvector.h"
+
+class DGraphObjectPic;
+class DPrtPic;
+class DPrtImpPic;
+class DPlateNetPic;
+
+// A pin type and the pad stack the board uses for it; the table holds one use of the pad.
+struct KOV_EXPORT DPadAssotiation {
+  int32_t pinType;
+  DPrtPic* pad;
+
+  DPadAssotiation() : pinType(-1), pad(nullptr) {}
+  void Write(DStream& stream);
+  void Read(DStream& stream);
+};
+
+class KOV_EXPORT DPadTable : public NCommon::NVector<DPadAssotiation> {
+ public:
+  DPadTable(int size = 10, int delta = 10) : NCommon::NVector<DPadAssotiation>(size, delta) {}
+  // Index of the first entry of that pin type, -1 when none.
+  int Find(int pinType) const;
+};
+
+class KOV_EXPORT DPlatePic : public DGraphTopPic {
+ public:
+  enum { childClasses = 0x10801003 };
+
+  explicit DPlatePic(DOwnerPic* owner = nullptr);
+  DPlatePic(const char* name, const char* param);
+  ~DPlatePic() override;
+
+  int GetObjType() override;
+  unsigned GetClass() const override;
+  bool IsReferable() override;
+  DBasePic* Copy() override;
+  void Insert(DBasePic* object) override;
+  void Remove(DBasePic* object) override;
+  // Graphics, then parts, then nets.
+  bool ForEach(DBaseIterator<DBasePic>& iterator) override;
+  unsigned GetChildClasses() override;
+
+  void ConnectPads(bool enable);
+  void AccumUsedPads(DPadTable& table);
+  DPrtImpPic* FindCompById(const char* ident);
+  DPlateNetPic* GetNet(const char* name);
+  DPrtPic* GetPad(DIntProp<int> type);
+
+  // The pad table of the pad-set library's board; null until the shell sets it.
+  static DPadTable* altPadSource;
+
+  DRect strip;
+  int32_t boardNumber;
+  uint8_t padsEnabled;
+  DVector<DGraphObjectPic> graphics;
+  DVector<DPrtImpPic> parts;
+  DVector<DPlateNetPic> nets;
+  DPadTable padTable;
+  int32_t spare;
+};
+
+#endif

@@ -1,0 +1,80 @@
+#include "dselectorpic.h"
+
+#include "KovObj.h"
+
+using NCommon::NError;
+
+DSelectorPic::DSelectorPic(bool own) : DBasePic(nullptr), reserved{0, 0}, objects(step, step, false), owning(own) {}
+
+DSelectorPic::~DSelectorPic() {
+  if (!owning) {
+    RemoveAll();
+    return;
+  }
+  while (objects.Count() > 0) {
+    DGraphObjectPic* object = objects.Detach(objects.Count() - 1);
+    if (object->selector == this) object->selector = nullptr;
+    delete object;
+  }
+}
+
+int DSelectorPic::GetObjType() { return otSelector; }
+unsigned DSelectorPic::GetClass() const { return ocSelector; }
+bool DSelectorPic::IsReferable() { return true; }
+
+void DSelectorPic::Read(DStream& stream) { stream.Read(reserved, sizeof reserved); }
+void DSelectorPic::Write(DStream& stream) { stream.Write(reserved, sizeof reserved); }
+
+DBasePic* DSelectorPic::Copy() { return new DSelectorPic(owning); }
+
+void DSelectorPic::Insert(DGraphObjectPic* object) {
+  if (!object) throw NError(0, "DSelectorPic::Insert: нулевой указатель");
+  if (object->selector == this) return;
+  if (object->selector) {
+    object->selector->Remove(object);
+    if (object->selector)
+      throw NError(0, "DSelectorPic::Insert: объект не удается отключить от другого селектора");
+  }
+  objects.Add(object);
+  object->selector = this;
+}
+
+void DSelectorPic::Remove(DGraphObjectPic* object) {
+  if (!object || object->selector != this)
+    throw NError(0, "DSelectorPic::Remove: объект не принадлежит селектору");
+  object->selector = nullptr;
+  int i = objects.IndexOf(object);
+  if (i >= 0) objects.Detach(i);
+}
+
+void DSelectorPic::Forget(DGraphObjectPic* object) {
+  object->selector = nullptr;
+  int i = objects.IndexOf(object);
+  if (i >= 0) objects.Detach(i);
+}
+
+void DSelectorPic::RemoveAll() {
+  while (objects.Count() > 0) Forget(objects[0]);
+}
+
+void DSelectorPic::DeleteAll() {
+  DDestroyGuard guard;
+  while (objects.Count() > 0) {
+    DGraphObjectPic* object = objects[0];
+    object->Destroy();
+    // A Destroy that kept the object in the set must not stall the walk.
+    if (objects.Count() > 0 && objects[0] == object) Forget(object);
+  }
+}
+
+unsigned DSelectorPic::GetObjectClass() {
+  unsigned mask = 0;
+  for (DGraphObjectPic* object : objects) mask |= object->GetClass();
+  return mask;
+}
+
+DRect DSelectorPic::GetOverRect() {
+  DRect rect = DRect::UnionStart();
+  for (DGraphObjectPic* object : objects) rect.Grow(object->GetOverRect());
+  return rect;
+}

@@ -1,0 +1,108 @@
+// DStream: writes and reads trees of document objects over any NFile, with a
+// table of referable objects so that one object can point at another anywhere
+// in the stream, also ahead of it.
+//
+// Reading is hardened against outside input (project files, the clipboard):
+//  - a reference index is capped by what the bytes left could still announce;
+//  - each table entry is filled by at most one owned record, of the entry's type;
+//  - an object whose Read fails is freed at once (with what it already owns);
+//  - EndRead, called when a load is complete, fails when a reference was never
+//    filled by its owned record;
+//  - blank objects nobody owns (references never filled) are freed when the
+//    outermost read fails, when EndRead fails and when the stream ends.
+#ifndef KOVREL_DSTREAM_H
+#define KOVREL_DSTREAM_H
+
+#include <cstdint>
+#include <type_traits>
+#include <unordered_map>
+
+#include "NStream.h"
+#include "NVector.h"
+#include "kovdef.h"
+
+class DBasePic;
+class DOwnerPic;
+
+class KOV_EXPORT DStream {
+ public:
+  enum { tableStep = 200, maxType = 38, maxDepth = 256 };
+
+  explicit DStream(NCommon::NFile& file);
+  DStream(const DStream&) = delete;
+  DStream& operator=(const DStream&) = delete;
+
+  // The two framing slots: every owned object and every DVector goes through them.
+  virtual void WriteObject(DBasePic* object);
+  virtual DBasePic* ReadObject(DOwnerPic* owner);
+  virtual ~DStream();
+
+  // Index of the object in the table, appending it when it is not there; null is 0.
+  int Find(DBasePic* object);
+  void WritePtr(DBasePic* object);
+  DBasePic* ReadPtr();
+  DBasePic* GetFromTable(uint8_t type, int index, DOwnerPic* owner);
+
+  // The current type of a version-10 type number read by an owner of ownerType;
+  // -1 for a number outside the old table.
+  static int MapVersion10(int old, int ownerType);
+
+  // Ends a load: a reference whose owned record never came fails it (and the
+  // blanks are freed), unless the blank's class bits are among allowedBlank.
+  void EndRead(unsigned allowedBlank = 0);
+  // Frees the blank objects that only references name. Runs by itself when the
+  // outermost ReadObject fails and when the stream ends; call it before deleting
+  // a half-read tree when a load fails elsewhere.
+  void FreeBlanks();
+
+  // Raw bytes of the bodies; a count of 0 moves nothing.
+  void Write(const void* buf, int n) {
+    if (n != 0) file->Write(buf, n);
+  }
+  void Read(void* buf, int n) {
+    if (n != 0) file->Read(buf, n);
+  }
+  NCommon::NFile& File() { return *file; }
+  // Bytes between the position and the end of the file (never negative).
+  int BytesLeft() {
+    int n = file->Length() - file->Pos();
+    return n > 0 ? n : 0;
+  }
+
+  NCommon::NFile* file;
+  // Entry 0 is always null; entries are not owned.
+  NCommon::NPointerVector<DBasePic> table;
+  // Format version (10 or 11), set by the caller before anything is read or
+  // written; 11 until then.
+  int version;
+
+ private:
+  enum EntryState : uint8_t { esBlank = 0, esReading = 1, esDone = 2 };
+
+  void SetEntry(int index, DBasePic* object, uint8_t state);
+  DBasePic* ReadObject11(DOwnerPic* owner);
+  DBasePic* ReadObject10(DOwnerPic* owner);
+  void CheckIndex(int index);
+  void ClearEntry(int index);
+
+  // Parallel to table: how far each entry's owned record has been read.
+  NCommon::NBaseVector<uint8_t> states;
+  // Serial number -> table index, so that Find needs no search.
+  std::unordered_map<uint32_t, int> bySerial;
+  // Nesting of ReadObject calls.
+  int depth;
+};
+
+// Plain values in and out, little-endian as the machine stores them.
+template <class T, class = typename std::enable_if<NCommon::NStorable<T>::value>::type>
+inline DStream& operator<<(DStream& s, const T& x) {
+  s.Write(&x, sizeof(T));
+  return s;
+}
+template <class T, class = typename std::enable_if<NCommon::NStorable<T>::value>::type>
+inline DStream& operator>>(DStream& s, T& x) {
+  s.Read(&x, sizeof(T));
+  return s;
+}
+
+#endif

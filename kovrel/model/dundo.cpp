@@ -1,0 +1,320 @@
+// The undo journal: a ring of action records.
+#include "dundo.h"
+
+#include <cstring>
+
+#include "dbasepic.h"
+
+using NCommon::NError;
+
+namespace {
+
+const int kRestoredStep = 100;
+
+void PutInt(uint8_t* p, uint32_t v) {
+  for (int i = 0; i < 4; ++i) p[i] = static_cast<uint8_t>(v >> (8 * i));
+}
+uint32_t GetInt(const uint8_t* p) {
+  uint32_t v = 0;
+  for (int i = 0; i < 4; ++i) v |= static_cast<uint32_t>(p[i]) << (8 * i);
+  return v;
+}
+
+void Encode(uint8_t* b, uint8_t type, int32_t next, int32_t prev, uint32_t object) {
+  b[0] = type;
+  PutInt(b + 1, static_cast<uint32_t>(next));
+  PutInt(b + 5, static_cast<uint32_t>(prev));
+  PutInt(b + 9, object);
+}
+
+}  // namespace
+
+DUndo::DUndo(DProjectPic* project, int size)
+    : project(project), head(0), tail(0), last(0), readPos(0), savedLast(0), savedHead(0),
+      bodyStart(0), openRecord(0), actionOpen(0), objectOpen(0), restoring(0),
+      restored(kRestoredStep, kRestoredStep, false), actionStart(0), writing(0), readEnd(0),
+      startPending(0) {
+  std::memset(openHeader, 0, sizeof(openHeader));
+  std::memset(defaultName, 0, sizeof(defaultName));
+  if (size > 0) ring.Resize(size);
+}
+
+DUndo::~DUndo() {
+  try {
+    Reset();
+  } catch (...) {
+    // A destructor of a kept object failed; the rest are lost rather than the program.
+  }
+}
+
+void DUndo::Open(const char*, int) {}
+void DUndo::Close() {}
+int DUndo::Length() { return 0; }
+bool DUndo::Eof() { return false; }
+int DUndo::Pos() { return 0; }
+char DUndo::Peek() { return 0; }
+void DUndo::Seek(int, int) {}
+
+DUndo::Header DUndo::ReadHeader(int pos) const {
+  uint8_t b[headerSize];
+  for (int i = 0; i < headerSize; ++i) b[i] = static_cast<uint8_t>(ring.data[Wrap(static_cast<long long>(pos) + i)]);
+  Header h;
+  h.type = b[0];
+  h.next = static_cast<int32_t>(GetInt(b + 1));
+  h.prev = static_cast<int32_t>(GetInt(b + 5));
+  h.object = GetInt(b + 9);
+  return h;
+}
+
+void DUndo::PokeHeader(int pos, const Header& h) {
+  uint8_t b[headerSize];
+  Encode(b, h.type, h.next, h.prev, h.object);
+  for (int i = 0; i < headerSize; ++i) ring.data[Wrap(static_cast<long long>(pos) + i)] = static_cast<char>(b[i]);
+}
+
+void DUndo::FreeKept(uint32_t serial) {
+  DBasePic* object = DBasePic::FindBySerial(serial);
+  if (!object) return;
+  int i = restored.IndexOf(object);
+  if (i >= 0) restored.Detach(i);
+  DBasePic::Dispose(object);
+}
+
+// Frees the objects of the deleted-object records from `from` up to `to`.
+void DUndo::FreeKeptBetween(int from, int to) {
+  int pos = from;
+  // Every record is at least a header long: the walk cannot go round forever.
+  for (int steps = ring.size / headerSize + 1; pos != to && steps > 0; --steps) {
+    Header h = ReadHeader(pos);
+    if (h.next < 0 || h.next >= ring.size) break;
+    if (h.type == rtDeleted) FreeKept(h.object);
+    pos = h.next;
+  }
+}
+
+bool DUndo::MakeRoom() {
+  // Drop the oldest whole action; the open action itself is never dropped.
+  for (;;) {
+    if (tail == actionStart) return false;
+    Header h = ReadHeader(tail);
+    if (h.type == rtDeleted) FreeKept(h.object);
+    tail = h.next;
+    if (h.type == rtEnd) return true;
+  }
+}
+
+void DUndo::Abandon() {
+  // The action does not fit into the whole ring: it is lost, with what it kept.
+  FreeKeptBetween(actionStart, writing);
+  head = tail = last = actionStart;
+  actionOpen = objectOpen = startPending = 0;
+}
+
+bool DUndo::Put(const void* buf, int n) {
+  const char* b = static_cast<const char*>(buf);
+  for (int i = 0; i < n; ++i) {
+    ring.data[head] = b[i];
+    head = Wrap(static_cast<long long>(head) + 1);
+    if (head == tail && !MakeRoom()) {
+      Abandon();
+      return false;
+    }
+  }
+  return true;
+}
+
+bool DUndo::PutRecord(const Header& h, const void* data, int n) {
+  writing = head;
+  uint8_t b[headerSize];
+  Encode(b, h.type, h.next, h.prev, h.object);
+  if (!Put(b, headerSize)) return false;
+  return n <= 0 || Put(data, n);
+}
+
+bool DUndo::EnsureStart() {
+  if (!startPending) return actionOpen != 0;
+  startPending = 0;
+  actionStart = head;
+  Header h{rtStart, Wrap(static_cast<long long>(head) + headerSize), last, 0};
+  if (!PutRecord(h, nullptr, 0)) return false;
+  last = actionStart;
+  bodyStart = head;
+  return true;
+}
+
+void DUndo::BeginAction() {
+  if (ring.size == 0) return;
+  if (actionOpen || objectOpen) throw NError(0, "DUndo::BeginAction");
+  actionOpen = 1;
+  startPending = 1;
+  savedLast = last;
+  savedHead = head;
+  defaultName[0] = 0;
+}
+
+void DUndo::EndAction(const char* name) {
+  if (!actionOpen) {
+    if (IsEmpty()) return;
+    throw NError(0, "DUndo::EndAction");
+  }
+  if (objectOpen) throw NError(0, "DUndo::EndAction");
+  if (startPending) {
+    // Nothing was recorded: the action leaves no trace.
+    actionOpen = startPending = 0;
+    return;
+  }
+  const char* text = name ? name : defaultName;
+  long long len = static_cast<long long>(std::strlen(text));
+  int pos = head;
+  Header h{rtEnd, Wrap(head + len + headerSize + 1), last, static_cast<uint32_t>(len + 1)};
+  if (!PutRecord(h, text, static_cast<int>(len + 1))) return;
+  last = pos;
+  actionOpen = 0;
+}
+
+void DUndo::AppendAction() {
+  if (actionOpen || objectOpen) throw NError(0, "DUndo::AppendAction");
+  if (IsEmpty()) {
+    BeginAction();
+    defaultName[0] = 0;
+    return;
+  }
+  Header end = ReadHeader(last);
+  if (end.type != rtEnd) throw NError(0, "DUndo::AppendAction");
+  // The reopened action keeps its name unless EndAction gives another.
+  uint32_t stored = end.object > 0 ? end.object - 1 : 0;
+  int n = stored < static_cast<uint32_t>(nameSize - 1) ? static_cast<int>(stored) : nameSize - 1;
+  for (int i = 0; i < n; ++i) defaultName[i] = ring.data[Wrap(static_cast<long long>(last) + headerSize + i)];
+  defaultName[n] = 0;
+  // Find the action's start record, so that the ring never drops it while it grows.
+  int start = end.prev;
+  for (int steps = ring.size / headerSize + 1; steps > 0; --steps) {
+    Header h = ReadHeader(start);
+    if (h.type == rtStart) break;
+    start = h.prev;
+  }
+  savedHead = head;
+  savedLast = last;
+  head = last;
+  last = end.prev;
+  actionStart = start;
+  bodyStart = -1;
+  actionOpen = 1;
+  startPending = 0;
+}
+
+void DUndo::GetActionName(NCommon::NString& name) const {
+  name = "";
+  if (IsEmpty() || actionOpen) return;
+  Header end = ReadHeader(last);
+  if (end.type != rtEnd || end.object == 0) return;
+  int n = static_cast<int>(end.object - 1);
+  if (n >= ring.size) return;
+  char buf[nameSize];
+  NCommon::NString text;
+  for (int i = 0; i < n; ++i) {
+    buf[i % nameSize] = ring.data[Wrap(static_cast<long long>(last) + headerSize + i)];
+    if (i % nameSize == nameSize - 1 || i == n - 1) text.Append(buf, i % nameSize + 1);
+  }
+  name = text;
+}
+
+void DUndo::OpenObject() {
+  if (!actionOpen) return;
+  if (objectOpen) throw NError(0, "DUndo::OpenObject");
+  if (!EnsureStart()) return;
+  objectOpen = 1;
+  openRecord = head;
+  Header h{rtState, 0, last, 0};
+  Encode(openHeader, h.type, h.next, h.prev, h.object);
+  PutRecord(h, nullptr, 0);
+}
+
+void DUndo::CloseObject(DBasePic* object) {
+  if (!actionOpen) return;
+  if (!objectOpen) throw NError(0, "DUndo::CloseObject");
+  objectOpen = 0;
+  Header h{rtState, head, last, object ? object->GetSerial() : 0};
+  Encode(openHeader, h.type, h.next, h.prev, h.object);
+  PokeHeader(openRecord, h);
+  last = openRecord;
+}
+
+void DUndo::Write(const void* buf, int n) {
+  if (!objectOpen || n <= 0 || !buf) return;
+  Put(buf, n);
+}
+
+void DUndo::Read(void* buf, int n) {
+  if (!restoring || n < 0 || (n > 0 && !buf)) throw NError(0, "DUndo::Read");
+  // A reader never gets more than its own record holds.
+  int available = Wrap(static_cast<long long>(readEnd) - readPos + ring.size);
+  if (n > available) throw NError(0, "DUndo::Read");
+  char* out = static_cast<char*>(buf);
+  for (int i = 0; i < n; ++i) {
+    out[i] = ring.data[readPos];
+    readPos = Wrap(static_cast<long long>(readPos) + 1);
+  }
+}
+
+void DUndo::DeleteObject(DBasePic* object) {
+  if (!object) return;
+  if (actionOpen && ring.size > 0) {
+    if (objectOpen) throw NError(0, "DUndo::DeleteObject");
+    if (EnsureStart()) {
+      int pos = head;
+      Header h{rtDeleted, Wrap(static_cast<long long>(head) + headerSize), last, object->GetSerial()};
+      if (PutRecord(h, nullptr, 0)) {
+        last = pos;
+        return;
+      }
+    }
+    // The action was dropped before its record was complete: nobody keeps the object.
+  }
+  int i = restored.IndexOf(object);
+  if (i >= 0) restored.Detach(i);
+  DBasePic::Dispose(object);
+}
+
+bool DUndo::IsRestorable(DBasePic* object) const {
+  if (restored.IndexOf(object) >= 0) return true;
+  return !project || object->GetProject() == project;
+}
+
+void DUndo::Undo() {
+  if (actionOpen) throw NError(0, "DUndo::Undo");
+  DDestroyGuard guard;
+  restored.Flush();
+  for (int steps = ring.size / headerSize + 1; !IsEmpty() && steps > 0; --steps) {
+    Header h = ReadHeader(last);
+    readPos = Wrap(static_cast<long long>(last) + headerSize);
+    readEnd = h.next;
+    head = last;
+    last = h.prev;
+    if (h.type == rtStart) break;
+    if (h.type == rtDeleted) {
+      DBasePic* object = DBasePic::FindBySerial(h.object);
+      if (object && restored.IndexOf(object) < 0) restored.Add(object);
+    } else if (h.type == rtState) {
+      DBasePic* object = DBasePic::FindBySerial(h.object);
+      if (!object || !IsRestorable(object)) continue;
+      restoring = 1;
+      try {
+        object->Restore(this);
+      } catch (...) {
+        restoring = 0;
+        throw;
+      }
+      restoring = 0;
+    }
+  }
+}
+
+void DUndo::Reset() {
+  if (ring.size == 0) return;
+  // An open object record has no valid next yet: the walk stops there.
+  FreeKeptBetween(tail, objectOpen ? openRecord : head);
+  tail = last = head;
+  actionOpen = objectOpen = startPending = 0;
+  restored.Flush();
+}

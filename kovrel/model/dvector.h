@@ -1,0 +1,101 @@
+// DVector<T>: the owned vector of child objects of a document; deleting the
+// vector deletes its objects. Stored as an int32 count and the owned objects.
+#ifndef KOVREL_DVECTOR_H
+#define KOVREL_DVECTOR_H
+
+#include <utility>  // NVector.h uses std::move
+
+#include "NVector.h"
+#include "downerpic.h"
+
+// The stream side of DVector, kept out of the template.
+struct KOV_EXPORT DVectorIO {
+  static void WriteCount(DStream& stream, int count);
+  static void WriteObject(DStream& stream, DBasePic* object);
+  // A count that is negative or claims more objects than bytes are left fails.
+  static int ReadCount(DStream& stream);
+  static DBasePic* ReadObject(DStream& stream, DOwnerPic* owner);
+  // Frees an object read where another class belongs and fails the load.
+  [[noreturn]] static void Reject(DStream& stream, DBasePic* object);
+  // Frees a copy that its new owner refused and passes the error on.
+  static void Discard(DBasePic* object);
+};
+
+template <class T>
+class DVector : public NCommon::NPointerVector<T> {
+ public:
+  using Base = NCommon::NPointerVector<T>;
+  DVector(int size = 10, int delta = 10) : Base(size, delta, true) {}
+
+  void Write(DStream& stream) const {
+    DVectorIO::WriteCount(stream, this->count);
+    for (int i = 0; i < this->count; ++i) DVectorIO::WriteObject(stream, this->At(i));
+  }
+
+  // Reads objects and appends them; an object of another class fails the load.
+  void Read(DStream& stream, DOwnerPic* owner) {
+    int n = DVectorIO::ReadCount(stream);
+    if (this->size < this->count + n) this->Resize(this->count + n);
+    for (int i = 0; i < n; ++i) {
+      DBasePic* object = DVectorIO::ReadObject(stream, owner);
+      T* element = dynamic_cast<T*>(object);
+      if (!element) DVectorIO::Reject(stream, object);
+      this->Add(element);
+    }
+  }
+
+  // Stops with false at the first element the iterator refuses. The count is
+  // read again every step, so an iterator may take elements out.
+  bool ForEach(DBaseIterator<T>& iterator) {
+    for (int i = 0; i < this->count; ++i)
+      if (!iterator(this->At(i))) return false;
+    return true;
+  }
+  // The same walk for a visitor of any object (an owner's ForEach).
+  bool ForEachBase(DBaseIterator<DBasePic>& iterator) {
+    for (int i = 0; i < this->count; ++i)
+      if (!iterator(this->At(i))) return false;
+    return true;
+  }
+
+  // Index of the object in the vector, -1 when it is not there.
+  int IndexOfObject(const DBasePic* object) const {
+    for (int i = 0; i < this->count; ++i)
+      if (static_cast<const DBasePic*>(this->At(i)) == object) return i;
+    return -1;
+  }
+  // Takes the object out without deleting it; false when it is not there.
+  bool TakeOut(const DBasePic* object) {
+    int i = IndexOfObject(object);
+    if (i < 0) return false;
+    this->Detach(i);
+    return true;
+  }
+
+  // Inserts a copy of every element into the owner.
+  void CopyTo(DOwnerPic& target) {
+    int n = this->count;
+    for (int i = 0; i < n && i < this->count; ++i) {
+      DBasePic* copy = this->At(i)->Copy();
+      try {
+        target.Insert(copy);
+      } catch (...) {
+        DVectorIO::Discard(copy);
+        throw;
+      }
+    }
+  }
+};
+
+// The owners' Remove: whether one of their lists holds the object, and taking
+// it out of the first that does.
+template <class... V>
+bool AnyHolds(const DBasePic* object, V&... lists) {
+  return (... || (lists.IndexOfObject(object) >= 0));
+}
+template <class... V>
+void TakeOutOfFirst(const DBasePic* object, V&... lists) {
+  (void)(... || lists.TakeOut(object));
+}
+
+#endif

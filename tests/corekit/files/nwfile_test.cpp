@@ -1,0 +1,250 @@
+// Disk files on the real file system (POSIX twin natively, Windows under Wine).
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <stdexcept>
+#include <string>
+
+#ifdef _WIN32
+#include <windows.h>
+#else
+#include <fcntl.h>
+#include <unistd.h>
+#endif
+
+#include "NWFile.h"
+#include "kovtest.h"
+
+using namespace NCommon;
+using kovtest::Bytes;
+
+namespace {
+
+#ifdef _WIN32
+const char kSep = '\\';
+#else
+const char kSep = '/';
+#endif
+
+// A fresh empty folder per test.
+class DiskFile : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    static int serial;
+    char base[260];
+#ifdef _WIN32
+    GetTempPathA(sizeof base, base);
+    dir = std::string(base) + "kovfile" + std::to_string(GetCurrentProcessId()) + "_" + std::to_string(++serial);
+    CreateDirectoryA(dir.c_str(), nullptr);
+#else
+    std::snprintf(base, sizeof base, "/tmp/kovfileXXXXXX");
+    ASSERT_TRUE(mkdtemp(base));
+    dir = base;
+    ++serial;
+#endif
+  }
+  void TearDown() override {
+    for (const std::string& f : Entries()) std::remove((dir + kSep + f).c_str());
+#ifdef _WIN32
+    RemoveDirectoryA(dir.c_str());
+#else
+    rmdir(dir.c_str());
+#endif
+  }
+  std::string Path(const char* name) const { return dir + kSep + name; }
+  std::vector<std::string> Entries() const {
+    std::vector<std::string> names;
+    NFileFinder f((dir + kSep + "*").c_str());
+    for (bool ok = f.Found(); ok; ok = f.Next())
+      if (std::strcmp(f.Name(), ".") && std::strcmp(f.Name(), "..")) names.push_back(f.Name());
+    return names;
+  }
+  void Put(const char* name, const Bytes& b) {
+    FILE* f = std::fopen(Path(name).c_str(), "wb");
+    ASSERT_TRUE(f);
+    if (!b.empty()) std::fwrite(b.data(), 1, b.size(), f);
+    std::fclose(f);
+  }
+  Bytes Get(const char* name) {
+    Bytes b;
+    FILE* f = std::fopen(Path(name).c_str(), "rb");
+    if (!f) return b;
+    int c;
+    while ((c = std::fgetc(f)) != EOF) b.push_back(static_cast<uint8_t>(c));
+    std::fclose(f);
+    return b;
+  }
+  std::string dir;
+};
+
+const Bytes kOld = {'o', 'l', 'd', ' ', 'd', 'a', 't', 'a', 0, 0xff};
+
+TEST_F(DiskFile, ReadOfAMissingFileThrowsOpenError) {
+  EXPECT_NERROR_AS(OpenFileError, NWFileRead f(Path("none.bin").c_str()), 38, "winfile");
+  NWFile f;
+  EXPECT_NERROR_AS(OpenFileError, f.Open(Path("none.bin").c_str(), NFileMode::genericRead), 38, "winfile");
+  EXPECT_FALSE(f.IsOpen());
+  // Neither reading nor writing: refused.
+  EXPECT_NERROR_AS(OpenFileError, f.Open(Path("x.bin").c_str(), 0), 38, "winfile");
+}
+
+TEST_F(DiskFile, WriteTracksLengthAndPositionAndReadsBack) {
+  {
+    NWFileWrite f(Path("a.bin").c_str());
+    EXPECT_EQ(f.Length(), 0);
+    f.Write("0123456789", 10);
+    EXPECT_EQ(f.Length(), 10);
+    EXPECT_EQ(f.Pos(), 10);
+    f.Seek(4, 0);
+    f.Write("ab", 2);
+    EXPECT_EQ(f.Length(), 10);
+    EXPECT_EQ(f.Pos(), 6);
+    f.Seek(0, 2);
+    EXPECT_TRUE(f.Eof());
+  }
+  EXPECT_EQ(Get("a.bin"), kovtest::Of("0123ab6789"));
+  NWFileRead r(Path("a.bin").c_str());
+  EXPECT_EQ(r.Length(), 10);
+  EXPECT_EQ(r.Peek(), '0');
+  EXPECT_EQ(r.Pos(), 0);
+  r.Seek(-2, 2);
+  char two[2];
+  EXPECT_NERROR_AS(ReadFileError, r.Read(two, 4 > 2 ? 4 : 2), 166, "winfile");
+  EXPECT_EQ(r.Pos(), 8);  // a failed read keeps the position
+  r.Read(two, 2);
+  EXPECT_EQ(std::string(two, 2), "89");
+  EXPECT_TRUE(r.Eof());
+  EXPECT_NERROR_AS(FileError, r.Peek(), 118, "winfile");
+  r.Seek(-1, 1);
+  EXPECT_EQ(r.Peek(), '9');
+}
+
+TEST_F(DiskFile, ArgumentAndSeekErrors) {
+  Put("a.bin", kOld);
+  NWFileRead f(Path("a.bin").c_str());
+  char c;
+  EXPECT_NERROR(f.Read(nullptr, 1), 163, "winfile");
+  EXPECT_NERROR(f.Read(&c, 0), 163, "winfile");
+  EXPECT_NERROR(f.Write(&c, -1), 174, "winfile");
+  EXPECT_NERROR_AS(FileError, f.Seek(0, 3), 154, "winfile");
+  f.Seek(3, 0);
+  EXPECT_NERROR_AS(SeekFileError, f.Seek(-4, 1), 156, "winfile");
+  EXPECT_EQ(f.Pos(), 3);
+  f.Read(&c, 1);
+  EXPECT_EQ(c, ' ');
+}
+
+TEST_F(DiskFile, ResetEmptiesAFileOpenForWriting) {
+  Put("a.bin", kOld);
+  NWFile f(Path("a.bin").c_str(), NFileMode::genericRead | NFileMode::genericWrite, 0, nullptr,
+           NFileMode::openExisting, 0, 0);
+  EXPECT_EQ(f.Length(), 10);
+  f.Seek(5, 0);
+  f.Reset();
+  EXPECT_EQ(f.Length(), 0);
+  EXPECT_EQ(f.Pos(), 0);
+  f.Close();
+  EXPECT_TRUE(Get("a.bin").empty());
+}
+
+TEST_F(DiskFile, ClosedFileRefusesEveryOperationButClose) {
+  NWFile f;
+  char c;
+  EXPECT_NERROR_AS(NoFileFileError, f.Reset(), 88, "winfile");
+  EXPECT_NERROR_AS(NoFileFileError, f.Length(), 100, "winfile");
+  EXPECT_NERROR_AS(NoFileFileError, f.Eof(), 105, "winfile");
+  EXPECT_NERROR_AS(NoFileFileError, f.Pos(), 110, "winfile");
+  EXPECT_NERROR_AS(NoFileFileError, f.Peek(), 116, "winfile");
+  EXPECT_NERROR_AS(NoFileFileError, f.Seek(0, 0), 146, "winfile");
+  EXPECT_NERROR_AS(NoFileFileError, f.Read(&c, 1), 161, "winfile");
+  EXPECT_NERROR_AS(NoFileFileError, f.Write(&c, 1), 172, "winfile");
+  f.Close();
+  f.Close();
+}
+
+TEST_F(DiskFile, WritingOverAnExistingFileReplacesItWhole) {
+  Put("a.bin", kOld);
+  {
+    NWFileWrite f(Path("a.bin").c_str());
+    EXPECT_EQ(f.Length(), 0);  // the new content starts empty
+    f.Write("new", 3);
+  }
+  EXPECT_EQ(Get("a.bin"), kovtest::Of("new"));
+  EXPECT_EQ(Entries(), std::vector<std::string>{"a.bin"});
+  {
+    NWFileWrite empty(Path("a.bin").c_str());
+  }
+  EXPECT_TRUE(Get("a.bin").empty());
+}
+
+TEST_F(DiskFile, AWriteThatFailsMidwayLeavesTheOldFileIntact) {
+  Put("a.bin", kOld);
+  // The writer gives up half-way: the file goes out of scope with an exception.
+  try {
+    NWFileWrite f(Path("a.bin").c_str());
+    f.Write("half of the new", 15);
+    throw std::runtime_error("writer failed");
+  } catch (const std::runtime_error&) {
+  }
+  EXPECT_EQ(Get("a.bin"), kOld);
+  EXPECT_EQ(Entries(), std::vector<std::string>{"a.bin"});
+
+  // The system refuses a write (the file is open without write access).
+  NWFile f(Path("a.bin").c_str(), NFileMode::genericRead, NFileMode::shareRead, nullptr,
+           NFileMode::createAlways, 0, 0);
+  EXPECT_NERROR_AS(WriteFileError, f.Write("xyz", 3), 177, "winfile");
+  f.Close();
+  EXPECT_EQ(Get("a.bin"), kOld);
+  EXPECT_EQ(Entries(), std::vector<std::string>{"a.bin"});
+}
+
+TEST_F(DiskFile, AttachTakesAnOpenHandleAtItsPosition) {
+  Put("a.bin", kOld);
+  NWFile f;
+  EXPECT_NERROR_AS(OpenFileError, f.Attach(0), 53, "winfile");
+#ifdef _WIN32
+  HANDLE h = CreateFileA(Path("a.bin").c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
+  ASSERT_NE(h, INVALID_HANDLE_VALUE);
+  SetFilePointer(h, 4, nullptr, FILE_BEGIN);
+  f.Attach(h);
+#else
+  int fd = ::open(Path("a.bin").c_str(), O_RDONLY);
+  ASSERT_GE(fd, 0);
+  lseek(fd, 4, SEEK_SET);
+  f.Attach(fd + 1);
+#endif
+  EXPECT_EQ(f.Pos(), 4);
+  EXPECT_EQ(f.Length(), 10);
+  char c;
+  f.Read(&c, 1);
+  EXPECT_EQ(c, 'd');
+  f.Close();
+  EXPECT_FALSE(f.IsOpen());
+}
+
+TEST_F(DiskFile, FinderListsMatchesAndReportsNoneWithoutThrowing) {
+  Put("one.txt", kOld);
+  Put("two.txt", kOld);
+  Put("three.dat", kOld);
+  std::vector<std::string> names;
+  NFileFinder f(Path("*.txt").c_str());
+  for (bool ok = f.Found(); ok; ok = f.Next()) {
+    names.push_back(f.Name());
+    EXPECT_FALSE(f.IsFolder());
+  }
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(names, (std::vector<std::string>{"one.txt", "two.txt"}));
+  NFileFinder none(Path("*.kvp").c_str());
+  EXPECT_FALSE(none.Found());
+  EXPECT_FALSE(none.Next());
+  EXPECT_TRUE(FileExists(Path("three.dat").c_str()));
+  EXPECT_TRUE(FileExists(Path("t*").c_str()));
+  EXPECT_TRUE(FileExists(dir.c_str()));
+  EXPECT_FALSE(FileExists(Path("four.dat").c_str()));
+  EXPECT_FALSE(FileExists(nullptr));
+}
+
+}  // namespace

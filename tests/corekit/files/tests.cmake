@@ -1,0 +1,7 @@
+# Disk files against the real file system: natively the POSIX twin, under Wine the
+# Windows implementation, with the same expectations.
+if(KOV_WIN32)
+  kov_portable_tests(corekit_file_tests ${CMAKE_CURRENT_LIST_DIR} LIBS corekit_win)
+else()
+  kov_portable_tests(corekit_file_tests ${CMAKE_CURRENT_LIST_DIR} LIBS corekit_core)
+endif()

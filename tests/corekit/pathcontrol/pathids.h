@@ -1,0 +1,5 @@
+#define IDD_PICKER 25
+#define IDC_PICKER_TREE 540
+#define IDD_OPTIONS 60
+#define IDC_FOLDER 421
+#define IDC_BROWSE 434
