@@ -19,6 +19,8 @@ if(WIN32)
     endif()
   endforeach()
   add_compile_definitions(WINVER=0x0501 _WIN32_WINNT=0x0501 _WIN32_IE=0x0600 NOMINMAX)
+  # SSE arithmetic: no x87 excess precision, so truncation matches the native build.
+  add_compile_options(-msse2 -mfpmath=sse)
 elseif(KOV_FUZZ)
   set(KOV_WIN32 OFF)
   # clang cannot change the execution charset: the fuzz build keeps UTF-8 literals.

@@ -160,7 +160,7 @@ class NHLayout {
   NCommon::NString tagName;
 
  protected:
-  struct Run;
+  struct Lines;
   struct TableStyle;
 
   // Parsing.
@@ -172,6 +172,8 @@ class NHLayout {
   int ReadAttribute(const char* const* names, int count, NCommon::NString& value);
   bool Tag(const char* name) const { return tagName == name; }
   void ConsumeClose();
+  // Spaces, then true for an attribute; false (the ">" consumed) at the end of the tag.
+  bool MoreAttributes();
   void SkipElement(const char* name);
   int ReadWordText(char* buf, bool markup);
 

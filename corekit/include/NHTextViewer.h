@@ -70,6 +70,9 @@ class NHTextViewer : public NHObjectViewer, public NHLayout {
   virtual void ShellOpen(const char* target);
   bool CheckItem(const char* name);
   void Layout();
+  // Paints one element into a device context with the viewer's font and pen.
+  using NHLayout::PaintPlane;
+  void PaintPlane(const NHPlane& plane, NContext& dc, int dx, int dy);
 
   void MeasureText(const char* text, int length, int size, int style, int* width, int* height) override;
   NHObject* FetchPicture(const char* src) override;

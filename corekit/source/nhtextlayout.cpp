@@ -354,14 +354,7 @@ int NHLayout::ReadAlign() {
   static const char* const names[] = {"align"};
   int align = 0;
   NString value;
-  for (;;) {
-    SkipSpaces();
-    char c = Peek();
-    if (c == '>') {
-      Get();
-      break;
-    }
-    if (c == 0) break;
+  while (MoreAttributes()) {
     if (ReadAttribute(names, 1, value) != 0) throw NError(0, NHErrors::para);
     align = AlignOf(value);
   }
@@ -373,16 +366,81 @@ int NHLayout::Paragraph(int x, int y, int width) {
   return Inline(x, y, width, align);
 }
 
-struct NHLayout::Run {
-  NHPlane plane;
-  int Length() const { return static_cast<int>(std::strlen(plane.run.text)); }
-  bool Empty() const { return plane.run.text[0] == 0; }
+// The paragraph being filled: its height so far H, the open line (first element,
+// width W, height L) and the open text run R.
+struct NHLayout::Lines {
+  NHLayout& l;
+  int align, width;
+  int H = 0, W = 0, L = 0;
+  int lineFirst;
+  NHPlane R;
+
+  Lines(NHLayout& layout, int align, int width) : l(layout), align(align), width(width) {
+    lineFirst = l.planes.Count();
+    R.type = hpText;
+    R.run.size = l.styleSize;
+    R.run.style = l.styleFlags;
+    R.run.color = l.textColour;
+  }
+  int Length() const { return static_cast<int>(strnlen(R.run.text, hTextSize)); }
+  bool Empty() const { return R.run.text[0] == 0; }
   void Clear() {
-    plane.run.text[0] = 0;
-    plane.width = 0;
-    plane.height = 0;
+    R.run.text[0] = 0;
+    R.width = 0;
+    R.height = 0;
+  }
+  void PlaceRun() {
+    if (!Empty()) l.Place(R, H);
+    Clear();
+  }
+  void EndLine() {
+    l.PlaceLine(lineFirst, align, L, W, width);
+    H += L;
+    lineFirst = l.planes.Count();
+    W = L = 0;
+  }
+  // A measured word joins the run, starts a new run on the line, or starts a new line.
+  void AddWord(const char* word, int n) {
+    int w = 0, h = 0;
+    l.MeasureText(word, n, R.run.size, R.run.style, &w, &h);
+    h += 2;
+    if (W + w < width) {
+      if (Length() + n > hMaxRunText) {
+        if (!Empty()) l.Place(R, H);
+        CopyText(R.run.text, word);
+        R.width = w;
+      } else {
+        std::strncat(R.run.text, word, hTextSize - 1 - Length());
+        R.width += w;
+      }
+      R.height = h;
+      W += w;
+      if (h > L) L = h;
+    } else {
+      PlaceRun();
+      EndLine();
+      CopyText(R.run.text, word);
+      R.width = w;
+      R.height = h;
+      W = w;
+      L = h;
+    }
+  }
+  // An element of its own size on the line, or on a new line when it does not fit.
+  void AddBox(NHPlane& plane) {
+    if (W + plane.width >= width) EndLine();
+    l.Place(plane, H);
+    W += plane.width;
+    if (plane.height > L) L = plane.height;
   }
 };
+
+bool NHLayout::MoreAttributes() {
+  SkipSpaces();
+  char c = Peek();
+  if (c == '>') Get();
+  return c != '>' && c != 0;
+}
 
 int NHLayout::Inline(int x0, int y0, int width, int align) {
   DepthGuard guard(depth);
@@ -390,67 +448,22 @@ int NHLayout::Inline(int x0, int y0, int width, int align) {
   for (;;) {  // one pass per paragraph; a "p" inside goes on with the next one
     const int first = planes.Count();
     const int32_t startColour = textColour;
-    int H = 0, W = 0, L = 0;
-    int lineFirst = first;
-    Run R;
-    R.plane.type = hpText;
-    R.plane.run.size = styleSize;
-    R.plane.run.style = styleFlags;
-    R.plane.run.color = textColour;
-    auto placeRun = [&]() {
-      if (!R.Empty()) Place(R.plane, H);
-      R.Clear();
-    };
-    auto endLine = [&]() {
-      PlaceLine(lineFirst, align, L, W, width);
-      H += L;
-      lineFirst = planes.Count();
-      W = L = 0;
-    };
-    // Puts an element of its own size on the line, or on a new line when it does not fit.
-    auto placeBox = [&](NHPlane& plane) {
-      if (W + plane.width >= width) endLine();
-      Place(plane, H);
-      W += plane.width;
-      if (plane.height > L) L = plane.height;
-    };
+    Lines p(*this, align, width);
+    NHPlane& R = p.R;
     int extra = 0;
     bool handOver = false, nextParagraph = false;
     SkipSpaces();
     for (;;) {
       char c = Peek();
       if (c == 0) {  // the page ended inside the paragraph: keep what it holds
-        placeRun();
-        endLine();
+        p.PlaceRun();
+        p.EndLine();
         break;
       }
       if (c != '<') {
         char word[hTextSize + 1];
         int n = ReadWordText(word, true);
-        int w = 0, h = 0;
-        MeasureText(word, n, R.plane.run.size, R.plane.run.style, &w, &h);
-        h += 2;
-        if (W + w < width) {
-          if (R.Length() + n > hMaxRunText) {
-            if (!R.Empty()) Place(R.plane, H);
-            CopyText(R.plane.run.text, word);
-            R.plane.width = w;
-          } else {
-            std::strncat(R.plane.run.text, word, hTextSize - 1 - R.Length());
-            R.plane.width += w;
-          }
-          R.plane.height = h;
-          W += w;
-          if (h > L) L = h;
-        } else {
-          placeRun();
-          endLine();
-          CopyText(R.plane.run.text, word);
-          R.plane.width = w;
-          R.plane.height = h;
-          W = w;
-          L = h;
-        }
+        p.AddWord(word, n);
         continue;
       }
       bool read = ReadTag();
@@ -460,93 +473,94 @@ int NHLayout::Inline(int x0, int y0, int width, int align) {
         handOver = true;
       } else if (t == "br") {
         ConsumeClose();
-        placeRun();
-        endLine();
+        p.PlaceRun();
+        p.EndLine();
       } else if (t == "img") {
-        placeRun();
+        p.PlaceRun();
         NHPlane pic;
         pic.type = hpPicture;
-        pic.link = R.plane.link;
+        pic.link = R.link;
         Image(pic);
-        placeBox(pic);
+        p.AddBox(pic);
       } else if (t == "a") {
-        placeRun();
-        R.plane.run.color = linkColour;
-        R.plane.link = LinkTag(0, H);
+        p.PlaceRun();
+        R.run.color = linkColour;
+        R.link = LinkTag(0, p.H);
       } else if (t == "a/") {
         ConsumeClose();
-        placeRun();
-        R.plane.link = -1;
-        R.plane.run.color = startColour;
+        p.PlaceRun();
+        R.link = -1;
+        R.run.color = startColour;
         skip = false;
       } else if (t == "font") {
-        placeRun();
+        p.PlaceRun();
         static const char* const names[] = {"size"};
         NString value;
         SkipSpaces();
         if (parser->IsLetter() && ReadAttribute(names, 1, value) == 0) {
           const char* v = value.Text();
-          R.plane.run.size = (v[0] >= '1' && v[0] <= '7' && v[1] == 0) ? static_cast<uint8_t>(6 * (v[0] - '0') + 2) : 2;
+          R.run.size = (v[0] >= '1' && v[0] <= '7' && v[1] == 0) ? static_cast<uint8_t>(6 * (v[0] - '0') + 2) : 2;
         }
         SkipTo('>');
       } else if (t == "small") {
-        placeRun();
-        R.plane.run.size = 14;
+        p.PlaceRun();
+        R.run.size = 14;
         SkipTo('>');
       } else if (t == "b" || t == "i" || t == "u") {
-        placeRun();
-        R.plane.run.style |= t == "b" ? hsBold : t == "i" ? hsItalic : hsUnderline;
+        p.PlaceRun();
+        R.run.style |= t == "b" ? hsBold : t == "i" ? hsItalic : hsUnderline;
         SkipTo('>');
       } else if (t == "font/" || t == "small/" || t == "b/" || t == "i/" || t == "u/") {
         ConsumeClose();
-        placeRun();
-        R.plane.run.size = styleSize;
-        R.plane.run.style = styleFlags;
+        p.PlaceRun();
+        R.run.size = styleSize;
+        R.run.style = styleFlags;
       } else if (t == "check") {
-        placeRun();
+        p.PlaceRun();
         NHPlane mark;
         mark.type = hpCheck;
-        mark.link = R.plane.link;
-        mark.run.size = R.plane.run.size;
-        mark.run.style = R.plane.run.style;
-        mark.run.color = R.plane.run.color;
+        mark.link = R.link;
+        mark.run.size = R.run.size;
+        mark.run.style = R.run.style;
+        mark.run.color = R.run.color;
         Check(mark);
-        placeBox(mark);
+        p.AddBox(mark);
       } else if (t == "p") {
-        placeRun();
-        endLine();
+        p.PlaceRun();
+        p.EndLine();
         nextParagraph = true;
         break;
       } else if (t == "table") {
-        placeRun();
-        endLine();
+        p.PlaceRun();
+        p.EndLine();
         Move(first, x0, y0);
-        return total + H + Table(x0, y0 + H, width);
+        return total + p.H + Table(x0, y0 + p.H, width);
       } else if (t == "ul" || t == "ol") {
-        placeRun();
-        endLine();
-        H += List(0, H, width, t == "ol");
-        lineFirst = planes.Count();
+        p.PlaceRun();
+        p.EndLine();
+        p.H += List(0, p.H, width, t == "ol");
+        p.lineFirst = planes.Count();
       } else if (t == "p/" || t == "li/" || t == "td/" || t == "address/" ||
                  (t.Length() == 3 && t.Text()[0] == 'h' && t.Text()[1] >= '1' && t.Text()[1] <= '7' &&
                   t.Text()[2] == '/')) {
         ConsumeClose();
-        placeRun();
-        endLine();
-        H += 5;
+        p.PlaceRun();
+        p.EndLine();
+        p.H += 5;
         break;
       } else {
         handOver = true;
       }
       if (handOver) {
-        placeRun();
-        endLine();
-        H += 5;
+        p.PlaceRun();
+        p.EndLine();
+        p.H += 5;
         break;
       }
       if (skip) SkipSpaces();
     }
     Move(first, x0, y0);
+    int H = p.H;
     if (nextParagraph) {
       total += H;
       y0 += H;
@@ -568,58 +582,25 @@ int NHLayout::Inline(int x0, int y0, int width, int align) {
 
 int NHLayout::PlainText(int x0, int y0, int width) {
   const int first = planes.Count();
-  int H = 0, W = 0, L = 0, lineFirst = first;
-  Run R;
-  R.plane.type = hpText;
-  R.plane.run.size = styleSize;
-  R.plane.run.style = styleFlags;
-  R.plane.run.color = textColour;
-  auto endLine = [&]() {
-    if (!R.Empty()) Place(R.plane, H);
-    R.Clear();
-    PlaceLine(lineFirst, 0, L, W, width);
-    H += L;
-    lineFirst = planes.Count();
-    W = L = 0;
-  };
+  Lines p(*this, 0, width);
   for (;;) {
     while (Peek() == ' ' || Peek() == '\r') Get();
     char c = Peek();
     if (c == 0) break;
     if (c == '\n') {
       Get();
-      endLine();
+      p.PlaceRun();
+      p.EndLine();
       continue;
     }
     char word[hTextSize + 1];
     int n = ReadWordText(word, false);
-    int w = 0, h = 0;
-    MeasureText(word, n, R.plane.run.size, R.plane.run.style, &w, &h);
-    h += 2;
-    if (W + w < width) {
-      if (R.Length() + n > hMaxRunText) {
-        if (!R.Empty()) Place(R.plane, H);
-        CopyText(R.plane.run.text, word);
-        R.plane.width = w;
-      } else {
-        std::strncat(R.plane.run.text, word, hTextSize - 1 - R.Length());
-        R.plane.width += w;
-      }
-      R.plane.height = h;
-      W += w;
-      if (h > L) L = h;
-    } else {
-      endLine();
-      CopyText(R.plane.run.text, word);
-      R.plane.width = w;
-      R.plane.height = h;
-      W = w;
-      L = h;
-    }
+    p.AddWord(word, n);
   }
-  endLine();
+  p.PlaceRun();
+  p.EndLine();
   Move(first, x0, y0);
-  return H;
+  return p.H;
 }
 
 int NHLayout::LinkTag(int x, int y) {
@@ -650,14 +631,7 @@ void NHLayout::Card(int x, int y) {
   static const char* const names[] = {"ref", "event"};
   int link = linkCounter++;
   NString value;
-  for (;;) {
-    SkipSpaces();
-    char c = Peek();
-    if (c == '>') {
-      Get();
-      break;
-    }
-    if (c == 0) break;
+  while (MoreAttributes()) {
     int which = ReadAttribute(names, 2, value);
     if (which < 0) throw NError(0, NHErrors::check);
     NHPlane plane;
@@ -681,14 +655,7 @@ void NHLayout::Card(int x, int y) {
 void NHLayout::Check(NHPlane& plane) {
   static const char* const names[] = {"ref"};
   NString value;
-  for (;;) {
-    SkipSpaces();
-    char c = Peek();
-    if (c == '>') {
-      Get();
-      break;
-    }
-    if (c == 0) break;
+  while (MoreAttributes()) {
     if (ReadAttribute(names, 1, value) != 0) throw NError(0, NHErrors::check);
     CopyText(plane.run.text, value.Text());
   }
@@ -704,14 +671,7 @@ void NHLayout::Image(NHPlane& plane) {
   plane.pic.hoverIndex = -1;
   plane.pic.linkIndex = -1;
   NString value;
-  for (;;) {
-    SkipSpaces();
-    char c = Peek();
-    if (c == '>') {
-      Get();
-      break;
-    }
-    if (c == 0) break;
+  while (MoreAttributes()) {
     switch (ReadAttribute(names, 6, value)) {
       case 0: plane.pic.border = HNumber(value.Text()); break;
       case 1: plane.pic.index = LoadPicture(value.Text()); break;
@@ -789,14 +749,7 @@ int NHLayout::Table(int x, int y, int width) {
   TableStyle t{2, 0, 2, 0, 0};
   int T = width, background = -1;
   NString value;
-  for (;;) {
-    SkipSpaces();
-    char c = Peek();
-    if (c == '>') {
-      Get();
-      break;
-    }
-    if (c == 0) break;
+  while (MoreAttributes()) {
     switch (ReadAttribute(names, 8, value)) {
       case 0: t.border = HNumber(value.Text()); break;
       case 1: T = Percent(value.Text(), width); break;
@@ -891,14 +844,7 @@ int NHLayout::Cell(int x, int y, int inner, const TableStyle& t, int* cellWidth)
   bool hasBack = false, hover = false;
   int32_t back = 0;
   NString value;
-  for (;;) {
-    SkipSpaces();
-    char c = Peek();
-    if (c == '>') {
-      Get();
-      break;
-    }
-    if (c == 0) break;
+  while (MoreAttributes()) {
     switch (ReadAttribute(names, 8, value)) {
       case 0: cw = Percent(value.Text(), inner); break;
       case 1: align = AlignOf(value); break;

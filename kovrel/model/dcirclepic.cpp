@@ -2,6 +2,12 @@
 
 #include <new>
 
+#include "dcontext.h"
+#include "dprimio.h"
+#include "dsnapinfo.h"
+#include "dstream.h"
+#include "dundo.h"
+
 DCirclePic::DCirclePic(DOwnerPic* owner) : DLinearPic(owner), radius(0) {}
 
 DCirclePic::DCirclePic(DPoint c, int r, DLineProp& prop) : DLinearPic(prop), radius(r), centre(c) {}
@@ -15,7 +21,68 @@ DBasePic* DCirclePic::Copy() {
 }
 
 DRect DCirclePic::GetOverRect() const {
-  DRect r(centre.x - radius, centre.y - radius, centre.x + radius, centre.y + radius);
+  // A damaged record's values wrap rather than overflow.
+  auto at = [](int64_t v) { return static_cast<int32_t>(static_cast<uint32_t>(v)); };
+  int64_t cx = centre.x, cy = centre.y, r0 = radius;
+  DRect r(at(cx - r0), at(cy - r0), at(cx + r0), at(cy + r0));
   r.Norm();
   return r;
+}
+
+void DCirclePic::SaveState() {
+  DUndo* undo = GetUndo();
+  if (!undo) return;
+  undo->OpenObject();
+  *undo << lineProp << radius << centre;
+  undo->CloseObject(this);
+}
+
+void DCirclePic::Restore(DUndo* undo) { *undo >> lineProp >> radius >> centre; }
+
+void DCirclePic::Read(DStream& stream) {
+  if (stream.version == 10) {
+    radius = DReadScaled10(stream);
+    int32_t x = DReadScaled10(stream), y = DReadScaled10(stream);
+    centre = DPoint(x, y);
+    DReadLineProp10(stream, lineProp);
+    return;
+  }
+  DLinearPic::Read(stream);
+  stream >> radius >> centre;
+}
+
+void DCirclePic::Write(DStream& stream) {
+  DLinearPic::Write(stream);
+  stream << radius << centre;
+}
+
+void DCirclePic::Move(DPoint d) { centre.Move(d); }
+void DCirclePic::Rotate(DPoint c, DAngle angle) { centre.Rotate(c, angle); }
+void DCirclePic::Mirror(DPoint a, DPoint b) { centre.Mirror(a, b); }
+
+void DCirclePic::SelectByPoint(const DPoint p, DSelectorPic& set) {
+  if (CanSelect() && p.IsOnCircle(centre, radius)) DoSelect(set);
+}
+
+void DCirclePic::SelectByRect(const DRect& r, DSelectorPic& set) {
+  if (CanSelect() && r.IsAccross(GetOverRect())) DoSelect(set);
+}
+
+void DCirclePic::Draw(DContext& context) { context.DrawCircle(radius, centre, lineProp); }
+
+int DCirclePic::BehindCursor(DPoint p) { return HitAnswer(p.IsOnCircle(centre, radius)); }
+
+bool DCirclePic::SnapPoint(DSnapInfo& snap) {
+  if (!IsLayerActive(lineProp.layer)) return false;
+  bool taken = false;
+  if (snap.mask & DSnapInfo::spCentre) taken |= snap.TryPoint(centre, DSnapInfo::spCentre);
+  if (snap.mask & DSnapInfo::spQuadrant) {
+    DRect r = GetOverRect();
+    int32_t cx = centre.x, cy = centre.y;
+    taken |= snap.TryPoint(DPoint(r.x2, cy), DSnapInfo::spQuadrant);
+    taken |= snap.TryPoint(DPoint(r.x1, cy), DSnapInfo::spQuadrant);
+    taken |= snap.TryPoint(DPoint(cx, r.y2), DSnapInfo::spQuadrant);
+    taken |= snap.TryPoint(DPoint(cx, r.y1), DSnapInfo::spQuadrant);
+  }
+  return taken;
 }

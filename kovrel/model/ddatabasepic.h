@@ -1,4 +1,4 @@
-// DDataBasePic: a parameter base, kept as a text document.
+// DDataBasePic: a parameter base, kept as a text document of its own type.
 #ifndef KOVREL_DDATABASEPIC_H
 #define KOVREL_DDATABASEPIC_H
 
@@ -7,6 +7,7 @@
 class KOV_EXPORT DDataBasePic : public DTextDocPic {
  public:
   explicit DDataBasePic(DOwnerPic* owner = nullptr) : DTextDocPic(owner) {}
+  DDataBasePic(const char* name, const char* params) : DTextDocPic(name, params) {}
 
   int GetObjType() override;
   DBasePic* Copy() override;

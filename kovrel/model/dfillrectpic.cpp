@@ -2,6 +2,8 @@
 
 #include <new>
 
+#include "dcontext.h"
+
 int DFillRectPic::GetObjType() { return otFillRect; }
 
 DBasePic* DFillRectPic::Copy() {
@@ -9,3 +11,5 @@ DBasePic* DFillRectPic::Copy() {
   if (!copy) throw NCommon::NError(0, "DFillRectPic::Copy");
   return copy;
 }
+
+void DFillRectPic::Draw(DContext& context) { context.DrawFillRect(p1, p2, lineProp); }

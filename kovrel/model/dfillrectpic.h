@@ -12,6 +12,7 @@ class KOV_EXPORT DFillRectPic : public DRectPic {
 
   int GetObjType() override;
   DBasePic* Copy() override;
+  void Draw(DContext& context) override;
 };
 
 #endif

@@ -2,6 +2,12 @@
 
 #include <new>
 
+#include "dcontext.h"
+#include "dprimio.h"
+#include "dsnapinfo.h"
+#include "dstream.h"
+#include "dundo.h"
+
 DLinePic::DLinePic(DOwnerPic* owner) : DLinearPic(owner), moveA(false), moveB(false) {}
 
 DLinePic::DLinePic(DPoint pa, DPoint pb, DLineProp& prop)
@@ -19,4 +25,81 @@ DRect DLinePic::GetOverRect() const {
   DRect r(a, b);
   r.Norm();
   return r;
+}
+
+void DLinePic::SaveState() {
+  DUndo* undo = GetUndo();
+  if (!undo) return;
+  undo->OpenObject();
+  *undo << lineProp << a << b;
+  undo->CloseObject(this);
+}
+
+void DLinePic::Restore(DUndo* undo) { *undo >> lineProp >> a >> b; }
+
+void DLinePic::Read(DStream& stream) {
+  if (stream.version == 10) {
+    int32_t x1 = DReadScaled10(stream), y1 = DReadScaled10(stream);
+    int32_t x2 = DReadScaled10(stream), y2 = DReadScaled10(stream);
+    a = DPoint(x1, y1);
+    b = DPoint(x2, y2);
+    DReadLineProp10(stream, lineProp);
+    return;
+  }
+  DLinearPic::Read(stream);
+  stream >> a >> b;
+}
+
+void DLinePic::Write(DStream& stream) {
+  DLinearPic::Write(stream);
+  stream << a << b;
+}
+
+void DLinePic::Move(DPoint d) {
+  if (moveA) a.Move(d);
+  if (moveB) b.Move(d);
+}
+
+void DLinePic::Rotate(DPoint c, DAngle angle) {
+  if (moveA) a.Rotate(c, angle);
+  if (moveB) b.Rotate(c, angle);
+}
+
+void DLinePic::Mirror(DPoint p, DPoint q) {
+  a.Mirror(p, q);
+  b.Mirror(p, q);
+}
+
+void DLinePic::SelectByPoint(const DPoint p, DSelectorPic& set) {
+  if (!CanSelect() || !p.IsOnSection(a, b)) return;
+  // A click on an end drags that end alone.
+  moveA = p != b || p == a;
+  moveB = p != a;
+  DoSelect(set);
+}
+
+void DLinePic::SelectByRect(const DRect& r, DSelectorPic& set) {
+  if (!CanSelect() || !r.IsAccross(a, b)) return;
+  moveA = moveB = true;
+  DoSelect(set);
+}
+
+void DLinePic::Select(DSelectorPic& set) {
+  moveA = moveB = true;
+  DoSelect(set);
+}
+
+void DLinePic::Draw(DContext& context) { context.DrawLine(a, b, lineProp); }
+
+int DLinePic::BehindCursor(DPoint p) { return HitAnswer(p.IsOnSection(a, b)); }
+
+bool DLinePic::SnapPoint(DSnapInfo& snap) {
+  if (!IsLayerActive(lineProp.layer)) return false;
+  bool taken = false;
+  if (snap.mask & DSnapInfo::spEnd) {
+    taken |= snap.TryPoint(a, DSnapInfo::spEnd);
+    taken |= snap.TryPoint(b, DSnapInfo::spEnd);
+  }
+  if (snap.mask & DSnapInfo::spMiddle) taken |= snap.TryPoint(a.GetMiddle(b), DSnapInfo::spMiddle);
+  return taken;
 }

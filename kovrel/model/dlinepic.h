@@ -11,8 +11,22 @@ class KOV_EXPORT DLinePic : public DLinearPic {
   DLinePic(const DLinePic& other) = default;
 
   int GetObjType() override;
+  void SaveState() override;
+  void Restore(DUndo* undo) override;
+  void Read(DStream& stream) override;
+  void Write(DStream& stream) override;
   DBasePic* Copy() override;
+  // Move and Rotate act on the flagged ends only.
+  void Move(DPoint offset) override;
+  void Rotate(DPoint centre, DAngle angle) override;
+  void Mirror(DPoint p, DPoint q) override;
+  void SelectByPoint(const DPoint point, DSelectorPic& set) override;
+  void SelectByRect(const DRect& rect, DSelectorPic& set) override;
+  void Select(DSelectorPic& set) override;
   DRect GetOverRect() const override;
+  void Draw(DContext& context) override;
+  int BehindCursor(DPoint point) override;
+  bool SnapPoint(DSnapInfo& snap) override;
 
   DPoint a;
   DPoint b;

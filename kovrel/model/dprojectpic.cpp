@@ -1,10 +1,80 @@
 #include "dprojectpic.h"
 
+#include <algorithm>
+#include <cstdio>
 #include <cstring>
 
 #include "KovObj.h"
 
 using NCommon::NError;
+
+namespace {
+
+const char* const kSaveVersion = "Не могу сохранить файл с указанной версией. Эта версия не поддерживается!";
+const char* const kLoadVersion = "Не могу прочитать файл. Эта версия не поддерживается!";
+const char* const kBadLength = "DProjectPic::Load: неверная длина";
+const char* const kTraceMark = "(дорожки)";
+const char* const kTopMark = "верхний";
+const char* const kBottomMark = "нижний";
+
+// Counters only grow; past the largest value they wrap instead of overflowing.
+int32_t Next(int32_t value) { return static_cast<int32_t>(static_cast<uint32_t>(value) + 1u); }
+
+// Lower case in code page 1251: Latin, Cyrillic А-Я and Ё.
+unsigned char Lower1251(unsigned char c) {
+  if (c >= 'A' && c <= 'Z') return static_cast<unsigned char>(c + 32);
+  if (c >= 0xC0 && c <= 0xDF) return static_cast<unsigned char>(c + 32);
+  if (c == 0xA8) return 0xB8;
+  return c;
+}
+
+bool ContainsNoCase(const char* text, const char* word) {
+  size_t n = std::strlen(text), m = std::strlen(word);
+  for (size_t i = 0; i + m <= n; ++i) {
+    size_t k = 0;
+    while (k < m && Lower1251(static_cast<unsigned char>(text[i + k])) == Lower1251(static_cast<unsigned char>(word[k])))
+      ++k;
+    if (k == m) return true;
+  }
+  return false;
+}
+
+// Takes the objects read into a list after the first keep out again and frees them.
+template <class T>
+void DropAfter(DVector<T>& list, int keep) {
+  while (list.Count() > keep) {
+    DBasePic* object = list.Detach(list.Count() - 1);
+    object->owner = nullptr;
+    DBasePic::Dispose(object);
+  }
+}
+
+template <class T>
+void SortByName(DVector<T>& list) {
+  std::stable_sort(list.data, list.data + list.Count(), [](void* a, void* b) {
+    return std::strcmp(static_cast<T*>(a)->GetName(), static_cast<T*>(b)->GetName()) < 0;
+  });
+}
+
+char defObjectName[DProjectPic::defNameSize];
+
+}  // namespace
+
+bool DRenumInfo::Less(const DRenumInfo& a, const DRenumInfo& b) {
+  int c = std::strncmp(a.prefix, b.prefix, sizeof a.prefix);
+  if (c != 0) return c < 0;
+  if (a.sheet != b.sheet) return a.sheet < b.sheet;
+  return a.position.IsLeftHigh(b.position);
+}
+
+void DRenumInfo::Number(NCommon::NVector<DRenumInfo>& entries) {
+  std::stable_sort(entries.begin(), entries.end(), Less);
+  int number = 0;
+  for (int i = 0; i < entries.Count(); ++i) {
+    if (i == 0 || std::strncmp(entries[i].prefix, entries[i - 1].prefix, sizeof entries[i].prefix) != 0) number = 0;
+    entries[i].number = ++number;
+  }
+}
 
 NCommon::NPointerVector<DProjectPic>& DProjectPic::OpenProjects() {
   // On the heap for the whole run: projects freed by static destructors still find it.
@@ -37,7 +107,7 @@ DProjectPic::~DProjectPic() {
 int DProjectPic::GetObjType() { return otProject; }
 unsigned DProjectPic::GetClass() const { return 0; }
 
-DBasePic* DProjectPic::Copy() { throw NError(0, "DProjectPic::Copy"); }
+DBasePic* DProjectPic::Copy() { return new DProjectPic(creator.Text(), true); }
 
 void DProjectPic::Insert(DBasePic* object) {
   DDestroyGuard guard;
@@ -144,4 +214,204 @@ bool DProjectPic::IsObjectPresent(DBasePic* object) {
     if (o->owner->ForEach(it)) return false;
   }
   return false;
+}
+
+DContainerPic* DProjectPic::CheckPresent(DContainerPic* object) {
+  DDestroyGuard guard;
+  if (!object) throw NError(0, "DProjectPic::CheckPresent: нулевой указатель");
+  DContainerPic* found = FindObject(object->GetName());
+  if (found && found->GetObjType() == object->GetObjType()) return found;
+  DContainerPic* copy = NCHECKCAST(DContainerPic, object->Copy());
+  try {
+    if (found) copy->StoreName(GetDefObjectName());
+    Insert(copy);
+  } catch (...) {
+    DVectorIO::Discard(copy);
+    throw;
+  }
+  return copy;
+}
+
+const char* DProjectPic::GetDefObjectName() {
+  do {
+    std::snprintf(defObjectName, sizeof defObjectName, "Без имени %d", static_cast<int>(objectNameCounter));
+    objectNameCounter = Next(objectNameCounter);
+  } while (FindObject(defObjectName));
+  return defObjectName;
+}
+
+void DProjectPic::CreateDefaultNetName(NCommon::NConstString<8>& name) {
+  char text[16];
+  std::snprintf(text, sizeof text, "XN%d", static_cast<int>(netNameCounter));
+  netNameCounter = Next(netNameCounter);
+  name = text;
+}
+
+void DProjectPic::GetUnusedNetName(NCommon::NConstString<8>& name) {
+  do CreateDefaultNetName(name);
+  while (IsNetNameUsed(name));
+}
+
+bool DProjectPic::IsNetNameUsed(NCommon::NConstString<8>& name) {
+  for (DSheetPic* sheet : sheets)
+    if (sheet->GetNet(name)) return true;
+  return false;
+}
+
+void DProjectPic::GlobalRenameNet(const char* oldName, const char* newName) {
+  if (!oldName || !newName) throw NError(0, "DProjectPic::GlobalRenameNet: нулевой указатель");
+  DDestroyGuard guard;
+  // Renaming the nets themselves comes with the sheet and board nets; until
+  // then a rename that has something to do is refused rather than skipped.
+  for (DSheetPic* sheet : sheets)
+    if (sheet->GetNet(oldName)) throw NError(0, "DProjectPic::GlobalRenameNet");
+  for (DPlatePic* board : boards)
+    if (board->GetNet(oldName)) throw NError(0, "DProjectPic::GlobalRenameNet");
+}
+
+void DProjectPic::Sort() {
+  SortByName(symbols);
+  SortByName(parts);
+  SortByName(aliases);
+  SortByName(sheets);
+  SortByName(boards);
+  SortByName(textDocs);
+}
+
+void DProjectPic::Renumeration() {
+  // The entries come from the placed parts' lowest sections (DRenumInfo::Number
+  // orders and numbers them); until placed parts answer them a board with
+  // parts is refused rather than left unnumbered.
+  for (DPlatePic* board : boards)
+    if (board->parts.Count() > 0) throw NError(0, "DProjectPic::Renumeration");
+}
+
+void DProjectPic::Write(DStream& stream) {
+  remark.Write(stream.File());
+  symbols.Write(stream);
+  parts.Write(stream);
+  aliases.Write(stream);
+  sheets.Write(stream);
+  boards.Write(stream);
+  textDocs.Write(stream);
+}
+
+void DProjectPic::Read(DStream& stream) {
+  if (stream.version == 10) {
+    int32_t n = 0;
+    stream >> n;
+    if (n < 0 || n > stream.BytesLeft()) throw NCommon::ReadFileError(0, kBadLength);
+    if (n > 0) {
+      NCommon::NBuffer<char> text(n);
+      stream.Read(text.data, n);
+      remark.AssignPart(text.data, n);
+    }
+  } else {
+    remark.Read(stream.File());
+  }
+  symbols.Read(stream, this);
+  parts.Read(stream, this);
+  aliases.Read(stream, this);
+  sheets.Read(stream, this);
+  boards.Read(stream, this);
+  textDocs.Read(stream, this);
+}
+
+void DProjectPic::Save(int version, DStream& stream) {
+  if (version != 11) throw NError(0, kSaveVersion);
+  stream.version = 11;
+  int32_t stored = 11;
+  stream << stored << counter;
+  creator.Write(stream.File());
+  DLayerManager::man.WriteLayers(stream);
+  DFontManager::man.WriteFonts(stream);
+  Write(stream);
+  modified = 0;
+}
+
+void DProjectPic::Load11(DStream& stream) {
+  int32_t stored = 0;
+  stream >> stored;
+  counter = Next(stored);
+  creator.Read(stream.File());
+  NCommon::NVector<DLayer> layers(0, DLayerManager::growth);
+  NCommon::NVector<DFont> fonts(0, DFontManager::growth);
+  DLayerManager::ReadLayers(stream, layers);
+  DFontManager::ReadFonts(stream, fonts);
+  Read(stream);
+  // A reference whose document never came would leave a pointer to nothing.
+  stream.EndRead();
+  DLayerManager::man.AddLayerTable(layers);
+  DFontManager::man.AddFontTable(fonts);
+  CorrectLayersFontsIterator correct(true, true);
+  correct(this);
+}
+
+void DProjectPic::Load10(DStream& stream) {
+  int32_t unused = 0, n = 0;
+  stream >> unused >> n >> unused;
+  if (n < 0 || static_cast<long long>(n) * sizeof(DLayer) > static_cast<unsigned long long>(stream.BytesLeft()))
+    throw NCommon::ReadFileError(0, kBadLength);
+  NCommon::NVector<DLayer> layers(n, DLayerManager::growth);
+  for (int i = 0; i < n; ++i) {
+    DLayer layer;
+    stream.Read(&layer, sizeof layer);
+    layer.name[DLayer::nameSize - 1] = 0;
+    // Old files knew no layer kinds: trace layers are told by their names.
+    if (std::strstr(layer.name, kTraceMark)) {
+      uint8_t side = ContainsNoCase(layer.name, kTopMark) ? 1 : ContainsNoCase(layer.name, kBottomMark) ? 2 : 3;
+      layer.state = static_cast<uint8_t>((layer.state & 0x0f) | DLayer::kindTrace << 4);
+      layer.sideMask = static_cast<uint8_t>((layer.sideMask & 0xe0) | side);
+    }
+    layers.Add(layer);
+  }
+  Read(stream);
+  stream.EndRead();
+  if (DFontManager::man.Count() == 0) {
+    DFont font;
+    std::memset(&font, 0, sizeof font);
+    std::strncpy(font.name, "Основной шрифт", DFont::nameSize - 1);
+    std::strncpy(font.face, DFontManager::vectorFace, DFont::nameSize - 1);
+    DFontManager::man.AddFont(font);
+  }
+  DLayerManager::man.AddLayerTable(layers);
+  CorrectLayersFontsIterator correct(true, false);
+  correct(this);
+}
+
+void DProjectPic::Load(DStream& stream) {
+  DDestroyGuard guard;
+  int32_t version = 0;
+  stream >> version;
+  if (version != 10 && version != 11) throw NError(0, kLoadVersion);
+  stream.version = version;
+
+  const int keep[6] = {symbols.Count(), parts.Count(), aliases.Count(),
+                       sheets.Count(),  boards.Count(), textDocs.Count()};
+  NCommon::NString oldCreator(creator), oldRemark(remark);
+  int32_t oldCounter = counter;
+  DLayerManager& lm = DLayerManager::man;
+  DFontManager& fm = DFontManager::man;
+  int layerCount = lm.Count(), fontCount = fm.Count();
+  try {
+    if (version == 11)
+      Load11(stream);
+    else
+      Load10(stream);
+  } catch (...) {
+    stream.FreeBlanks();
+    DropAfter(textDocs, keep[5]);
+    DropAfter(boards, keep[4]);
+    DropAfter(sheets, keep[3]);
+    DropAfter(aliases, keep[2]);
+    DropAfter(parts, keep[1]);
+    DropAfter(symbols, keep[0]);
+    creator = oldCreator;
+    remark = oldRemark;
+    counter = oldCounter;
+    while (lm.Count() > layerCount) lm.layers.Delete(lm.Count() - 1);
+    while (fm.Count() > fontCount) fm.fonts.Delete(fm.Count() - 1);
+    throw;
+  }
+  modified = 0;
 }

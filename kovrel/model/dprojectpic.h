@@ -9,6 +9,7 @@
 #include <utility>  // NVector.h uses std::move
 
 #include "NVector.h"
+#include "dgeometry.h"
 #include "downerpic.h"
 #include "dvector.h"
 
@@ -19,6 +20,24 @@ class DSheetPic;
 class DPlatePic;
 class DTextDocPic;
 class DContainerPic;
+class DPrtImpPic;
+
+// One placed part in the renumbering of a board (also the order of the
+// sections of one part): where its lowest section stands, on which sheet, and
+// the designator prefix.
+struct KOV_EXPORT DRenumInfo {
+  DPoint position;
+  int32_t sheet;
+  char prefix[3];
+  int32_t number;
+  DPrtImpPic* part;
+
+  DRenumInfo() : sheet(0), prefix{}, number(0), part(nullptr) {}
+  // Prefix (bytes), then sheet ascending, then left-high position.
+  static bool Less(const DRenumInfo& a, const DRenumInfo& b);
+  // Sorts the entries and numbers them from 1 within each prefix.
+  static void Number(NCommon::NVector<DRenumInfo>& entries);
+};
 
 class KOV_EXPORT DProjectPic : public DOwnerPic {
  public:
@@ -36,14 +55,24 @@ class KOV_EXPORT DProjectPic : public DOwnerPic {
   bool ForEach(DBaseIterator<DBasePic>& iterator) override;
   bool ForEachTop(DBaseIterator<DContainerPic>& iterator);
 
+  // Remark, then the six lists.
+  void Read(DStream& stream) override;
+  void Write(DStream& stream) override;
+
   // The first document of that name (cut to 31 characters); null when none.
   DContainerPic* FindObject(const char* name);
   // Whether the object lies below this project.
   bool IsObjectPresent(DBasePic* object);
   DUndo* GetUndo() const { return undo; }
 
+  // Version 11 only; clears the modified flag.
   void Save(int version, DStream& stream);
+  // Versions 10 and 11: merges the file's tables into the global ones and
+  // renumbers the objects. A failure takes back everything the load added
+  // (documents, table entries, creator, remark, counter) and passes the error on.
   void Load(DStream& stream);
+  // The document of this project to use for one of another project: the one
+  // of that name and type, else a copy inserted (renamed when the name is taken).
   DContainerPic* CheckPresent(DContainerPic* object);
   const char* GetDefObjectName();
   void CreateDefaultNetName(NCommon::NConstString<8>& name);
@@ -52,6 +81,9 @@ class KOV_EXPORT DProjectPic : public DOwnerPic {
   void GlobalRenameNet(const char* oldName, const char* newName);
   void Sort();
   void Renumeration();
+
+  // The text of the last GetDefObjectName (one buffer for all projects).
+  enum { defNameSize = 64 };
 
   // Every existing project; entries are not owned.
   static NCommon::NPointerVector<DProjectPic>& OpenProjects();
@@ -69,6 +101,10 @@ class KOV_EXPORT DProjectPic : public DOwnerPic {
   DUndo* undo;
   int32_t netNameCounter;
   int32_t objectNameCounter;
+
+ private:
+  void Load10(DStream& stream);
+  void Load11(DStream& stream);
 };
 
 #endif

@@ -2,4 +2,45 @@
 
 #include <cfloat>
 
+#include "KovObj.h"
+
+namespace {
+
+// Asks every graphic object of the tree, never stopping early.
+class DIGetSnap : public DownIterator {
+ public:
+  explicit DIGetSnap(DSnapInfo& s) : snap(s) {}
+  bool OnLeaf(DBasePic* object) override {
+    if (auto* g = dynamic_cast<DGraphObjectPic*>(object)) g->SnapPoint(snap);
+    return true;
+  }
+  DSnapInfo& snap;
+};
+
+}  // namespace
+
 DSnapInfo::DSnapInfo() : direction(0), mask(0), kind(0), distance(DBL_MAX), flags(0) {}
+
+bool DSnapInfo::TryPoint(DPoint point, int pointKind) {
+  if ((flags & sfNotExcluded) && point == excluded) return false;
+  if ((flags & sfNotCursor) && point == cursor) return false;
+  double d = cursor.GetDistance(point);
+  if (!(d < distance)) return false;
+  distance = d;
+  found = point;
+  kind = pointKind;
+  return true;
+}
+
+void DSnapInfo::ResetDistance() { distance = DBL_MAX; }
+
+void GetSnap(DSnapInfo& snap, DOwnerPic* document) {
+  if (!document) return;
+  DIGetSnap it(snap);
+  document->ForEach(it);
+}
+
+bool IsLayerActive(int layer) {
+  if (layer < 0 || layer >= DLayerManager::man.Count()) return false;
+  return (DLayerManager::man.GetLayer(layer)->GetState() & DLayer::active) != 0;
+}

@@ -19,8 +19,10 @@ struct KOV_EXPORT DSnapInfo {
   enum { sfNotCursor = 1, sfNotExcluded = 2 };
 
   DSnapInfo();
-  // Takes the point when it is nearer than the best so far.
-  void TryPoint(DPoint point, int pointKind);
+  // Takes the point when it is nearer than the best so far (ties keep the best).
+  bool TryPoint(DPoint point, int pointKind);
+  // A new search from the same record: found and kind are kept.
+  void ResetDistance();
 
   DPoint cursor;
   DPoint found;
@@ -32,7 +34,9 @@ struct KOV_EXPORT DSnapInfo {
   int8_t flags;
 };
 
-// Every graphic object below the owner on an editable layer offers its points.
-KOV_EXPORT bool GetSnap(DSnapInfo& snap, DOwnerPic* owner);
+// Every graphic object below the document offers its points; nothing for null.
+KOV_EXPORT void GetSnap(DSnapInfo& snap, DOwnerPic* document);
+// The layer exists and is active: objects on other layers offer no points.
+KOV_EXPORT bool IsLayerActive(int layer);
 
 #endif

@@ -38,6 +38,14 @@ DStream::DStream(NCommon::NFile& f)
 DStream::~DStream() { FreeBlanks(); }
 
 void DStream::SetEntry(int index, DBasePic* object, uint8_t state) {
+  if (index >= table.size) {
+    // A far index grows the table once, not step by step.
+    long long want = static_cast<long long>(table.size) * 2;
+    if (want < static_cast<long long>(index) + 1) want = static_cast<long long>(index) + 1;
+    if (want > 0x7fffffffLL / static_cast<long long>(sizeof(void*))) want = static_cast<long long>(index) + 1;
+    table.Resize(static_cast<int>(want));
+    states.Resize(static_cast<int>(want));
+  }
   while (table.Count() <= index) {
     table.Add(nullptr);
     states.Add(esBlank);

@@ -1,4 +1,5 @@
-// DSymPinPic: a pin of a symbol, with a number per section.
+// DSymPinPic: a pin of a symbol, with a number per section. Its mark, name and
+// number are selected separately; edits act on the selected parts.
 #ifndef KOVREL_DSYMPINPIC_H
 #define KOVREL_DSYMPINPIC_H
 
@@ -10,6 +11,8 @@
 
 class KOV_EXPORT DSymPinPic : public DGraphObjectPic {
  public:
+  enum { blockSize = 69, blockSize10 = 92, numberSize = 8 };
+
   explicit DSymPinPic(DOwnerPic* owner = nullptr);
   DSymPinPic(DPoint point, DSymPinProp& prop, NCommon::NConstString<8> name, DTextProp& nameProp,
              DTextProp& numberProp);
@@ -21,11 +24,44 @@ class KOV_EXPORT DSymPinPic : public DGraphObjectPic {
   int GetObjType() override;
   // The bits of the selected parts: mark 4, name 8, number 16.
   unsigned GetClass() const override;
+  void SaveState() override;
+  void Restore(DUndo* undo) override;
+  void Read(DStream& stream) override;
+  void Write(DStream& stream) override;
   DBasePic* Copy() override;
+  // A copy named by the next number.
+  DBasePic* NextCopy() override;
+  void Move(DPoint offset) override;
+  void Rotate(DPoint centre, DAngle angle) override;
+  void Mirror(DPoint a, DPoint b) override;
+  void SetPProp(DProp& prop) override;
+  void GetPProp(DProp& prop) override;
+  void SetText(int part, NCommon::NString& text, DTextProp& prop) override;
+  void SelectByPoint(const DPoint point, DSelectorPic& set) override;
+  void SelectByRect(const DRect& rect, DSelectorPic& set) override;
+  void Select(DSelectorPic& set) override;
+  void CorrectLayers() override;
+  bool CanDelLayer(int layer) override;
+  void CorrectFonts() override;
+  bool CanDelFont(int font) override;
   DRect GetOverRect() const override;
+  // In the symbol window: the mark, the name and the frame of the number.
+  void Draw(DContext& context) override;
+  int BehindCursor(DPoint point) override;
+  // Only the name takes part.
+  bool BehindText(DPoint point, NCommon::NString& text, DTextProp& prop) override;
+  bool SnapPoint(DSnapInfo& snap) override;
 
-  // Keeps one number per section; new entries are empty.
-  void SetNumberCount(int n);
+  // Inside a placed symbol: the mark unless noMark, the name, and the number of
+  // that section when the pin has one.
+  void Draw(DContext& context, bool noMark, int section);
+  // Keeps one number per section: existing entries up to n, new ones empty.
+  int Resize(int n);
+  // The number of a section; null when the pin has none for it.
+  const char* GetNumber(int section) const;
+
+  DRect NameRect() const;
+  DRect NumberRect() const;
 
   DPoint point;
   DSymPinProp pinProp;
@@ -39,6 +75,16 @@ class KOV_EXPORT DSymPinPic : public DGraphObjectPic {
   bool markSelected;
   bool numberSelected;
   bool nameSelected;
+
+ private:
+  void WriteBlock(NCommon::NFile& f) const;
+  // Reads the block into a blank pin (no numbers are touched).
+  void ReadBlock(NCommon::NFile& f);
+  void ReadBlock10(DStream& stream);
+  // Number count of a stored record, checked against what is left to read.
+  static int CheckCount(int32_t n, long long bytesLeft, bool fromJournal);
+  // A hit of one part: a fresh selection keeps only that part.
+  void Hit(bool& flag, DSelectorPic& set);
 };
 
 #endif

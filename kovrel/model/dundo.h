@@ -10,7 +10,6 @@
 #define KOVREL_DUNDO_H
 
 #include <cstdint>
-#include <utility>  // NVector.h uses std::move
 
 #include "NBuffer.h"
 #include "NString.h"

@@ -121,6 +121,27 @@ TEST(GifReader, StringsCarryOverIntoTheNextRow) {
   EXPECT_EQ(kovtest::Hex(AsRgb(img)), "0A 00 00 14 00 00 0A 00 00 14 00 00 14 00 00 0A 00 00");
 }
 
+TEST(GifReader, LongestStringOfAFullTableFitsThePixelStack) {
+  // Every code after the first is the next free one: strings of 1, 2, ... 4091
+  // pixels fill the table up to code 4095 with 12-bit codes, 4091 x 2046 pixels in all.
+  std::vector<Code> codes = {{4, 3}, {1, 3}};
+  for (int c = 6; c < 4096; ++c) {
+    int bits = 3;
+    while ((1 << bits) <= c) ++bits;
+    codes.push_back({c, bits});
+  }
+  codes.push_back({5, 12});
+  NGifImage img;
+  ASSERT_TRUE(Decode(MakeGif(4091, 2046, 2, codes), img));
+  bool allRed = true;
+  for (int y = 0; y < img.height && allRed; ++y)
+    for (int x = 0; x < img.width && allRed; ++x) {
+      const uint8_t* p = img.pixels.data + y * img.stride + 3 * x;
+      allRed = p[0] == 0 && p[1] == 0 && p[2] == 10;
+    }
+  EXPECT_TRUE(allRed);
+}
+
 TEST(GifReader, LocalColourTableServesTheImage) {
   Bytes b = MakeGif(2, 1, 2, {{4, 3}, {0, 3}, {1, 3}, {5, 3}});
   size_t desc = 13 + 3 * 4;

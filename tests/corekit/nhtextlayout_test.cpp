@@ -387,6 +387,24 @@ TEST(NHLayout, HoveredLinkPaintsUnderlined) {
   EXPECT_NE(std::find(r.calls.begin(), r.calls.end(), "font 16 64"), r.calls.end());
 }
 
+TEST(NHLayout, FixedFieldsAndNumbersStayInBounds) {
+  FixedLayout l;
+  std::string longName(100, 'n');
+  std::string page = "<a name=\"" + longName + "\"></a><p><a href=\"" + longName + ".htm\">x</a>" +
+                     "<img width=\"99999999999\" height=\"-7\"><check ref=\"" + longName + "\"></p>";
+  l.Lay(page.c_str());
+  ASSERT_EQ(l.Of(hpAnchor).size(), 1u);
+  EXPECT_EQ(std::strlen(l.Of(hpAnchor)[0]->target), 63u);
+  ASSERT_EQ(l.Of(hpLink).size(), 1u);
+  EXPECT_EQ(std::string(l.Of(hpLink)[0]->target), longName.substr(0, 63));
+  ASSERT_EQ(l.Of(hpPicture).size(), 1u);
+  EXPECT_EQ(l.Of(hpPicture)[0]->width, 100000);
+  EXPECT_EQ(l.Of(hpPicture)[0]->height, -7);
+  EXPECT_EQ(std::strlen(l.Of(hpCheck)[0]->run.text), 63u);
+  EXPECT_EQ(HNumber("12px"), 12);
+  EXPECT_EQ(HNumber("abc"), 0);
+}
+
 TEST(NHLayout, EveryErrorOfABadPage) {
   struct { const char* page; const char* error; } cases[] = {
       {"<p size=\"3\">x</p>", NHErrors::para},

@@ -263,6 +263,11 @@ bool NHTextViewer::CheckItem(const char* name) {
   }
 }
 
+void NHTextViewer::PaintPlane(const NHPlane& plane, NContext& dc, int dx, int dy) {
+  GdiPainter painter(dc, font, pen);
+  NHLayout::PaintPlane(plane, painter, dx, dy);
+}
+
 bool NHTextViewer::WmUser3(WPARAM, LPARAM lParam) {
   SetText(reinterpret_cast<const char*>(lParam));
   return true;
@@ -331,12 +336,6 @@ bool NHTextViewer::WmVScroll(WPARAM wParam, LPARAM) {
   }
   if (offset > pageHeight) offset = pageHeight;
   if (offset < 0) offset = 0;
-  scrollY = offset;
-  SCROLLINFO si = {};
-  si.cbSize = sizeof si;
-  si.fMask = SIF_POS;
-  si.nPos = scrollY;
-  SetScrollInfo(hWnd, SB_VERT, &si, TRUE);
-  Invalidate(false);
+  ScrollTo(offset);
   return true;
 }

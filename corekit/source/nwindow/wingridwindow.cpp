@@ -137,7 +137,8 @@ void NGridWindow::DrawCell(NContext& dc, int vc, int vr, int x, int y, int width
   VisibleToCell(vc, vr, col, row);
   RECT rc = {x + 2, y + 2, x + width - 2, y + height - 2};
   HDC hdc = dc.GetHDC();
-  DrawTextA(hdc, GetCellText(col, row), -1, &rc, GetCellFormat(col, row));
+  const char* text = GetCellText(col, row);
+  DrawTextA(hdc, text ? text : "", -1, &rc, GetCellFormat(col, row));
   if (col >= selLeft && col <= selRight && row >= selTop && row <= selBottom) InvertRect(hdc, &rc);
 }
 
@@ -154,8 +155,10 @@ void NGridWindow::DrawCurrentCell(NContext& dc, int x, int y, int width, int hei
   LineTo(hdc, x + width, y + height);
   LineTo(hdc, x + width, y + 1);
   LineTo(hdc, x + 1, y + 1);
-  if (!editor && HasCell(curCol, curRow))
-    DrawTextA(hdc, GetCellText(curCol, curRow), -1, &editRect, GetCellFormat(curCol, curRow));
+  if (!editor && HasCell(curCol, curRow)) {
+    const char* text = GetCellText(curCol, curRow);
+    DrawTextA(hdc, text ? text : "", -1, &editRect, GetCellFormat(curCol, curRow));
+  }
 }
 
 bool NGridWindow::WmPaint(WPARAM, LPARAM) {
@@ -165,7 +168,6 @@ bool NGridWindow::WmPaint(WPARAM, LPARAM) {
   mem.FillRectangle(0, 0, clientWidth, clientHeight, 0xFFFFFF);
   NFont font("Times New Roman", 15, FW_NORMAL, false, 0);
   mem.SelectFont(font);
-  SetBkMode(mem.GetHDC(), TRANSPARENT);
   DrawGridLines(mem);
 
   int c, r;

@@ -13,9 +13,10 @@ NBitMap& DisabledMask() {
   return mask;
 }
 
-HWND MainWindowHandle() {
-  if (!applicationProgram) return nullptr;
-  return applicationProgram->GetMainWnd()->GetHWND();
+// Commands go to the application's main window (never to the thread queue).
+void PostCommand(int id) {
+  if (!applicationProgram) return;
+  PostMessageA(applicationProgram->GetMainWnd()->GetHWND(), WM_COMMAND, static_cast<WPARAM>(id), 0);
 }
 
 RECT ButtonRect(int x, int y, int w) {
@@ -150,11 +151,11 @@ void NToolButtonWindow::Layout() {
 void NToolButtonWindow::PressButton(NToolButton* b, NContext& dc, bool down) {
   if (down) {
     b->state |= NToolButton::stateDown;
-    if (b->style & NToolButton::stylePress) PostMessageA(MainWindowHandle(), WM_COMMAND, b->pressId, 0);
+    if (b->style & NToolButton::stylePress) PostCommand(b->pressId);
     if ((b->style & NToolButton::styleBind) && b->bound) *b->bound = b->pressId;
   } else {
     b->state &= ~NToolButton::stateDown;
-    if (b->style & NToolButton::styleRelease) PostMessageA(MainWindowHandle(), WM_COMMAND, b->releaseId, 0);
+    if (b->style & NToolButton::styleRelease) PostCommand(b->releaseId);
     if ((b->style & NToolButton::styleBind) && b->bound) *b->bound = b->releaseId;
   }
   b->Draw(dc);

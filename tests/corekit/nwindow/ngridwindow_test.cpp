@@ -292,6 +292,33 @@ TEST_F(GridTest, TypingOpensTheEditorEnterStoresEscDiscards) {
   EXPECT_FALSE(Editor());
 }
 
+TEST_F(GridTest, MovementKeysFollowTheKeyTable) {
+  struct Step {
+    int modifier, key, col, row;
+  } steps[] = {
+      {0, VK_HOME, 0, 2},          {0, VK_END, 4, 2},           {0, VK_NEXT, 4, 3},
+      {0, VK_PRIOR, 4, 1},         {VK_CONTROL, VK_NEXT, 4, 3}, {VK_CONTROL, VK_PRIOR, 4, 0},
+      {0, VK_DOWN, 4, 1},          {0, VK_LEFT, 3, 1},          {0, VK_UP, 3, 0},
+      {0, VK_UP, 3, 0},            {VK_SHIFT, VK_HOME, 0, 0},
+  };
+  Go(2, 2);
+  for (const Step& s : steps) {
+    if (s.modifier) WithKey(s.modifier, s.key);
+    else Key(s.key);
+    Paint();
+    EXPECT_EQ(grid->curCol, s.col) << "key " << s.key;
+    EXPECT_EQ(grid->curRow, s.row) << "key " << s.key;
+  }
+  // Shift+Home extended the selection from column 3 to column 0.
+  EXPECT_EQ(grid->selLeft, 0);
+  EXPECT_EQ(grid->selRight, 3);
+  // Shift+Del copies like Ctrl+Ins.
+  grid->cells[{0, 0}] = "h";
+  WithKey(VK_SHIFT, VK_DELETE);
+  std::string clip = ClipboardText(hwnd);
+  EXPECT_EQ(clip, std::string("h\t\t\t\n", 5) + '\0');
+}
+
 TEST_F(GridTest, RowKeysReachTheDerivedClass) {
   Go(2, 3);
   WithKey(VK_CONTROL, VK_DELETE);

@@ -121,6 +121,14 @@ TEST(Memory, MisuseThrowsTheClassTexts) {
   EXPECT_NERROR(NLockMemory<int> l(static_cast<HGLOBAL>(nullptr)), 0, "NLockMemory:Ошибка блокирования");
   m.ReAlloc(32, GMEM_MOVEABLE);
   EXPECT_GE(m.GetSize(), 32u);
+  {
+    NLockMemory<void> v(m);
+    NLockMemory<int> i(m);
+    EXPECT_EQ(v.Get(), static_cast<void*>(i.Get()));
+    i.Get()[7] = 42;
+  }
+  NLockMemory<char> c(m);
+  EXPECT_EQ(c.Get()[28], 42);
 }
 
 TEST(Printer, UsableWithoutAPrinter) {

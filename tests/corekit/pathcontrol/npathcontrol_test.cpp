@@ -36,8 +36,14 @@ std::thread Answer(int command, bool selectFirst) {
     }
     if (!picker) return;
     if (selectFirst) {
-      HWND tree = GetDlgItem(picker, IDC_PICKER_TREE);
-      LPARAM root = SendMessageA(tree, TVM_GETNEXTITEM, TVGN_ROOT, 0);
+      // The window shows before its drives are filled in.
+      HWND tree = nullptr;
+      LPARAM root = 0;
+      for (int i = 0; i < 200 && !root; ++i) {
+        tree = GetDlgItem(picker, IDC_PICKER_TREE);
+        if (tree) root = SendMessageA(tree, TVM_GETNEXTITEM, TVGN_ROOT, 0);
+        if (!root) Sleep(25);
+      }
       SendMessageA(tree, TVM_SELECTITEM, TVGN_CARET, root);
     }
     PostMessageA(picker, WM_COMMAND, command, 0);

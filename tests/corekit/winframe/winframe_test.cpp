@@ -20,9 +20,15 @@ class TestFrame : public NFrameWindow {
   explicit TestFrame(HWND h) : NFrameWindow(h) { exitCode = 7; }
   void SetStatusText(const char* text) override { status = text; }
   int GetCommandState(int id) override { return id == 101 ? 1 : id == 116 ? 3 : 0; }
+  bool WmSize(WPARAM wParam, LPARAM lParam) override {
+    ++sizes;
+    return NFrameWindow::WmSize(wParam, lParam);
+  }
   static std::string status;
+  static int sizes;
 };
 std::string TestFrame::status;
+int TestFrame::sizes;
 
 // A plain child window of a given size, for bar items and panes.
 class Box : public NProcedWindow {
@@ -157,9 +163,12 @@ TEST_F(Frame, BarsAndClientAreLaidOutOnResize) {
   EXPECT_EQ(pc.w, 600);
   EXPECT_EQ(PlaceOf(status).w, 598);
 
-  // A resize lays everything out again, and settles.
+  // A resize lays everything out again, and settles: each bar that changes size
+  // asks once more, and nothing after that.
+  TestFrame::sizes = 0;
   SetWindowPos(frame->GetHWND(), nullptr, 0, 0, 500, 300, SWP_NOMOVE | SWP_NOZORDER);
   kovtest::PumpMessages(50);
+  EXPECT_LE(TestFrame::sizes, 3);
   EXPECT_EQ(PlaceOf(bottom).y, 274);
   EXPECT_EQ(PlaceOf(bottom).w, 500);
   EXPECT_EQ(PlaceOf(split).h, 248);

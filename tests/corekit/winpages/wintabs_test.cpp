@@ -13,17 +13,14 @@
 #include "NTabControl.h"
 #include "kovtest.h"
 #include "kovwintest.h"
+#include "pagetest.h"
 #include "pageids.h"
 
 namespace {
 
 NProgram program(GetModuleHandleA(nullptr), SW_SHOW, "");
 
-bool InitControls() {
-  INITCOMMONCONTROLSEX icc = {sizeof icc, ICC_TAB_CLASSES | ICC_TREEVIEW_CLASSES | ICC_BAR_CLASSES};
-  return InitCommonControlsEx(&icc);
-}
-bool controlsReady = InitControls();
+bool controlsReady = pagetest::InitControls();
 
 const char* tabTitles[] = {"Общие", "Второй", "Третий"};
 
@@ -129,6 +126,10 @@ class WizardPage : public NPageDialog {
     if (then) then(*this);
     return true;
   }
+  bool WmTimer(WPARAM, LPARAM) override {
+    if (onTimer) onTimer(*this);
+    return true;
+  }
   int SetActive() override {
     log->Add(std::string(name) + " active");
     return 0;
@@ -152,7 +153,7 @@ class WizardPage : public NPageDialog {
   WizardLog* log;
   bool mayLeave = true;
   const char* topic = nullptr;
-  std::function<void(WizardPage&)> onShown, then;
+  std::function<void(WizardPage&)> onShown, then, onTimer;
 };
 
 }  // namespace
@@ -187,29 +188,29 @@ TEST(ExecutePropertySheet, WizardStaysOnAPageThatRefusesToBeLeft) {
   HWND stayedOn = nullptr, firstPage = nullptr, reached = nullptr;
   kovtest::BoxWatch box;
   first.onShown = [&](WizardPage& p) {
-    fprintf(stderr, "first shown\n");
     firstPage = p.GetHWND();
     p.Press(PSBTN_NEXT);
     PostMessageA(p.GetHWND(), WM_USER + 6, 0, 0);
   };
   first.then = [&](WizardPage& p) {
-    fprintf(stderr, "first then\n");
     stayedOn = p.Current();
     p.mayLeave = true;
     p.Press(PSBTN_NEXT);
   };
   second.onShown = [&](WizardPage& p) {
-    fprintf(stderr, "second shown\n");
     reached = p.Current();
+    SendMessageA(p.Sheet(), PSM_SETWIZBUTTONS, 0, PSWIZB_BACK | PSWIZB_FINISH);
     EXPECT_FALSE(kovtest::SaveScreenshot(p.Sheet(), "winwizard").empty());
-    // A page handler that fails shows its error; the sheet carries on.
+    // A page handler that fails shows its error; the sheet carries on. The
+    // timer finishes once the box is gone.
     ShowWindow(p.Sheet(), SW_HIDE);
     kovtest::WatchForBox(&box);
-    PostMessageA(p.GetHWND(), WM_USER + 6, 0, 0);
+    SetTimer(p.GetHWND(), 1, 200, nullptr);
     throw NCommon::NError(0, "Ошибка страницы");
   };
-  second.then = [&](WizardPage& p) {
-    fprintf(stderr, "second then\n");
+  second.onTimer = [&](WizardPage& p) {
+    if (kovtest::FindOwnWindow("#32770", 0)) return;
+    KillTimer(p.GetHWND(), 1);
     kovtest::JoinBoxWatch();
     ShowWindow(p.Sheet(), SW_SHOW);
     p.Press(PSBTN_FINISH);

@@ -168,7 +168,9 @@ TEST(DDestroy, ActionLargerThanTheRingFreesOnlyAfterTheCall) {
     project.undo->EndAction("delete sheet");
     EXPECT_EQ(project.sheets.Count(), 0);
     EXPECT_EQ(DDestroyGuard::Pending(), 0);
-    if (project.undo->IsEmpty()) EXPECT_EQ(DBasePic::FindBySerial(sheet), nullptr);
+    if (project.undo->IsEmpty()) {
+      EXPECT_EQ(DBasePic::FindBySerial(sheet), nullptr);
+    }
   }
 }
 

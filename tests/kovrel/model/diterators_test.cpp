@@ -7,6 +7,8 @@
 #include "dgraphobjectpic.h"
 #include "diterators.h"
 #include "dlayermanager.h"
+#include "dplatenetpic.h"
+#include "dprtimppic.h"
 #include "dselectorpic.h"
 #include "kovtest.h"
 #include "recordingcontext.h"
@@ -167,6 +169,43 @@ TEST_F(IteratorTest, OverRectSearchAndSelectAll) {
   g.ForEach(selectAll);
   EXPECT_EQ(set.Count(), 2);
   EXPECT_EQ(deep->selector, &set);
+}
+
+// A board net with two pads of one part that no conductor reaches.
+struct UnroutedNet {
+  UnroutedNet() : net("N1") {
+    DPrtImpPin pin;
+    pin.position = DPoint(0, 0);
+    part.pins.Add(pin);
+    pin.position = DPoint(100, 0);
+    part.pins.Add(pin);
+    for (int i = 0; i < 2; ++i) {
+      DNetPinPoint pp;
+      pp.part = &part;
+      pp.pin = i;
+      net.pinPoints.Add(pp);
+    }
+  }
+  DPrtImpPic part;
+  DPlateNetPic net;
+};
+
+TEST_F(IteratorTest, RatNests) {
+  UnroutedNet marked, plain;
+  DSelectorPic set;
+  marked.net.selector = &set;
+  RecordingContext ctx;
+  DrawRatNetIterator rats(&set, ctx);
+  EXPECT_TRUE(rats(&marked.net));
+  EXPECT_TRUE(rats(&plain.net));
+  ASSERT_EQ(ctx.Count("DrawLine"), 1);
+
+  RecordingContext with, without;
+  DrawIterator drawRats(with, nullptr, true), drawPlain(without, nullptr, false);
+  drawRats(&plain.net);
+  drawPlain(&plain.net);
+  EXPECT_EQ(with.Count("DrawLine"), 1);
+  EXPECT_EQ(without.Count("DrawLine"), 0);
 }
 
 TEST_F(IteratorTest, FindIteratorMatchesExactNames) {

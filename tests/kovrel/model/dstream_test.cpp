@@ -270,3 +270,41 @@ TEST(DStreamTest, WellFormedStreamThroughTheSameRoad) {
   EXPECT_EQ(s.ReadPtr(), read[0]);
   s.EndRead();
 }
+
+TEST(DStreamTest, DocumentsRoundTripByteForByte) {
+  DProjectPic from("", false);
+  for (const char* name : {"U1", "DD2"}) {
+    DSymbolPic* symbol = new DSymbolPic;
+    symbol->StoreName(name);
+    symbol->param.SetPhis("R", "Ом", 4700);
+    from.Insert(symbol);
+  }
+  NCommon::NMemoryFile f(0, 256);
+  DStream out(f);
+  out.WritePtr(from.symbols[1]);
+  from.symbols.Write(out);
+  out.WritePtr(from.symbols[0]);
+  Bytes written = kovtest::Content(f);
+
+  f.Seek(0, 0);
+  DStream in(f);
+  DProjectPic to("", false);
+  DBasePic* ahead = in.ReadPtr();
+  to.symbols.Read(in, &to);
+  DBasePic* behind = in.ReadPtr();
+  in.EndRead();
+  ASSERT_EQ(to.symbols.Count(), 2);
+  EXPECT_EQ(ahead, to.symbols[1]);
+  EXPECT_EQ(behind, to.symbols[0]);
+  EXPECT_STREQ(to.symbols[1]->GetName(), "DD2");
+  EXPECT_EQ(to.symbols[0]->owner, &to);
+  NCommon::NString value;
+  EXPECT_TRUE(to.symbols[0]->param.GetString("R", value));
+
+  NCommon::NMemoryFile g(0, 256);
+  DStream again(g);
+  again.WritePtr(to.symbols[1]);
+  to.symbols.Write(again);
+  again.WritePtr(to.symbols[0]);
+  EXPECT_EQ(Hex(kovtest::Content(g)), Hex(written));
+}

@@ -1,0 +1,37 @@
+// DLibraryIO: what symbols and parts, and their pins and pads, share: the text
+// rectangles of pin texts, the frame drawn for a text place, and the journal
+// record of a library document's own fields.
+#ifndef KOVREL_DLIBRARYIO_H
+#define KOVREL_DLIBRARYIO_H
+
+#include <cstdint>
+
+#include "dgeometry.h"
+#include "dprop.h"
+#include "kovdef.h"
+
+class DContext;
+class DGraphTopPic;
+class DOwnerPic;
+class DUndo;
+
+struct KOV_EXPORT DLibraryIO {
+  // Record operation of a document's own fields; 0 and 1 are the owner's
+  // insertion and removal records.
+  enum { undoDocState = 2 };
+
+  // The sample a text place is measured on when it has no text of its own.
+  static const char* const sample;
+
+  static DRect TextRect(const DTextProp& prop, const char* text);
+  // Dashed frame of the rectangle the text would take.
+  static void DrawTextFrame(DContext& context, const DTextProp& prop, const char* text);
+
+  // Journals word (section count or reserved word), origin, origin-set and the
+  // parameter text of the document into the open action.
+  static void SaveDocState(DGraphTopPic& doc, int32_t word);
+  // Restore of a symbol or part: its own record, or an owner's record.
+  static void Restore(DGraphTopPic& doc, DUndo& undo, int32_t& word);
+};
+
+#endif
