@@ -53,6 +53,23 @@ DBasePic* DAliasPic::Copy() {
   }
 }
 
+// The old document's use goes back; a new one is taken only inside a project
+// (with the other document's use, if that was not held yet).
+template <class T, class U>
+void DAliasPic::Replace(T*& slot, T* next, U*& other) {
+  DDestroyGuard guard;
+  if (next == slot) return;
+  T* old = slot;
+  slot = nullptr;
+  if (old && usesHeld) old->UnLock();
+  DProjectPic* project = GetProject();
+  if (next && project) {
+    slot = TakeUse(project, next);
+    if (!usesHeld && other) other = TakeUse(project, other);
+    usesHeld = true;
+  }
+}
+
 // Uses are counted only once per alias: a re-attached alias (undo, a move to
 // another project) takes the new uses before it gives back the old ones, so a
 // document it keeps is never destroyed on the way.
@@ -69,44 +86,21 @@ void DAliasPic::Attach() {
   if (oldPrt) oldPrt->UnLock();
 }
 
-void DAliasPic::SetSymbol(DSymbolPic* s) {
-  DDestroyGuard guard;
-  if (s == symbol) return;
-  DSymbolPic* old = symbol;
-  symbol = nullptr;
-  if (old && usesHeld) old->UnLock();
-  DProjectPic* project = GetProject();
-  if (s && project) {
-    symbol = TakeUse(project, s);
-    if (!usesHeld && prt) prt = TakeUse(project, prt);
-    usesHeld = true;
-  }
-}
+void DAliasPic::SetSymbol(DSymbolPic* s) { Replace(symbol, s, prt); }
 
-void DAliasPic::SetPrt(DPrtPic* p) {
-  DDestroyGuard guard;
-  if (p == prt) return;
-  DPrtPic* old = prt;
-  prt = nullptr;
-  if (old && usesHeld) old->UnLock();
-  DProjectPic* project = GetProject();
-  if (p && project) {
-    prt = TakeUse(project, p);
-    if (!usesHeld && symbol) symbol = TakeUse(project, symbol);
-    usesHeld = true;
-  }
-}
+void DAliasPic::SetPrt(DPrtPic* p) { Replace(prt, p, symbol); }
 
 void DAliasPic::Destroy() {
   DDestroyGuard guard;
-  // The pointers stay: a journaled alias comes back with the same documents
-  // and takes their uses again when it is attached.
-  if (usesHeld) {
-    usesHeld = false;
-    if (symbol) symbol->UnLock();
-    if (prt) prt->UnLock();
-  }
+  // The uses go back after the alias has left the project, so that an undo
+  // brings back the documents they destroyed before the alias attaches again.
+  // The pointers stay: a journaled alias comes back with the same documents.
+  DSymbolPic* s = usesHeld ? symbol : nullptr;
+  DPrtPic* p = usesHeld ? prt : nullptr;
+  usesHeld = false;
   DBasePic::Destroy();
+  if (s) s->UnLock();
+  if (p) p->UnLock();
 }
 
 void DAliasPic::Write(DStream& stream) {
@@ -160,7 +154,7 @@ NCommon::NConstString<8> IncrementName(const char* text) {
   return NCommon::NConstString<8>(result.c_str());
 }
 
-int MiddleOnGrid(int a, int b, int step) {
+int DAliasPic::MiddleOnGrid(int a, int b, int step) {
   if (step <= 0) step = 1;
   long long m = (static_cast<long long>(a) + b) / 2;
   return static_cast<int>(m / step * step);

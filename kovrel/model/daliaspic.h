@@ -34,18 +34,23 @@ class KOV_EXPORT DAliasPic : public DContainerPic {
   void SetSymbol(DSymbolPic* s);
   void SetPrt(DPrtPic* p);
 
+  // The middle of a and b rounded toward zero to the grid step (a step below 1 is 1).
+  static int MiddleOnGrid(int a, int b, int step);
+
   // A use of each is held; null when not set.
   DSymbolPic* symbol;
   DPrtPic* prt;
   // Whether the uses of symbol and prt are counted in them: set by Attach and
   // Read, clear in a free alias built or copied with them.
   bool usesHeld;
+
+ private:
+  template <class T, class U>
+  void Replace(T*& slot, T* next, U*& other);
 };
 
 // The next name of a numbered name: the last run of digits plus one, cut to 7
 // characters; a name without digits comes back unchanged.
 KOV_EXPORT NCommon::NConstString<8> IncrementName(const char* name);
-// The middle of a and b rounded toward zero to the grid step (a step below 1 is 1).
-KOV_EXPORT int MiddleOnGrid(int a, int b, int step);
 
 #endif

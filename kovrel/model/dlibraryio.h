@@ -8,6 +8,7 @@
 
 #include "dgeometry.h"
 #include "dprop.h"
+#include "dvector.h"
 #include "kovdef.h"
 
 class DContext;
@@ -32,6 +33,17 @@ struct KOV_EXPORT DLibraryIO {
   static void SaveDocState(DGraphTopPic& doc, int32_t word);
   // Restore of a symbol or part: its own record, or an owner's record.
   static void Restore(DGraphTopPic& doc, DUndo& undo, int32_t& word);
+
+  // Destroys every object of a document's list through the journal; an object
+  // that does not leave the list fails with text.
+  template <class T>
+  static void DestroyAll(DVector<T>& list, const char* text) {
+    while (list.Count() > 0) {
+      int before = list.Count();
+      list.At(before - 1)->Destroy();
+      if (list.Count() >= before) throw NCommon::NError(0, text);
+    }
+  }
 };
 
 #endif

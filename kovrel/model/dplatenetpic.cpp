@@ -1,20 +1,81 @@
 #include "dplatenetpic.h"
 
+#include <cstring>
+#include <new>
+
 #include "KovObj.h"
 
 using NCommon::NError;
 
-DPlateNetPic::DPlateNetPic(DOwnerPic* owner) : DOwnerPic(owner), roads(10, 10), pinPoints(50, 50), selector(nullptr) {}
+void DNetPinPoint::Write(DStream& stream) {
+  stream.WritePtr(part);
+  stream << pin << spare;
+}
+
+// A reference that is not a placed part reads as null.
+void DNetPinPoint::Read(DStream& stream) {
+  part = dynamic_cast<DPrtImpPic*>(stream.ReadPtr());
+  stream >> pin >> spare;
+}
+
+bool DNetPinPoint::IsValid() const { return part && pin >= 0 && pin < part->pins.Count(); }
+
+DPoint DNetPinPoint::GetPoint() {
+  if (!part) throw NError(0, "DPrtImpPic::CheckPinBound: неверный индекс вывода");
+  return part->pins[part->CheckPinBound(pin)].position;
+}
+
+DIntProp<char> DNetPinPoint::GetSide() {
+  if (!part) throw NError(0, "DPrtImpPic::CheckPinBound: неверный индекс вывода");
+  return part->pins[part->CheckPinBound(pin)].padProp.flags;
+}
+
+DPlateNetPic::DPlateNetPic(DOwnerPic* owner)
+    : DOwnerPic(owner), roads(10, 10), pinPoints(50, 50), selector(nullptr), destroying(0) {}
 
 DPlateNetPic::DPlateNetPic(const char* netName)
-    : DOwnerPic(nullptr), name(netName), roads(10, 10), pinPoints(50, 50), selector(nullptr) {}
+    : DOwnerPic(nullptr), name(netName), roads(10, 10), pinPoints(50, 50), selector(nullptr), destroying(0) {}
 
 DPlateNetPic::~DPlateNetPic() = default;
 
 int DPlateNetPic::GetObjType() { return otPlateNet; }
 unsigned DPlateNetPic::GetClass() const { return ocPlateNet; }
+void DPlateNetPic::Attach() {}
 
-DBasePic* DPlateNetPic::Copy() { throw NError(0, "DPlateNetPic::Copy"); }
+DBasePic* DPlateNetPic::Copy() {
+  DPlateNetPic* copy = new (std::nothrow) DPlateNetPic(name.Text());
+  if (!copy) throw NError(0, "DPlateNetPic::Copy");
+  try {
+    roads.CopyTo(*copy);
+  } catch (...) {
+    DBasePic::Dispose(copy);
+    throw;
+  }
+  return copy;
+}
+
+void DPlateNetPic::Destroy() {
+  DDestroyGuard guard;
+  if (destroying) return;
+  destroying = 1;
+  try {
+    while (roads.Count() > 0) {
+      DRoadPic* road = roads[roads.Count() - 1];
+      road->Destroy();
+      // A road that would not leave must not hold the loop.
+      if (roads.Count() > 0 && roads[roads.Count() - 1] == road) {
+        roads.TakeOut(road);
+        DBasePic::Dispose(road);
+      }
+    }
+    DBasePic::Destroy();
+  } catch (...) {
+    destroying = 0;
+    throw;
+  }
+  // Still alive here: the guard frees a disposed net only on the way out.
+  destroying = 0;
+}
 
 void DPlateNetPic::Insert(DBasePic* object) {
   DDestroyGuard guard;
@@ -34,19 +95,99 @@ void DPlateNetPic::Remove(DBasePic* object) {
   roads.TakeOut(object);
   DOwnerPic::Remove(object);
   // Last step: nothing of this net is touched after it destroyed itself.
-  if (roads.Count() == 0 && pinPoints.Count() == 0) Destroy();
+  if (!destroying && IsEmpty()) Destroy();
 }
 
 bool DPlateNetPic::ForEach(DBaseIterator<DBasePic>& iterator) { return roads.ForEachBase(iterator); }
 
+void DPlateNetPic::Write(DStream& stream) {
+  name.WriteRecord(stream.File());
+  roads.Write(stream);
+  int32_t n = pinPoints.Count();
+  stream << n;
+  for (DNetPinPoint& pp : pinPoints) pp.Write(stream);
+}
+
+void DPlateNetPic::Read(DStream& stream) {
+  name.ReadRecord(stream.File());
+  roads.Read(stream, this);
+  pinPoints.Flush();
+  if (stream.version == 10) {
+    CollectPinPoints10();
+    return;
+  }
+  int32_t n = 0;
+  stream >> n;
+  // Each pin point takes 10 bytes: a count beyond the bytes left is damage.
+  if (n < 0 || static_cast<int64_t>(n) * 10 > stream.BytesLeft()) throw NError(0, "DPlateNetPic::Read");
+  for (int i = 0; i < n; ++i) {
+    DNetPinPoint pp;
+    pp.Read(stream);
+    // A pin point of a missing part or pin is dropped, never painted.
+    if (pp.IsValid()) pinPoints.Add(pp);
+  }
+}
+
+void DPlateNetPic::CollectPinPoints10() {
+  DPlatePic* plate = dynamic_cast<DPlatePic*>(owner);
+  if (!plate) return;
+  for (DPrtImpPic* part : plate->parts)
+    for (int i = 0; i < part->pins.Count(); ++i) {
+      const DPrtImpPin& pin = part->pins[i];
+      if (pin.connected && DStoredNameEquals(pin.net, sizeof pin.net, name.Text()))
+        pinPoints.Add(DNetPinPoint(part, i));
+    }
+}
+
+int DPlateNetPic::FindPinPoint(DPrtImpPic* part, int pin) {
+  for (int i = 0; i < pinPoints.Count(); ++i)
+    if (pinPoints[i].part == part && pinPoints[i].pin == pin) return i;
+  return -1;
+}
+
+void DPlateNetPic::InsertPinPoint(DPrtImpPic* part, int pin) {
+  if (FindPinPoint(part, pin) >= 0) return;
+  pinPoints.Add(DNetPinPoint(part, pin));
+}
+
+void DPlateNetPic::DeletePinPoint(DPrtImpPic* part, int pin) {
+  DDestroyGuard guard;
+  int i = FindPinPoint(part, pin);
+  if (i >= 0) pinPoints.Delete(i);
+  if (IsEmpty()) Destroy();
+}
+
+void DPlateNetPic::MoveTo(const char* newName) {
+  DDestroyGuard guard;
+  DPlatePic* plate = dynamic_cast<DPlatePic*>(owner);
+  if (!plate) throw NError(__LINE__, NCommon::NSourceName(__FILE__));
+  NCommon::NConstString<nameSize> cut(newName);
+  DPlateNetPic* target = plate->GetNet(cut);
+  if (!target) {
+    target = new DPlateNetPic(cut.Text());
+    try {
+      plate->Insert(target);
+    } catch (...) {
+      DBasePic::Dispose(target);
+      throw;
+    }
+  }
+  if (target == this) return;
+  // The last road to leave may take this net with it; the guard keeps it readable.
+  while (roads.Count() > 0) {
+    DRoadPic* road = roads[roads.Count() - 1];
+    target->Insert(road);
+  }
+}
+
 // Joins the open pins: each point but the last to the nearest point after it.
 void DPlateNetPic::DrawRatNet(DContext& context) {
   NCommon::NVector<DPoint> open(50, 50);
-  for (const DNetPinPoint& pp : pinPoints) {
-    if (!pp.part || pp.pin < 0 || pp.pin >= pp.part->pins.Count()) continue;
-    const DPrtImpPin& pin = pp.part->pins[pp.pin];
-    DPoint p = pin.position;
-    DIntProp<char> sides(pin.padProp.flags.IsReal() ? pin.padProp.flags.value : 0);
+  for (DNetPinPoint& pp : pinPoints) {
+    if (!pp.IsValid()) continue;
+    DPoint p = pp.GetPoint();
+    DIntProp<char> sides = pp.GetSide();
+    if (!sides.IsReal()) sides = 0;
     bool reached = false;
     for (int i = 0; i < roads.Count() && !reached; ++i) reached = roads[i]->IsPinOnRoad(p, sides);
     if (!reached) open.Add(p);

@@ -1,15 +1,82 @@
 #include "dplatepic.h"
 
+#include <new>
+
 #include "KovObj.h"
 
 using NCommon::NError;
 
 DPadTable* DPlatePic::altPadSource = nullptr;
 
+namespace {
+
+// Version-10 files carry no board number: boards are numbered in reading order.
+int32_t boardCounter10 = 0;
+
+// Bytes of one stored pad-table entry: version 11 {pin type, reference}, version 10 three int32.
+enum { entrySize11 = 9, entrySize10 = 12 };
+
+int RealOrNone(int type) { return type == -1 || type == -2 ? -1 : type; }
+
+class DIConnectPads : public DBaseIterator<DBasePic> {
+ public:
+  DIConnectPads(bool enable, DPadTable& table) : enable(enable), table(table) {}
+  bool operator()(DBasePic* object) override {
+    if (auto* via = dynamic_cast<DViaPic*>(object)) via->ConnectPads(enable, table);
+    return true;
+  }
+  bool enable;
+  DPadTable& table;
+};
+
+class DIAccumPads : public DBaseIterator<DBasePic> {
+ public:
+  explicit DIAccumPads(DPadTable& table) : table(table) {}
+  bool operator()(DBasePic* object) override {
+    if (auto* via = dynamic_cast<DViaPic*>(object)) via->AccumUsedPads(table);
+    return true;
+  }
+  DPadTable& table;
+};
+
+// Stops at the first placed part of the designator.
+class PMFinderIterator : public DownIterator {
+ public:
+  explicit PMFinderIterator(const char* ident) : ident(ident), found(nullptr) {}
+  bool OnLeaf(DBasePic* object) override {
+    auto* part = dynamic_cast<DPrtImpPic*>(object);
+    if (!part) return true;
+    NCommon::NString text;
+    part->GetIdent(text);
+    if (text != ident) return true;
+    found = part;
+    return false;
+  }
+  const char* ident;
+  DPrtImpPic* found;
+};
+
+int RoundToGrid(int v) {
+  long long r = (static_cast<long long>(v) + DPlatePic::placeGrid - 1) / DPlatePic::placeGrid * DPlatePic::placeGrid;
+  return static_cast<int>(r);
+}
+
+}  // namespace
+
 int DPadTable::Find(int pinType) const {
   for (int i = 0; i < count; ++i)
     if (data[i].pinType == pinType) return i;
   return -1;
+}
+
+void DPadAssotiation::Write(DStream& stream) {
+  stream << pinType;
+  stream.WritePtr(pad);
+}
+
+void DPadAssotiation::Read(DStream& stream) {
+  stream >> pinType;
+  pad = dynamic_cast<DPrtPic*>(stream.ReadPtr());
 }
 
 DPlatePic::DPlatePic(DOwnerPic* owner)
@@ -28,7 +95,74 @@ unsigned DPlatePic::GetClass() const { return ocPlate; }
 bool DPlatePic::IsReferable() { return true; }
 unsigned DPlatePic::GetChildClasses() { return childClasses; }
 
-DBasePic* DPlatePic::Copy() { throw NError(0, "DPlatePic::Copy"); }
+DBasePic* DPlatePic::Copy() { return nullptr; }
+
+void DPlatePic::Write(DStream& stream) {
+  DGraphTopPic::Write(stream);
+  stream << strip << boardNumber << padsEnabled;
+  graphics.Write(stream);
+  parts.Write(stream);
+  nets.Write(stream);
+  int32_t n = padTable.Count();
+  stream << n;
+  for (DPadAssotiation& entry : padTable) entry.Write(stream);
+}
+
+void DPlatePic::Read(DStream& stream) {
+  if (stream.version == 10) {
+    Read10(stream);
+    return;
+  }
+  DGraphTopPic::Read(stream);
+  stream >> strip >> boardNumber >> padsEnabled;
+  graphics.Read(stream, this);
+  parts.Read(stream, this);
+  nets.Read(stream, this);
+  int32_t n = 0;
+  stream >> n;
+  if (n < 0 || static_cast<int64_t>(n) * entrySize11 > stream.BytesLeft()) throw NError(0, "DPlatePic::Read");
+  padTable.Flush();
+  for (int i = 0; i < n; ++i) {
+    DPadAssotiation entry;
+    entry.Read(stream);
+    padTable.Add(entry);
+  }
+  ConnectPads(padsEnabled != 0);
+}
+
+void DPlatePic::Read10(DStream& stream) {
+  DGraphTopPic::Read(stream);
+  boardNumber = boardCounter10++;
+  padsEnabled = 1;
+  strip = DRect();
+  graphics.Read(stream, this);
+  parts.Read(stream, this);
+  nets.Read(stream, this);
+  int32_t unused = 0, n = 0, delta = 0;
+  stream >> unused >> n >> delta;
+  if (n < 0 || static_cast<int64_t>(n) * entrySize10 > stream.BytesLeft()) throw NError(0, "DPlatePic::Read");
+  padTable.Flush();
+  NCommon::NVector<uint8_t> hasPad(n, 10);
+  for (int i = 0; i < n; ++i) {
+    int32_t type = 0, notUsed = 0, withPad = 0;
+    stream >> type >> notUsed >> withPad;
+    DPadAssotiation entry;
+    entry.pinType = RealOrNone(type);
+    padTable.Add(entry);
+    hasPad.Add(withPad != 0);
+  }
+  param.Read(stream);
+  DProjectPic* project = GetProject();
+  for (int i = 0; i < n; ++i) {
+    if (!hasPad[i]) continue;
+    NCommon::NConstString<nameSize> padName;
+    padName.ReadRecord(stream.File());
+    DPrtPic* pad = project ? dynamic_cast<DPrtPic*>(project->FindObject(padName)) : nullptr;
+    padTable[i].pad = pad;
+    if (pad) ++pad->useCount;
+  }
+  ConnectPads(true);
+}
 
 void DPlatePic::Insert(DBasePic* object) {
   DDestroyGuard guard;
@@ -71,4 +205,80 @@ DPlateNetPic* DPlatePic::GetNet(const char* name) {
   for (DPlateNetPic* net : nets)
     if (net->name == name) return net;
   return nullptr;
+}
+
+void DPlatePic::ConnectPads(bool enable) {
+  padsEnabled = enable ? 1 : 0;
+  for (DPrtImpPic* part : parts) part->ConnectPads(enable, padTable);
+  DIConnectPads vias(enable, padTable);
+  for (DPlateNetPic* net : nets) net->ForEach(vias);
+}
+
+void DPlatePic::AccumUsedPads() {
+  DDestroyGuard guard;
+  ConnectPads(false);
+  // The table lets go of its pads before their uses drop: a pad may go with its last use.
+  DPadTable old(padTable);
+  padTable.Flush();
+  for (DPadAssotiation& entry : old)
+    if (entry.pad) entry.pad->UnLock();
+  AccumUsedPads(padTable);
+}
+
+void DPlatePic::AccumUsedPads(DPadTable& table) {
+  for (DPrtImpPic* part : parts) part->AccumUsedPads(table);
+  DIAccumPads vias(table);
+  for (DPlateNetPic* net : nets) net->ForEach(vias);
+}
+
+DPrtImpPic* DPlatePic::FindCompById(const char* ident) {
+  if (!ident) return nullptr;
+  PMFinderIterator finder(ident);
+  ForEach(finder);
+  return finder.found;
+}
+
+DPrtPic* DPlatePic::GetPad(DIntProp<int> type) {
+  int i = padTable.Find(type);
+  if (i >= 0) return padTable[i].pad;
+  if (!altPadSource) return nullptr;
+  int j = altPadSource->Find(type);
+  if (j < 0) return nullptr;
+  // The library's part is brought into this project; the board never points elsewhere.
+  DPrtPic* libraryPad = (*altPadSource)[j].pad;
+  DProjectPic* project = GetProject();
+  DPrtPic* pad = nullptr;
+  if (libraryPad && project) pad = dynamic_cast<DPrtPic*>(project->CheckPresent(libraryPad));
+  if (pad) ++pad->useCount;
+  DPadAssotiation entry;
+  entry.pinType = RealOrNone(type);
+  entry.pad = pad;
+  padTable.Add(entry);
+  return pad;
+}
+
+DPrtImpPic* DPlatePic::GetCompPart(DPrtPic* part, const char* component, int sections) {
+  DDestroyGuard guard;
+  for (DPrtImpPic* placed : parts)
+    if (placed->CanInsert(part, component, sections)) return placed;
+  DPrtImpProp prop;
+  prop.angle = DAngle(0);
+  prop.mirror = 0;
+  prop.side = 1;
+  DPrtImpPic* placed = new DPrtImpPic(DPoint(0, 0), prop, part, 0);
+  try {
+    if (strip.Width() == 0 || strip.Width() > stripWidth) {
+      DRect extent;
+      DPoint corner = GetAllOverRect(extent) ? extent.LeftTop() : DPoint(0, 0);
+      strip = DRect(corner, corner);
+    }
+    DPoint d = strip.RightBottom() - placed->GetOverRect().LeftBottom();
+    placed->Move(DPoint(RoundToGrid(d.x), RoundToGrid(d.y)));
+    strip.Grow(placed->GetOverRect());
+    Insert(placed);
+  } catch (...) {
+    if (placed->owner != this) DVectorIO::Discard(placed);
+    throw;
+  }
+  return placed;
 }

@@ -16,13 +16,15 @@ class DPrtPic;
 class DPrtImpPic;
 class DPlateNetPic;
 
-// A pin type and the pad stack the board uses for it; the table holds one use of the pad.
+// A pin type and the pad stack the board uses for it; the table holds one use
+// of the pad. Stored field by field: the pad as a stream reference.
 struct KOV_EXPORT DPadAssotiation {
   int32_t pinType;
   DPrtPic* pad;
 
   DPadAssotiation() : pinType(-1), pad(nullptr) {}
   void Write(DStream& stream);
+  // A reference that is not a part reads as no pad.
   void Read(DStream& stream);
 };
 
@@ -36,6 +38,8 @@ class KOV_EXPORT DPadTable : public NCommon::NVector<DPadAssotiation> {
 class KOV_EXPORT DPlatePic : public DGraphTopPic {
  public:
   enum { childClasses = 0x10801003 };
+  // Automatic placement: rows up to this width, positions on this grid.
+  enum { stripWidth = 60000, placeGrid = 2500 };
 
   explicit DPlatePic(DOwnerPic* owner = nullptr);
   DPlatePic(const char* name, const char* param);
@@ -44,18 +48,29 @@ class KOV_EXPORT DPlatePic : public DGraphTopPic {
   int GetObjType() override;
   unsigned GetClass() const override;
   bool IsReferable() override;
+  // Boards are not copied: null.
   DBasePic* Copy() override;
+  void Read(DStream& stream) override;
+  void Write(DStream& stream) override;
   void Insert(DBasePic* object) override;
   void Remove(DBasePic* object) override;
   // Graphics, then parts, then nets.
   bool ForEach(DBaseIterator<DBasePic>& iterator) override;
   unsigned GetChildClasses() override;
 
+  // Pads enabled := enable; parts and vias take their pads from the own table.
   void ConnectPads(bool enable);
+  // Rebuilds the own table from the pin types in use, without pads.
+  void AccumUsedPads();
+  // Appends each pin type of the parts and vias that the table lacks.
   void AccumUsedPads(DPadTable& table);
   DPrtImpPic* FindCompById(const char* ident);
   DPlateNetPic* GetNet(const char* name);
+  // The own table's pad of the type, else the library's (fetched once).
   DPrtPic* GetPad(DIntProp<int> type);
+  // A placement of the part that can take another section, else a new one
+  // placed on the strip.
+  DPrtImpPic* GetCompPart(DPrtPic* part, const char* component, int sections);
 
   // The pad table of the pad-set library's board; null until the shell sets it.
   static DPadTable* altPadSource;
@@ -68,6 +83,9 @@ class KOV_EXPORT DPlatePic : public DGraphTopPic {
   DVector<DPlateNetPic> nets;
   DPadTable padTable;
   int32_t spare;
+
+ private:
+  void Read10(DStream& stream);
 };
 
 #endif

@@ -2,13 +2,38 @@
 
 #include <new>
 
+#include "dcontext.h"
+#include "dcornerpick.h"
+#include "dprimio.h"
+#include "dstream.h"
+#include "dundo.h"
+
+namespace {
+
+// A journal record holds the cut-outs it claims; more is damage.
+void ReadJournalWindows(DUndo& undo, NCommon::NVector<DPolyWindow>& windows) {
+  int32_t count = 0, delta = 0;
+  undo >> count >> delta;
+  if (count < 0 || static_cast<int64_t>(count) * static_cast<int64_t>(sizeof(DPolyWindow)) > undo.Size())
+    throw NCommon::NError(0, "DUndo::Read");
+  windows.Flush();
+  if (windows.GetDelta() <= 0) windows.SetDelta(5);
+  for (int i = 0; i < count; ++i) {
+    DPolyWindow w;
+    undo >> w;
+    windows.Add(w);
+  }
+  windows.SetDelta(delta);
+}
+
+}  // namespace
+
 DPolygonPic::DPolygonPic(DOwnerPic* owner) : DRoadPic(owner), outline(5, 5), windows(5, 5), selected(5, 5) {}
 
 DPolygonPic::DPolygonPic(NCommon::NVector<DPoint>& points, DRoadProp& prop)
     : DRoadPic(prop), outline(5, 5), windows(5, 5), selected(5, 5) {
   outline.Add(points);
-  overRect = DRect::UnionStart();
-  for (const DPoint& p : outline) overRect.Grow(p);
+  CorrectOverRect();
 }
 
 // The selected corners belong to the editing of the original.
@@ -19,13 +44,93 @@ int DPolygonPic::GetObjType() { return otPolygon; }
 unsigned DPolygonPic::GetClass() const { return ocWiring; }
 
 DBasePic* DPolygonPic::Copy() {
-  DPolygonPic* copy = new (std::nothrow) DPolygonPic(*this);
+  DPolygonPic* copy = new (std::nothrow) DPolygonPic(outline, roadProp);
   if (!copy) throw NCommon::NError(0, "DPolygonPic::Copy");
+  try {
+    copy->windows.Add(windows);
+  } catch (...) {
+    DBasePic::Dispose(copy);  // never owned, never inserted
+    throw NCommon::NError(0, "DPolygonPic::Copy");
+  }
   return copy;
+}
+
+void DPolygonPic::CorrectOverRect() {
+  overRect = DRect::UnionStart();
+  for (const DPoint& p : outline) overRect.Grow(p);
 }
 
 DRect DPolygonPic::GetOverRect() const { return overRect; }
 
-bool DPolygonPic::IsPointOnRoad(DPoint, DIntProp<short>) { return false; }
-bool DPolygonPic::IsPinOnRoad(DPoint, DIntProp<char>) { return false; }
+void DPolygonPic::SaveState() {
+  DUndo* undo = GetUndo();
+  if (!undo) return;
+  undo->OpenObject();
+  *undo << overRect << roadProp;
+  outline.Write(*undo);
+  windows.Write(*undo);
+  undo->CloseObject(this);
+}
+
+void DPolygonPic::Restore(DUndo* undo) {
+  *undo >> overRect >> roadProp;
+  DReadJournalPoints(*undo, outline);
+  ReadJournalWindows(*undo, windows);
+}
+
+void DPolygonPic::Read(DStream& stream) {
+  DRoadPic::Read(stream);
+  stream >> overRect;
+  // Counts are bounded by the bytes left.
+  outline.Read(stream.File());
+  windows.Read(stream.File());
+  selected.Flush();
+}
+
+void DPolygonPic::Write(DStream& stream) {
+  DRoadPic::Write(stream);
+  stream << overRect;
+  outline.Write(stream.File());
+  windows.Write(stream.File());
+}
+
+void DPolygonPic::Move(DPoint d) {
+  DForSelectedCorners(selected, outline, [&](DPoint& p) { p.Move(d); });
+  CorrectOverRect();
+}
+
+void DPolygonPic::Rotate(DPoint c, DAngle angle) {
+  DForSelectedCorners(selected, outline, [&](DPoint& p) { p.Rotate(c, angle); });
+  CorrectOverRect();
+}
+
+void DPolygonPic::Mirror(DPoint a, DPoint b) {
+  DForSelectedCorners(selected, outline, [&](DPoint& p) { p.Mirror(a, b); });
+  CorrectOverRect();
+}
+
+void DPolygonPic::SelectByPoint(const DPoint p, DSelectorPic& set) {
+  if (IsEditable()) DPickCornersByPoint(*this, outline, selected, p, set);
+}
+
+void DPolygonPic::SelectByRect(const DRect& r, DSelectorPic& set) {
+  if (IsEditable()) DPickCornersByRect(*this, outline, selected, r, set);
+}
+
+void DPolygonPic::Select(DSelectorPic& set) { DPickAllCorners(*this, outline, selected, set); }
+
+void DPolygonPic::AddSelIndex(int index) { DAddCorner(selected, index); }
+
+void DPolygonPic::Draw(DContext& context) { context.DrawPolygon(outline, windows, roadProp); }
+
+bool DPolygonPic::IsPointInside(DPoint p) { return IsPointInPolygon(outline, overRect, p); }
+
+int DPolygonPic::BehindCursor(DPoint p) { return HitAnswer(IsPointInside(p)); }
+
+bool DPolygonPic::IsPointOnRoad(DPoint p, DIntProp<short> layer) {
+  return layer.value == roadProp.layer.value && IsPointInside(p);
+}
+
+bool DPolygonPic::IsPinOnRoad(DPoint p, DIntProp<char> sides) { return IsLayerOfSides(sides) && IsPointInside(p); }
+
 void DPolygonPic::AccumLinked(DPoint, DPoint, DIntProp<short>, DSelectorPic&) {}

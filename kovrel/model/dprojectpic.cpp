@@ -261,12 +261,13 @@ bool DProjectPic::IsNetNameUsed(NCommon::NConstString<8>& name) {
 void DProjectPic::GlobalRenameNet(const char* oldName, const char* newName) {
   if (!oldName || !newName) throw NError(0, "DProjectPic::GlobalRenameNet: нулевой указатель");
   DDestroyGuard guard;
-  // Renaming the nets themselves comes with the sheet and board nets; until
-  // then a rename that has something to do is refused rather than skipped.
+  NCommon::NConstString<8> from(oldName), to(newName);
+  if (from == to.Text()) return;
+  // The sheets first: their pins carry the board pins over to the new name.
   for (DSheetPic* sheet : sheets)
-    if (sheet->GetNet(oldName)) throw NError(0, "DProjectPic::GlobalRenameNet");
+    if (DSheetNetPic* net = sheet->GetNet(from)) net->Rename(to);
   for (DPlatePic* board : boards)
-    if (board->GetNet(oldName)) throw NError(0, "DProjectPic::GlobalRenameNet");
+    if (DPlateNetPic* net = board->GetNet(from)) net->MoveTo(to);
 }
 
 void DProjectPic::Sort() {
@@ -279,11 +280,23 @@ void DProjectPic::Sort() {
 }
 
 void DProjectPic::Renumeration() {
-  // The entries come from the placed parts' lowest sections (DRenumInfo::Number
-  // orders and numbers them); until placed parts answer them a board with
-  // parts is refused rather than left unnumbered.
-  for (DPlatePic* board : boards)
-    if (board->parts.Count() > 0) throw NError(0, "DProjectPic::Renumeration");
+  for (DPlatePic* board : boards) {
+    NCommon::NVector<DRenumInfo> entries(board->parts.Count(), 10);
+    for (DPrtImpPic* part : board->parts) {
+      DSymImpPic* lower = part->GetLowerSection();
+      if (!lower) continue;
+      DRenumInfo entry;
+      NCommon::NConstString<3> prefix;
+      lower->GetRenumSect(entry.position, entry.sheet, prefix);
+      entry.position = lower->position;
+      if (prefix.IsEmpty()) continue;
+      std::memcpy(entry.prefix, prefix.Text(), prefix.Length());
+      entry.part = part;
+      entries.Add(entry);
+    }
+    DRenumInfo::Number(entries);
+    for (const DRenumInfo& entry : entries) entry.part->SetRenumInfo(entry.prefix, entry.number);
+  }
 }
 
 void DProjectPic::Write(DStream& stream) {
@@ -350,7 +363,7 @@ void DProjectPic::Load11(DStream& stream) {
 void DProjectPic::Load10(DStream& stream) {
   int32_t unused = 0, n = 0;
   stream >> unused >> n >> unused;
-  if (n < 0 || static_cast<long long>(n) * sizeof(DLayer) > static_cast<unsigned long long>(stream.BytesLeft()))
+  if (n < 0 || static_cast<long long>(n) * static_cast<long long>(sizeof(DLayer)) > stream.BytesLeft())
     throw NCommon::ReadFileError(0, kBadLength);
   NCommon::NVector<DLayer> layers(n, DLayerManager::growth);
   for (int i = 0; i < n; ++i) {

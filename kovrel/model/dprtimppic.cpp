@@ -1,14 +1,95 @@
 #include "dprtimppic.h"
 
+#include <algorithm>
 #include <cstring>
+#include <new>
 
 #include "KovObj.h"
+#include "dprimio.h"
 
-DPrtImpPin::DPrtImpPin() : pad(nullptr) { std::memset(static_cast<void*>(static_cast<DPrtImpPinData*>(this)), 0, sizeof(DPrtImpPinData)); }
+using NCommon::NError;
+using NCommon::NString;
+
+namespace {
+
+enum { netNameMax = 7 };
+
+// Copies at most size - 1 characters and zero-fills the rest of the field.
+void CopyText(char* to, size_t size, const char* from) {
+  std::memset(to, 0, size);
+  if (!from) return;
+  size_t n = std::strlen(from);
+  std::memcpy(to, from, n < size - 1 ? n : size - 1);
+}
+
+void CopyName(char (&to)[8], const char* from) { CopyText(to, sizeof to, from); }
+
+// Sides are 1 (top) or 2 (bottom): anything else is the top.
+int8_t NormSide(int side) { return side == 2 ? 2 : 1; }
+
+// Finds the version-10 section whose old key the placement stored.
+class V10Section : public DownIterator {
+ public:
+  V10Section(int k, DPrtImpPic* p) : key(k), part(p), found(nullptr) {}
+  bool OnLeaf(DBasePic* object) override {
+    auto* s = dynamic_cast<DSymImpPic*>(object);
+    if (!s || !s->CheckPrtImp(key, part)) return true;
+    found = s;
+    return false;
+  }
+  int key;
+  DPrtImpPic* part;
+  DSymImpPic* found;
+};
+
+}  // namespace
+
+// ---- DPrtImpPin
+
+DPrtImpPin::DPrtImpPin() : pad(nullptr) {
+  std::memset(static_cast<void*>(static_cast<DPrtImpPinData*>(this)), 0, sizeof(DPrtImpPinData));
+}
+
+void DPrtImpPin::Connect(const char* text) {
+  connected = 1;
+  CopyName(net, text);
+}
+
+void DPrtImpPin::Disconnect() { connected = 0; }
+
+void DPrtImpPin::Draw(DContext& context, DAngle angle, DIntProp<char> mirror, DIntProp<char> side) {
+  if (!pad) {
+    context.DrawPadPoint(position, padProp.layer);
+    return;
+  }
+  DImplementConverter converter(context, DPoint(0, 0), position, angle, mirror, side);
+  DrawGraphIterator graphics(context);
+  pad->graphics.ForEach(graphics);
+  context.RemoveConverter(&converter);
+}
+
+// ---- DPrtImpPic
 
 DPrtImpPic::DPrtImpPic(DOwnerPic* owner)
     : DGraphObjectPic(owner), identNumber(0), sectionCapacity(0), sectionCount(0), component{}, netListUses(0),
-      keep(0), part(nullptr), sections(nullptr), pins(0, 5), spare{0, 0}, netList(nullptr), placementMark(0) {}
+      keep(0), part(nullptr), sections(nullptr), pins(0, 5), spare{0, 0}, netList(nullptr), placementMark(0),
+      claims(0, 5, false), recordRead(0) {
+  placement.angle = DAngle(0);
+  placement.mirror = 0;
+  placement.side = 1;
+}
+
+DPrtImpPic::DPrtImpPic(DPoint p, DPrtImpProp& prop, DPrtPic* pack, int)
+    : DPrtImpPic(static_cast<DOwnerPic*>(nullptr)) {
+  if (!pack) throw NError(0, "DPrtImpPic::DPrtImpPic");
+  position = p;
+  placement = prop;
+  placement.side = NormSide(placement.side);
+  part = pack;
+  GetIdentInfo();
+  GetPinInfo();
+  CalcOverRect();
+}
 
 DPrtImpPic::~DPrtImpPic() { delete[] sections; }
 
@@ -16,6 +97,631 @@ int DPrtImpPic::GetObjType() { return otPrtImp; }
 unsigned DPrtImpPic::GetClass() const { return ocPrtImp; }
 bool DPrtImpPic::IsReferable() { return true; }
 
-DBasePic* DPrtImpPic::Copy() { throw NCommon::NError(0, "DPrtImpPic::Copy"); }
+DPlatePic* DPrtImpPic::GetPlate() { return dynamic_cast<DPlatePic*>(owner); }
+
+bool DPrtImpPic::IsMirrored() const { return (placement.side.value != 1) != (placement.mirror.value == 1); }
+
+DPoint DPrtImpPic::ToBoard(DPoint p) {
+  return p.ConvertImplement(part ? part->GetOrigin() : DPoint(), position, placement.angle, IsMirrored());
+}
+
+DPoint DPrtImpPic::FromBoard(DPoint p) {
+  return p.UnConvertImplement(part ? part->GetOrigin() : DPoint(), position, placement.angle, IsMirrored());
+}
+
+// ---- sections
+
+bool DPrtImpPic::CanInsert(DPrtPic* p, const char* name, int count) const {
+  if (!sections) return p == part;
+  return p == part && sectionCount < sectionCapacity && name && std::strncmp(name, component, componentSize - 1) == 0 &&
+         count == sectionCapacity;
+}
+
+void DPrtImpPic::AllocSections(int capacity, const char* error) {
+  DSymImpPic** fresh =
+      capacity > 0 && capacity <= maxSections ? new (std::nothrow) DSymImpPic*[capacity]() : nullptr;
+  if (!fresh) throw NError(0, error);
+  delete[] sections;
+  sections = fresh;
+  sectionCapacity = capacity;
+}
+
+bool DPrtImpPic::Insert(DSymImpPic* section) {
+  DDestroyGuard guard;
+  if (!section) return true;
+  if (sections) {
+    if (section->package != part || sectionCount >= sectionCapacity ||
+        std::strncmp(section->component.Text(), component, componentSize - 1) != 0)
+      return true;
+  } else {
+    if (section->package != part) return true;
+    CopyText(component, sizeof component, section->component.Text());
+    int sub = 0;
+    section->GetIdentInfo(prefix, identNumber, sub);
+    int capacity = section->symbol ? section->symbol->sectionCount : 0;
+    if (capacity <= 0) {
+      Destroy();
+      return false;
+    }
+    AllocSections(capacity, "DPrtImpPic::Insert: нет памяти для секций");
+    sectionCount = 0;
+  }
+  int index = sectionCount;
+  sections[index] = section;
+  ++sectionCount;
+  section->LinkPrt(this, index);
+  return true;
+}
+
+bool DPrtImpPic::Remove(DSymImpPic* section) {
+  DDestroyGuard guard;
+  int at = -1;
+  for (int i = 0; i < sectionCount && at < 0; ++i)
+    if (sections[i] == section) at = i;
+  if (at < 0) throw NError(0, "DPrtImpPic::Remove: удаляется не своя секция");
+  for (int i = at; i + 1 < sectionCount; ++i) sections[i] = sections[i + 1];
+  sections[--sectionCount] = nullptr;
+  for (int i = at; i < sectionCount; ++i) sections[i]->LinkPrt(this, i);
+  // Last step: the placement may be gone after it.
+  if (sectionCount == 0 && !keep) Destroy();
+  return true;
+}
+
+void DPrtImpPic::UcomAllSections() {
+  DDestroyGuard guard;
+  while (sectionCount > 0) {
+    DSymImpPic* last = sections[sectionCount - 1];
+    int before = sectionCount;
+    last->UnLinkPrt();
+    // A section that does not name this placement never comes back through Remove.
+    if (sectionCount == before) Remove(last);
+  }
+}
+
+namespace {
+// Sheet number ascending, x ascending, y descending.
+bool SortsBefore(DSymImpPic* a, DSymImpPic* b) {
+  DSheetPic* sa = a->GetSheet();
+  DSheetPic* sb = b->GetSheet();
+  int na = sa ? sa->sheetNumber : 0, nb = sb ? sb->sheetNumber : 0;
+  if (na != nb) return na < nb;
+  if (a->position.x != b->position.x) return a->position.x < b->position.x;
+  return a->position.y > b->position.y;
+}
+}  // namespace
+
+DSymImpPic* DPrtImpPic::GetLowerSection() {
+  DSymImpPic* lower = nullptr;
+  for (int i = 0; i < sectionCount; ++i)
+    if (sections[i] && (!lower || SortsBefore(lower, sections[i]))) lower = sections[i];
+  return lower;
+}
+
+void DPrtImpPic::SetRenumInfo(const char* text, int number) {
+  char cut[3];
+  CopyText(cut, sizeof cut, text);
+  prefix = cut;
+  if (sectionCount == 0) return;
+  if (sectionCapacity < 2) {
+    sections[0]->SetIdentInfo(cut, number, 0);
+    return;
+  }
+  NCommon::NVector<DSymImpPic*> order(sectionCount, 5);
+  for (int i = 0; i < sectionCount; ++i) order.Add(sections[i]);
+  std::stable_sort(order.begin(), order.end(),
+                   [](DSymImpPic* a, DSymImpPic* b) { return a->position.IsLeftHigh(b->position); });
+  for (int k = 0; k < order.Count(); ++k) order[k]->SetIdentInfo(cut, number, k + 1);
+}
+
+// ---- designator
+
+void DPrtImpPic::GetIdent(NString& text) {
+  char digits[16];
+  if (sectionCount > 0 && sections[0]) {
+    NCommon::NConstString<3> p;
+    int number = 0, sub = 0;
+    sections[0]->GetIdentInfo(p, number, sub);
+    NCommon::IntToStr(digits, number);
+    text = p.Text();
+  } else {
+    NCommon::IntToStr(digits, identNumber);
+    text = prefix.Text();
+  }
+  text.Append(digits);
+}
+
+void DPrtImpPic::GetIdentInfo() {
+  if (!part) return;
+  identProp.Assign(part->ident.textProp);
+  identProp.position = ToBoard(identProp.position);
+}
+
+void DPrtImpPic::MoveIdent(DPoint offset) { identProp.position.Move(offset); }
+void DPrtImpPic::SetIdentProp(DProp& prop) { identProp = prop.prtIdentProp; }
+void DPrtImpPic::GetIdentProp(DProp& prop) { prop.prtIdentProp.Append(identProp); }
+
+bool DPrtImpPic::GetInfo(DPoint point, NString& text, bool listItem) {
+  if (!BehindCursor(point)) return false;
+  if (listItem)
+    if (DSymImpPic* lower = GetLowerSection()) {
+      lower->GetListItem(text);
+      return true;
+    }
+  GetIdent(text);
+  text.Append(component);
+  return true;
+}
+
+// ---- pins
+
+int DPrtImpPic::GetPinIndex(const char* number) {
+  if (!number) return -1;
+  for (int i = 0; i < pins.Count(); ++i)
+    if (std::strncmp(pins[i].number, number, sizeof pins[i].number) == 0) return i;
+  return -1;
+}
+
+void DPrtImpPic::SetPinName(int pin, const char* name) { CopyName(pins[CheckPinBound(pin)].name, name); }
+
+int DPrtImpPic::GetPinFromPoint(DPoint point) {
+  for (int i = 0; i < pins.Count(); ++i)
+    if (pins[i].position == point) return i;
+  return -1;
+}
+
+int DPrtImpPic::CheckPinBound(int pin) {
+  if (pin < 0 || pin >= pins.Count()) throw NError(0, "DPrtImpPic::CheckPinBound: неверный индекс вывода");
+  return pin;
+}
+
+void DPrtImpPic::PinConnect(int index, const char* net) {
+  DDestroyGuard guard;
+  CheckPinBound(index);
+  bool empty = !net || !*net;
+  if (pins[index].connected) {
+    if (empty) return;
+    char cut[8];
+    CopyName(cut, net);
+    if (std::strncmp(cut, pins[index].net, sizeof cut) == 0) return;
+    PinDisconnect(index);
+  }
+  if (empty) return;
+  pins[index].Connect(net);
+  DPlatePic* board = GetPlate();
+  if (!board) return;
+  const char* name = pins[index].net;
+  DPlateNetPic* boardNet = board->GetNet(name);
+  if (!boardNet) {
+    DPlateNetPic* fresh = new DPlateNetPic(name);
+    try {
+      board->Insert(fresh);
+    } catch (...) {
+      DVectorIO::Discard(fresh);
+      throw;
+    }
+    boardNet = board->GetNet(name);
+  }
+  if (!boardNet) throw NError(0, "DPrtImpPic::PinConnect: нет цепи");
+  boardNet->InsertPinPoint(this, index);
+}
+
+void DPrtImpPic::PinDisconnect(int index) {
+  DDestroyGuard guard;
+  CheckPinBound(index);
+  if (!pins[index].connected) return;
+  pins[index].Disconnect();
+  DPlatePic* board = GetPlate();
+  if (!board) return;
+  DPlateNetPic* boardNet = board->GetNet(pins[index].net);
+  if (!boardNet) throw NError(0, "DPrtImpPic::PinDisconnect");
+  // May destroy the net: the last step.
+  boardNet->DeletePinPoint(this, index);
+}
+
+void DPrtImpPic::CreatePins() {
+  DDestroyGuard guard;
+  int count = sectionCount;
+  NCommon::NVector<DSymImpPic*> kept(count, 5);
+  for (int i = 0; i < count; ++i) kept.Add(sections[i]);
+  // Detaching the last section must not end the placement while it is rebuilt.
+  uint8_t oldKeep = keep;
+  keep = 1;
+  UcomAllSections();
+  pins.Flush();
+  if (part)
+    for (DPrtPinPic* pad : part->pins) {
+      DPrtImpPin pin;
+      CopyName(pin.number, pad->number.Text());
+      std::memcpy(static_cast<void*>(&pin.padProp), &pad->padProp, sizeof pin.padProp);
+      pins.Add(pin);
+    }
+  for (int i = 0; i < kept.Count(); ++i) {
+    sections[i] = kept[i];
+    sectionCount = i + 1;
+    kept[i]->LinkPrt(this, i);
+  }
+  keep = oldKeep;
+}
+
+void DPrtImpPic::GetPinInfo() {
+  if (!part) return;
+  if (pins.Count() != part->pins.Count()) CreatePins();
+  bool mirrored = (placement.side.value == 2) != (placement.mirror.value == 1);
+  DPoint origin = part->GetOrigin();
+  for (int i = 0; i < pins.Count(); ++i)
+    pins[i].position = part->pins[i]->position.ConvertImplement(origin, position, placement.angle, mirrored);
+}
+
+void DPrtImpPic::CalcOverRect() {
+  if (!part) return;
+  if (DPlacedExtent(part->graphics, [this](DPoint p) { return ToBoard(p); }, overRect)) return;
+  // No drawing: the pads (or the position alone) mark where the part is.
+  overRect = DRect(position, position);
+  for (const DPrtImpPin& pin : pins) overRect.Grow(pin.position);
+}
+
+void DPrtImpPic::UpdateImp(DPrtPic* p) {
+  DDestroyGuard guard;
+  if (!p || p != part) return;
+  uint8_t oldKeep = keep;
+  keep = 1;
+  GetIdentInfo();
+  CreatePins();
+  GetPinInfo();
+  CalcOverRect();
+  DPlatePic* board = GetPlate();
+  if (board && board->padsEnabled)
+    for (DPrtImpPin& pin : pins) pin.pad = board->GetPad(pin.padProp.pad);
+  keep = oldKeep;
+}
+
+void DPrtImpPic::ConnectPads(bool enable, DPadTable& table) {
+  for (DPrtImpPin& pin : pins) {
+    pin.pad = nullptr;
+    if (!enable) continue;
+    int i = table.Find(pin.padProp.pad);
+    if (i >= 0) pin.pad = table[i].pad;
+  }
+}
+
+void DPrtImpPic::AccumUsedPads(DPadTable& table) {
+  for (const DPrtImpPin& pin : pins) {
+    int type = pin.padProp.pad.IsReal() ? pin.padProp.pad.value : -1;
+    if (table.Find(type) >= 0) continue;
+    DPadAssotiation entry;
+    entry.pinType = type;
+    table.Add(entry);
+  }
+}
+
+void DPrtImpPic::LinkNetList(DNetListPic* block) {
+  if (block == netList && block) {
+    ++netListUses;
+  } else if (!netList) {
+    netList = block;
+    netListUses = block ? 1 : 0;
+  }
+}
+
+void DPrtImpPic::UnLinkNetList(DNetListPic* block) {
+  if (!block || block != netList) return;
+  if (netListUses <= 1) {
+    netList = nullptr;
+    netListUses = 0;
+  } else {
+    --netListUses;
+  }
+}
+
+// ---- geometry and editing
+
+void DPrtImpPic::Move(DPoint d) {
+  position.Move(d);
+  identProp.position.Move(d);
+  GetPinInfo();
+  CalcOverRect();
+}
+
+void DPrtImpPic::Rotate(DPoint c, DAngle a) {
+  DPoint ident = FromBoard(identProp.position);
+  position.Rotate(c, a);
+  placement.angle = placement.angle + a;
+  GetPinInfo();
+  identProp.position = ToBoard(ident);
+  CalcOverRect();
+}
+
+void DPrtImpPic::Flip() {
+  DPoint ident = FromBoard(identProp.position);
+  placement.side = placement.side.value == 1 ? 2 : 1;
+  GetPinInfo();
+  identProp.position = ToBoard(ident);
+  CalcOverRect();
+}
+
+void DPrtImpPic::SetPProp(DProp& prop) {
+  if (prop.prtImpProp.Match(placement)) return;
+  DPoint ident = FromBoard(identProp.position);
+  placement = prop.prtImpProp;
+  placement.side = NormSide(placement.side);
+  GetPinInfo();
+  identProp.position = ToBoard(ident);
+  CalcOverRect();
+}
+
+void DPrtImpPic::GetPProp(DProp& prop) { prop.prtImpProp.Append(placement); }
+
+void DPrtImpPic::SelectNets(DSelectorPic& set) {
+  if (DPlatePic* board = GetPlate())
+    for (const DPrtImpPin& pin : pins)
+      if (pin.connected)
+        if (DPlateNetPic* net = board->GetNet(pin.net)) net->selector = &set;
+  DoSelect(set);
+}
+
+void DPrtImpPic::SelectByPoint(const DPoint point, DSelectorPic& set) {
+  if (overRect.IsPointInside(point)) SelectNets(set);
+}
+
+void DPrtImpPic::SelectByRect(const DRect& rect, DSelectorPic& set) {
+  if (rect.IsAccross(overRect)) SelectNets(set);
+}
+
+int DPrtImpPic::BehindCursor(DPoint point) {
+  if (!overRect.IsPointInside(point)) return 0;
+  return selector ? 2 : 1;
+}
 
 DRect DPrtImpPic::GetOverRect() const { return overRect; }
+
+void DPrtImpPic::CorrectLayers() {
+  for (DPrtImpPin& pin : pins) DLayerManager::man.ConvertLayer(pin.padProp.layer);
+  DLayerManager::man.ConvertLayer(identProp.layer);
+}
+
+bool DPrtImpPic::CanDelLayer(int layer) {
+  for (const DPrtImpPin& pin : pins)
+    if (pin.padProp.layer.value == layer) return false;
+  return identProp.layer != layer;
+}
+
+void DPrtImpPic::CorrectFonts() { DFontManager::man.ConvertFont(identProp.font); }
+bool DPrtImpPic::CanDelFont(int font) { return identProp.font != font; }
+
+void DPrtImpPic::DrawBody(DContext& context, DPlateNetPic* skip) {
+  NString text;
+  GetIdent(text);
+  context.DrawText(identProp, text.Text(), false);
+  for (DPrtImpPin& pin : pins)
+    if (!skip || !pin.connected || skip->name != pin.net) pin.Draw(context, placement.angle, placement.mirror, placement.side);
+  if (!part) return;
+  DImplementConverter converter(context, part->GetOrigin(), position, placement.angle, placement.mirror,
+                                placement.side);
+  DrawGraphIterator graphics(context);
+  part->graphics.ForEach(graphics);
+  int n = std::min(part->pins.Count(), pins.Count());
+  for (int i = 0; i < n; ++i) part->pins[i]->Draw(context, false, pins[i].name);
+  context.RemoveConverter(&converter);
+}
+
+void DPrtImpPic::Draw(DContext& context) { DrawBody(context, nullptr); }
+
+void DPrtImpPic::DrawOffNet(DContext& context, DPlateNetPic* net) { DrawBody(context, net); }
+
+// ---- lifecycle
+
+DBasePic* DPrtImpPic::Copy() {
+  DPrtImpPic* copy = new (std::nothrow) DPrtImpPic(position, placement, part, 0);
+  if (!copy) throw NError(0, "DPrtImpPic::Copy");
+  return copy;
+}
+
+void DPrtImpPic::Attach() {
+  DDestroyGuard guard;
+  if (DProjectPic* project = GetProject()) {
+    if (!part) throw NError(0, "DPrtImpPic::Attach");
+    part = dynamic_cast<DPrtPic*>(project->CheckPresent(part));
+    if (!part) throw NError(0, "DPrtImpPic::Attach");
+  }
+  if (part) ++part->useCount;
+  for (int i = 0; i < sectionCount; ++i)
+    if (sections[i]) sections[i]->LinkPrt(this, i);
+  DPlatePic* board = GetPlate();
+  if (board && board->padsEnabled)
+    for (DPrtImpPin& pin : pins) pin.pad = board->GetPad(pin.padProp.pad);
+}
+
+void DPrtImpPic::Destroy() {
+  DDestroyGuard guard;
+  keep = 0;
+  if (sectionCount > 0) {
+    // The removal of the last section destroys the placement.
+    UcomAllSections();
+    return;
+  }
+  if (netList) netList->UnLinkPrtImp(this);
+  for (const DPrtImpPin& pin : pins)
+    if (pin.connected) throw NError(0, "DPrtImpPic::Destroy");
+  DPrtPic* used = part;
+  DGraphObjectPic::Destroy();
+  if (used) used->UnLock();
+}
+
+void DPrtImpPic::WriteBlock(NCommon::NFile& f) {
+  int32_t x = position.x, y = position.y;
+  f << x << y << placement << identProp;
+  prefix.WriteRecord(f);
+  f << overRect << identNumber << sectionCapacity << sectionCount;
+  f.Write(component, componentSize);
+  f << netListUses << keep;
+}
+
+void DPrtImpPic::ReadBlock(NCommon::NFile& f) {
+  int32_t x = 0, y = 0;
+  f >> x >> y >> placement >> identProp;
+  prefix.ReadRecord(f);
+  f >> overRect >> identNumber >> sectionCapacity >> sectionCount;
+  f.Read(component, componentSize);
+  component[componentSize - 1] = 0;
+  f >> netListUses >> keep;
+  position = DPoint(x, y);
+  placement.side = NormSide(placement.side);
+}
+
+void DPrtImpPic::SaveState() {
+  DUndo* undo = GetUndo();
+  if (!undo) return;
+  undo->OpenObject();
+  int32_t zero = 0, x = position.x, y = position.y;
+  *undo << zero << x << y << placement << identProp << overRect;
+  undo->CloseObject(this);
+}
+
+void DPrtImpPic::Restore(DUndo* undo) {
+  int32_t zero = 0, x = 0, y = 0;
+  *undo >> zero >> x >> y >> placement >> identProp >> overRect;
+  position = DPoint(x, y);
+  placement.side = NormSide(placement.side);
+  GetPinInfo();
+}
+
+void DPrtImpPic::Write(DStream& stream) {
+  NCommon::NFile& f = stream.File();
+  WriteBlock(f);
+  f << static_cast<int32_t>(pins.Count()) << static_cast<int32_t>(pins.GetDelta());
+  // The pad shape is a run-time pointer: its four bytes are written as zero.
+  for (const DPrtImpPin& pin : pins) {
+    DPrtImpPinData data;
+    std::memcpy(static_cast<void*>(&data), static_cast<const DPrtImpPinData*>(&pin), sizeof data);
+    std::memset(data.padSlot, 0, sizeof data.padSlot);
+    f.Write(&data, sizeof data);
+  }
+  param.Write(stream);
+  stream.WritePtr(part);
+  for (int i = 0; i < sectionCount; ++i) stream.WritePtr(sections[i]);
+  stream.WritePtr(netList);
+}
+
+void DPrtImpPic::Read(DStream& stream) {
+  if (stream.version == 10) {
+    Read10(stream);
+    return;
+  }
+  NCommon::NFile& f = stream.File();
+  ReadBlock(f);
+  if (sectionCount < 0 || sectionCapacity < 0 || sectionCount > sectionCapacity || sectionCapacity > maxSections)
+    throw NCommon::ReadFileError(0, "DPrtImpPic::Read");
+  int32_t n = 0, delta = 0;
+  f >> n >> delta;
+  if (n < 0 || n > stream.BytesLeft() / pinSize) throw NCommon::ReadFileError(0, "DPrtImpPic::Read");
+  pins.Flush();
+  pins.SetDelta(5);
+  for (int i = 0; i < n; ++i) {
+    DPrtImpPin pin;
+    f.Read(static_cast<DPrtImpPinData*>(&pin), sizeof(DPrtImpPinData));
+    pin.number[7] = pin.name[7] = pin.net[7] = 0;
+    std::memset(pin.padSlot, 0, sizeof pin.padSlot);
+    pins.Add(pin);
+  }
+  pins.SetDelta(delta > 0 ? delta : 5);
+  param.Read(stream);
+  part = dynamic_cast<DPrtPic*>(stream.ReadPtr());
+  if (!part) throw NCommon::ReadFileError(0, "DPrtImpPic::Read");
+  delete[] sections;
+  sections = nullptr;
+  int count = sectionCount;
+  sectionCount = 0;
+  if (sectionCapacity > 0) AllocSections(sectionCapacity, "DPrtImpPic::Read");
+  for (int i = 0; i < count; ++i) {
+    auto* section = dynamic_cast<DSymImpPic*>(stream.ReadPtr());
+    // A section read already must name this placement.
+    if (!section || (section->placedPart && section->placedPart != this))
+      throw NCommon::ReadFileError(0, "DPrtImpPic::Read");
+    for (int k = 0; k < i; ++k)
+      if (sections[k] == section) throw NCommon::ReadFileError(0, "DPrtImpPic::Read");
+    sections[i] = section;
+    sectionCount = i + 1;
+  }
+  netList = dynamic_cast<DNetListPic*>(stream.ReadPtr());
+  // A section that named this placement must be one of its own.
+  for (DSymImpPic* claim : claims) {
+    bool listed = false;
+    for (int i = 0; i < sectionCount; ++i) listed |= sections[i] == claim;
+    if (!listed) throw NCommon::ReadFileError(0, "DPrtImpPic::Read");
+  }
+  claims.Flush();
+  recordRead = 1;
+}
+
+void DPrtImpPic::Read10(DStream& stream) {
+  NCommon::NFile& f = stream.File();
+  int32_t a[4];
+  for (int32_t& v : a) v = DReadInt32(stream);
+  position = DPoint(DScaleVersion10(int64_t(a[0]) + a[2]), DScaleVersion10(int64_t(a[1]) + a[3]));
+  int32_t turns = DReadInt32(stream);
+  placement.angle = DAngle(((turns % 4) + 4) % 4 * 90000);
+  int32_t mirror = DReadInt32(stream);
+  if (!DIsUnsetVersion10(mirror)) placement.mirror = mirror;
+  DReadTextProp10(stream, identProp);
+  prefix.ReadRecord(f);
+  int32_t r[4];
+  for (int32_t& v : r) v = DReadScaled10(stream);
+  overRect = DRect(r[0], r[1], r[2], r[3]);
+  DReadInt32(stream);
+  int32_t capacity = DReadInt32(stream);
+  DReadInt32(stream);  // the section count: the sections found below decide
+  DReadInt32(stream);
+  DReadInt32(stream);
+  f.Read(component, componentSize);
+  component[componentSize - 1] = 0;
+  DReadInt32(stream);
+  keep = DReadInt32(stream) != 0;
+  int32_t side = DReadInt32(stream);
+  if (!DIsUnsetVersion10(side)) placement.side = NormSide(side);
+  identNumber = 0;
+  netListUses = 0;
+  if (capacity < 0 || capacity > maxSections) throw NCommon::ReadFileError(0, "DPrtImpPic::Read");
+
+  DReadInt32(stream);
+  int32_t n = DReadInt32(stream);
+  DReadInt32(stream);
+  if (n < 0 || n > stream.BytesLeft() / pinSize) throw NCommon::ReadFileError(0, "DPrtImpPic::Read");
+  pins.Flush();
+  for (int i = 0; i < n; ++i) {
+    DPrtImpPin pin;
+    f.Read(pin.number, 8);
+    f.Read(pin.name, 8);
+    f.Read(pin.net, 8);
+    pin.number[7] = pin.name[7] = pin.net[7] = 0;
+    int32_t x = DReadScaled10(stream), y = DReadScaled10(stream);
+    int32_t type = DReadInt32(stream), on = DReadInt32(stream);
+    DReadInt32(stream);
+    pin.position = DPoint(x, y);
+    pin.padProp.layer = 0;
+    pin.padProp.pad = DIsUnsetVersion10(type) ? 0 : type;
+    pin.padProp.flags = 7;
+    pin.connected = on != 0;
+    pins.Add(pin);
+  }
+  param.Read(stream);
+  NCommon::NConstString<32> name;
+  name.ReadRecord(f);
+  DProjectPic* project = GetProject();
+  part = project ? dynamic_cast<DPrtPic*>(project->FindObject(name)) : nullptr;
+  if (!part) throw NError(0, "Ошибка чтения версии 10: Корпус");
+  ++part->useCount;
+  delete[] sections;
+  sections = nullptr;
+  sectionCount = 0;
+  sectionCapacity = 0;
+  if (capacity > 0) AllocSections(capacity, "DPrtImpPic::Read");
+  for (int i = 0; i < capacity; ++i) {
+    int32_t key = DReadInt32(stream);
+    if (key == 0 || !project) continue;
+    V10Section find(key, this);
+    project->ForEach(find);
+    // Found sections are kept in order without gaps.
+    if (find.found) sections[sectionCount++] = find.found;
+  }
+  netList = nullptr;
+}

@@ -1,4 +1,5 @@
-// DPrtImpPic: a part placed on a board; its sections are placed symbols.
+// DPrtImpPic: a part placed on a board; its sections are placed symbols, and
+// their pin connections put its pins into the board nets of the same names.
 #ifndef KOVREL_DPRTIMPPIC_H
 #define KOVREL_DPRTIMPPIC_H
 
@@ -17,6 +18,7 @@ class DSymImpPic;
 class DNetListPic;
 class DPlateNetPic;
 class DPlatePic;
+class DPadTable;
 
 #pragma pack(push, 1)
 // The stored 44 bytes of a pin record: the last 4 carry no meaning in a file.
@@ -48,30 +50,76 @@ struct NCommon::NBitwiseMovable<DPrtImpPin> : std::true_type {};
 
 class KOV_EXPORT DPrtImpPic : public DGraphObjectPic {
  public:
-  enum { componentSize = 32 };
+  enum {
+    componentSize = 32, blockSize = 103, block10Size = 139, pinSize = 44,
+    // More sections than any component has: a larger count is damage.
+    maxSections = 65535
+  };
 
   explicit DPrtImpPic(DOwnerPic* owner = nullptr);
   DPrtImpPic(DPoint position, DPrtImpProp& prop, DPrtPic* part, int reserved);
+  DPrtImpPic(const DPrtImpPic&) = delete;
+  DPrtImpPic& operator=(const DPrtImpPic&) = delete;
   ~DPrtImpPic() override;
 
   int GetObjType() override;
   unsigned GetClass() const override;
   bool IsReferable() override;
+  void Destroy() override;
+  void Attach() override;
+  void SaveState() override;
+  void Restore(DUndo* undo) override;
+  void Read(DStream& stream) override;
+  void Write(DStream& stream) override;
   DBasePic* Copy() override;
+  void Move(DPoint offset) override;
+  void Rotate(DPoint centre, DAngle angle) override;
+  void SetPProp(DProp& prop) override;
+  void GetPProp(DProp& prop) override;
+  void SelectByPoint(const DPoint point, DSelectorPic& set) override;
+  void SelectByRect(const DRect& rect, DSelectorPic& set) override;
+  void CorrectLayers() override;
+  bool CanDelLayer(int layer) override;
+  void CorrectFonts() override;
+  bool CanDelFont(int font) override;
   DRect GetOverRect() const override;
+  void Draw(DContext& context) override;
+  int BehindCursor(DPoint point) override;
+  bool GetInfo(DPoint point, NCommon::NString& text, bool listItem) override;
 
+  DPlatePic* GetPlate();
+  bool CanInsert(DPrtPic* p, const char* name, int sections) const;
+  // False only when the placement destroyed itself.
   bool Insert(DSymImpPic* section);
-  void Remove(DSymImpPic* section);
-  void GetIdentProp(DProp& prop);
-  void SetIdentProp(DProp& prop);
+  bool Remove(DSymImpPic* section);
+  void UcomAllSections();
+  DSymImpPic* GetLowerSection();
+  void SetRenumInfo(const char* prefix, int number);
+
+  void GetIdent(NCommon::NString& text);
+  void GetIdentInfo();
   void MoveIdent(DPoint offset);
+  void SetIdentProp(DProp& prop);
+  void GetIdentProp(DProp& prop);
+  void Flip();
+
+  int GetPinIndex(const char* number);
+  void SetPinName(int pin, const char* name);
+  int GetPinFromPoint(DPoint point);
+  int CheckPinBound(int pin);
   void PinConnect(int pin, const char* net);
   void PinDisconnect(int pin);
+
+  void CreatePins();
+  void GetPinInfo();
+  void CalcOverRect();
+  void UpdateImp(DPrtPic* p);
+  void ConnectPads(bool enable, DPadTable& table);
+  void AccumUsedPads(DPadTable& table);
+  void LinkNetList(DNetListPic* block);
+  void UnLinkNetList(DNetListPic* block);
   void SelectNets(DSelectorPic& set);
   void DrawOffNet(DContext& context, DPlateNetPic* net);
-  DSymImpPic* GetLowerSection();
-  void LinkNetList(DNetListPic* block);
-  DPlatePic* GetPlate();
 
   DPoint position;
   DPrtImpProp placement;
@@ -93,6 +141,21 @@ class KOV_EXPORT DPrtImpPic : public DGraphObjectPic {
   int32_t spare[2];
   DNetListPic* netList;
   uint8_t placementMark;
+
+  // While a file is read: the sections that named this placement before its
+  // record came (its record must list them), and whether the record came.
+  NCommon::NPointerVector<DSymImpPic> claims;
+  uint8_t recordRead;
+
+ private:
+  bool IsMirrored() const;
+  DPoint ToBoard(DPoint p);
+  DPoint FromBoard(DPoint p);
+  void DrawBody(DContext& context, DPlateNetPic* skip);
+  void WriteBlock(NCommon::NFile& f);
+  void ReadBlock(NCommon::NFile& f);
+  void Read10(DStream& stream);
+  void AllocSections(int capacity, const char* error);
 };
 
 #endif

@@ -1,6 +1,10 @@
 #include "dprtpic.h"
 
+#include <new>
+
 #include "KovObj.h"
+#include "dlibraryio.h"
+#include "dprimio.h"
 
 using NCommon::NError;
 
@@ -18,20 +22,22 @@ unsigned DPrtPic::GetClass() const { return ocPrt; }
 bool DPrtPic::IsReferable() { return true; }
 unsigned DPrtPic::GetChildClasses() { return childClasses; }
 
-DBasePic* DPrtPic::Copy() { throw NError(0, "DPrtPic::Copy"); }
-
 void DPrtPic::Insert(DBasePic* object) {
   DDestroyGuard guard;
   if (!object) throw NError(0, "DPrtPic::Insert: нет объекта");
   switch (object->GetObjType()) {
-    case otLine: case otRect: case otCircle: case otArc: case otText: case otFillRect: case otRegion:
+    case otLine: case otRect: case otCircle: case otArc: case otText: case otFillRect: case otRegion: {
+      auto* graphic = NCHECKCAST(DGraphObjectPic, object);
       LeaveOldOwner(object);
-      graphics.Add(NCHECKCAST(DGraphObjectPic, object));
+      graphics.Add(graphic);
       break;
-    case otPrtPin:
+    }
+    case otPrtPin: {
+      auto* pad = NCHECKCAST(DPrtPinPic, object);
       LeaveOldOwner(object);
-      pins.Add(NCHECKCAST(DPrtPinPic, object));
+      pins.Add(pad);
       break;
+    }
     default:
       throw NError(0, "DPrtPic::Insert: объект не того типа");
   }
@@ -49,4 +55,75 @@ void DPrtPic::Remove(DBasePic* object) {
 
 bool DPrtPic::ForEach(DBaseIterator<DBasePic>& iterator) {
   return graphics.ForEachBase(iterator) && pins.ForEachBase(iterator) && iterator(&ident);
+}
+
+void DPrtPic::Write(DStream& stream) {
+  DGraphTopPic::Write(stream);
+  stream << reserved;
+  graphics.Write(stream);
+  pins.Write(stream);
+  ident.Write(stream);
+}
+
+void DPrtPic::Read(DStream& stream) {
+  DGraphTopPic::Read(stream);
+  if (stream.version == 10) {
+    int32_t block[block10Size / 4];
+    for (int32_t& v : block) stream >> v;
+    origin = DPoint(DScaleVersion10(block[0]), DScaleVersion10(block[1]));
+    originSet = 1;
+    pinned = 1;
+  } else {
+    stream >> reserved;
+  }
+  graphics.Read(stream, this);
+  pins.Read(stream, this);
+  ident.Read(stream);
+  if (stream.version == 10) param.Read(stream);
+}
+
+void DPrtPic::Restore(DUndo* undo) { DLibraryIO::Restore(*this, *undo, reserved); }
+
+DBasePic* DPrtPic::Copy() {
+  DPrtPic* copy = new (std::nothrow) DPrtPic(name, param.Text());
+  if (!copy) throw NError(0, "DPrtPic::Copy");
+  try {
+    copy->reserved = reserved;
+    copy->origin = origin;
+    copy->originSet = originSet;
+    graphics.CopyTo(*copy);
+    pins.CopyTo(*copy);
+    copy->ident = ident;
+  } catch (...) {
+    DBasePic::Dispose(copy);
+    throw;
+  }
+  return copy;
+}
+
+void DPrtPic::SetFromPattern(DPrtPic* pattern) {
+  if (!pattern || pattern == this) return;
+  DDestroyGuard guard;
+  DLibraryIO::DestroyAll(graphics, "DPrtPic::SetFromPattern");
+  DLibraryIO::DestroyAll(pins, "DPrtPic::SetFromPattern");
+  DLibraryIO::SaveDocState(*this, reserved);
+  ident.SaveState();
+  reserved = pattern->reserved;
+  origin = pattern->origin;
+  originSet = pattern->originSet;
+  pattern->graphics.CopyTo(*this);
+  pattern->pins.CopyTo(*this);
+  ident = pattern->ident;
+  UpdateImp();
+}
+
+void DPrtPic::UpdateImp() {
+  DDestroyGuard guard;
+  DProjectPic* project = GetProject();
+  if (!project) return;
+  // Counts are read again each step: a refresh may change the lists.
+  for (int i = 0; i < project->boards.Count(); ++i) {
+    DPlatePic* board = project->boards[i];
+    for (int j = 0; j < board->parts.Count(); ++j) board->parts[j]->UpdateImp(this);
+  }
 }

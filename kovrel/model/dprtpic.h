@@ -1,4 +1,5 @@
-// DPrtPic: a part package (also a pad stack) of the project library.
+// DPrtPic: a part package (also a pad stack) of the project library: its
+// drawing, its pads and its designator text.
 #ifndef KOVREL_DPRTPIC_H
 #define KOVREL_DPRTPIC_H
 
@@ -12,7 +13,7 @@ class DPrtPinPic;
 
 class KOV_EXPORT DPrtPic : public DGraphTopPic {
  public:
-  enum { childClasses = 0x800703 };
+  enum { childClasses = 0x800703, block10Size = 16 };
 
   explicit DPrtPic(DOwnerPic* owner = nullptr);
   DPrtPic(const char* name, const char* param);
@@ -21,6 +22,10 @@ class KOV_EXPORT DPrtPic : public DGraphTopPic {
   int GetObjType() override;
   unsigned GetClass() const override;
   bool IsReferable() override;
+  // Owner records, and the part's own fields that SetFromPattern journals.
+  void Restore(DUndo* undo) override;
+  void Read(DStream& stream) override;
+  void Write(DStream& stream) override;
   DBasePic* Copy() override;
   void Insert(DBasePic* object) override;
   void Remove(DBasePic* object) override;
@@ -28,6 +33,9 @@ class KOV_EXPORT DPrtPic : public DGraphTopPic {
   bool ForEach(DBaseIterator<DBasePic>& iterator) override;
   unsigned GetChildClasses() override;
 
+  // Replaces the drawing and pads by copies of the pattern's (journaled).
+  void SetFromPattern(DPrtPic* pattern);
+  // Refreshes the placements of this part on the project's boards.
   void UpdateImp();
 
   int32_t reserved;

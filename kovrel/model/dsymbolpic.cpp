@@ -1,11 +1,20 @@
 #include "dsymbolpic.h"
 
+#include <new>
+
 #include "KovObj.h"
+#include "dlibraryio.h"
+#include "dprimio.h"
 
 using NCommon::NError;
 
 DSymbolPic::DSymbolPic(DOwnerPic* owner)
     : DGraphTopPic(owner), sectionCount(0), graphics(20, 20), pins(20, 20), ident(this) {}
+
+DSymbolPic::DSymbolPic(const char* text, const char* parameters) : DSymbolPic(static_cast<DOwnerPic*>(nullptr)) {
+  StoreName(text);
+  param = parameters;
+}
 
 DSymbolPic::~DSymbolPic() = default;
 
@@ -14,21 +23,33 @@ unsigned DSymbolPic::GetClass() const { return ocSymbol; }
 bool DSymbolPic::IsReferable() { return true; }
 unsigned DSymbolPic::GetChildClasses() { return childClasses; }
 
-DBasePic* DSymbolPic::Copy() { throw NError(0, "DSymbolPic::Copy"); }
+int DSymbolPic::CheckPinIndex(int i) const {
+  if (i < 0 || i >= pins.Count()) throw NError(0, "DSymbolPic::CheckPinIndex:нарушение индекса ножки");
+  return i;
+}
+
+void DSymbolPic::SetNumSection(int n) {
+  // Refused before any pin changes, also when there is none.
+  if (n < 0) throw NError(0, "DSymPinPic::Resize: отрицательный размер");
+  for (int i = 0; i < pins.Count(); ++i) pins.At(i)->Resize(n);
+  sectionCount = n;
+}
 
 void DSymbolPic::Insert(DBasePic* object) {
   DDestroyGuard guard;
   if (!object) throw NError(0, "DSymbolPic::Insert: нулевой аргумент для вставки");
   switch (object->GetObjType()) {
-    case otLine: case otRect: case otCircle: case otArc: case otText: case otFillRect: case otRegion:
+    case otLine: case otRect: case otCircle: case otArc: case otText: case otFillRect: case otRegion: {
+      auto* graphic = NCHECKCAST(DGraphObjectPic, object);
       LeaveOldOwner(object);
-      graphics.Add(NCHECKCAST(DGraphObjectPic, object));
+      graphics.Add(graphic);
       break;
+    }
     case otSymPin: {
-      LeaveOldOwner(object);
       auto* pin = NCHECKCAST(DSymPinPic, object);
+      LeaveOldOwner(object);
+      pin->Resize(sectionCount);
       pins.Add(pin);
-      pin->SetNumberCount(sectionCount);
       break;
     }
     default:
@@ -48,4 +69,87 @@ void DSymbolPic::Remove(DBasePic* object) {
 
 bool DSymbolPic::ForEach(DBaseIterator<DBasePic>& iterator) {
   return graphics.ForEachBase(iterator) && pins.ForEachBase(iterator) && iterator(&ident);
+}
+
+void DSymbolPic::Write(DStream& stream) {
+  DGraphTopPic::Write(stream);
+  stream << sectionCount;
+  graphics.Write(stream);
+  pins.Write(stream);
+  ident.Write(stream);
+}
+
+void DSymbolPic::Read(DStream& stream) {
+  DGraphTopPic::Read(stream);
+  int32_t count = 0;
+  if (stream.version == 10) {
+    int32_t block[block10Size / 4];
+    for (int32_t& v : block) stream >> v;
+    origin = DPoint(DScaleVersion10(block[2]), DScaleVersion10(block[3]));
+    count = block[4];
+    originSet = 1;
+    pinned = 1;
+  } else {
+    stream >> count;
+  }
+  // A section costs no bytes of its own; a damaged count must not make pins huge.
+  if (count < 0 || count > stream.BytesLeft())
+    throw NCommon::ReadFileError(0, "DSymbolPic::Read: неверное число секций");
+  sectionCount = count;
+  graphics.Read(stream, this);
+  pins.Read(stream, this);
+  ident.Read(stream);
+}
+
+void DSymbolPic::Restore(DUndo* undo) {
+  int32_t count = sectionCount;
+  DLibraryIO::Restore(*this, *undo, count);
+  sectionCount = count;
+}
+
+DBasePic* DSymbolPic::Copy() {
+  DSymbolPic* copy = new (std::nothrow) DSymbolPic(name, param.Text());
+  if (!copy) throw NError(0, "DSymbolPic::Copy");
+  try {
+    copy->sectionCount = sectionCount;
+    copy->origin = origin;
+    copy->originSet = originSet;
+    graphics.CopyTo(*copy);
+    pins.CopyTo(*copy);
+    copy->ident = ident;
+  } catch (...) {
+    DBasePic::Dispose(copy);
+    throw;
+  }
+  return copy;
+}
+
+void DSymbolPic::SetFromPattern(DSymbolPic* pattern) {
+  if (!pattern || pattern == this) return;
+  DDestroyGuard guard;
+  // The old objects go first, so that undo brings back the old section count
+  // before it reinserts the old pins.
+  DLibraryIO::DestroyAll(graphics, "DSymbolPic::SetFromPattern");
+  DLibraryIO::DestroyAll(pins, "DSymbolPic::SetFromPattern");
+  DLibraryIO::SaveDocState(*this, sectionCount);
+  ident.SaveState();
+  sectionCount = pattern->sectionCount;
+  origin = pattern->origin;
+  originSet = pattern->originSet;
+  pattern->graphics.CopyTo(*this);
+  pattern->pins.CopyTo(*this);
+  ident = pattern->ident;
+  param = pattern->param;
+  UpdateImp();
+}
+
+void DSymbolPic::UpdateImp() {
+  DDestroyGuard guard;
+  DProjectPic* project = GetProject();
+  if (!project) return;
+  // Counts are read again each step: a refresh may change the lists.
+  for (int i = 0; i < project->sheets.Count(); ++i) {
+    DSheetPic* sheet = project->sheets[i];
+    for (int j = 0; j < sheet->symbols.Count(); ++j) sheet->symbols[j]->UpdateImp(this);
+  }
 }

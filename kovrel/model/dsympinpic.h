@@ -77,9 +77,6 @@ class KOV_EXPORT DSymPinPic : public DGraphObjectPic {
   bool nameSelected;
 
  private:
-  void WriteBlock(NCommon::NFile& f) const;
-  // Reads the block into a blank pin (no numbers are touched).
-  void ReadBlock(NCommon::NFile& f);
   void ReadBlock10(DStream& stream);
   // Number count of a stored record, checked against what is left to read.
   static int CheckCount(int32_t n, long long bytesLeft, bool fromJournal);

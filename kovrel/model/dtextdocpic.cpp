@@ -34,21 +34,7 @@ void DTextDocPic::CopyContentTo(DTextDocPic& copy) {
   }
 }
 
-DBasePic* DTextDocPic::Copy() {
-  DTextDocPic* copy = nullptr;
-  try {
-    copy = new DTextDocPic(name, param.Text());
-  } catch (const std::bad_alloc&) {
-    throw NError(errNoMemory, "dtextdocpic");
-  }
-  try {
-    CopyContentTo(*copy);
-  } catch (...) {
-    DBasePic::Dispose(copy);
-    throw;
-  }
-  return copy;
-}
+DBasePic* DTextDocPic::Copy() { return CopyAs<DTextDocPic>(); }
 
 void DTextDocPic::Write(DStream& stream) {
   DContainerPic::Write(stream);

@@ -3,6 +3,8 @@
 #ifndef KOVREL_DTEXTDOCPIC_H
 #define KOVREL_DTEXTDOCPIC_H
 
+#include <new>
+
 #include "NStream.h"
 #include "dcontainerpic.h"
 
@@ -33,6 +35,23 @@ class KOV_EXPORT DTextDocPic : public DContainerPic {
  protected:
   // The whole content, byte for byte, into the copy; both end at position 0.
   void CopyContentTo(DTextDocPic& copy);
+  // A free document of class D with this name, parameters and content.
+  template <class D>
+  DBasePic* CopyAs() {
+    D* copy = nullptr;
+    try {
+      copy = new D(name, param.Text());
+    } catch (const std::bad_alloc&) {
+      throw NCommon::NError(errNoMemory, "dtextdocpic");
+    }
+    try {
+      CopyContentTo(*copy);
+    } catch (...) {
+      DBasePic::Dispose(copy);
+      throw;
+    }
+    return copy;
+  }
 };
 
 #endif

@@ -49,10 +49,15 @@ DUndo::~DUndo() {
 
 void DUndo::Open(const char*, int) {}
 void DUndo::Close() {}
-int DUndo::Length() { return 0; }
-bool DUndo::Eof() { return false; }
+// While a record is restored the journal answers for that record alone: its
+// position is 0 and its length the bytes not yet read, so the class library's
+// readers (strings, vectors) bound what they read by the record, not by nothing.
+int DUndo::Length() { return restoring ? RecordLeft() : 0; }
+bool DUndo::Eof() { return restoring && RecordLeft() == 0; }
 int DUndo::Pos() { return 0; }
-char DUndo::Peek() { return 0; }
+char DUndo::Peek() { return restoring && RecordLeft() > 0 ? ring.data[readPos] : 0; }
+
+int DUndo::RecordLeft() const { return Wrap(static_cast<long long>(readEnd) - readPos + ring.size); }
 void DUndo::Seek(int, int) {}
 
 DUndo::Header DUndo::ReadHeader(int pos) const {
@@ -248,8 +253,7 @@ void DUndo::Write(const void* buf, int n) {
 void DUndo::Read(void* buf, int n) {
   if (!restoring || n < 0 || (n > 0 && !buf)) throw NError(0, "DUndo::Read");
   // A reader never gets more than its own record holds.
-  int available = Wrap(static_cast<long long>(readEnd) - readPos + ring.size);
-  if (n > available) throw NError(0, "DUndo::Read");
+  if (n > RecordLeft()) throw NError(0, "DUndo::Read");
   char* out = static_cast<char*>(buf);
   for (int i = 0; i < n; ++i) {
     out[i] = ring.data[readPos];

@@ -77,6 +77,7 @@ class KOV_EXPORT DUndo : public NCommon::NFile {
   };
 
   int Wrap(long long pos) const { return static_cast<int>(pos % ring.size); }
+  int RecordLeft() const;
   Header ReadHeader(int pos) const;
   void PokeHeader(int pos, const Header& h);
   // Ring write at the head; false when the action did not fit and was dropped.

@@ -151,25 +151,12 @@ void DWirePic::Mirror(DPoint a, DPoint b) {
 void DWirePic::SetPProp(DProp& prop) {
   DDestroyGuard guard;
   lineProp = prop.wireProp;
-  DSheetNetPic* net = GetNet();
-  const char* name = prop.netName.Text();
-  if (!net || prop.netName.IsEmpty() || net->name == name || prop.netName == "*") return;
-  DSheetPic* sheet = net->GetSheet();
-  if (!sheet) return;
-  DSheetNetPic* target = sheet->CreateNet(name);
-  // The old net may destroy itself here: only the target is used afterwards.
-  net->Remove(this);
-  target->Insert(this);
+  if (DSheetNetPic* net = GetNet()) net->TakeNetName(this, prop.netName);
 }
 
 void DWirePic::GetPProp(DProp& prop) {
   prop.wireProp.Append(lineProp);
-  DSheetNetPic* net = GetNet();
-  if (!net) return;
-  if (prop.netName.IsEmpty())
-    prop.netName = net->name.Text();
-  else if (prop.netName != net->name.Text())
-    prop.netName = "*";
+  if (DSheetNetPic* net = GetNet()) net->AppendNetName(prop.netName);
 }
 
 void DWirePic::SetOrientation() {
@@ -266,7 +253,7 @@ bool DWirePic::GetInfo(DPoint p, NCommon::NString& text, bool) {
   if (!BehindCursor(p)) return false;
   const char* name = GetWireName();
   text = "Цепь: ";
-  text += name;
+  text.Append(name);
   return true;
 }
 
@@ -384,6 +371,8 @@ void DWirePic::Union(DWirePic* w) {
   if (inner(w->start) && target->GetNeedDot(w->start, w)) return;
   if (inner(w->end) && target->GetNeedDot(w->end, w)) return;
 
+  // Journaled, so an undo that brings this wire back also shortens w again.
+  w->SaveState();
   if (vertical) {
     w->start.y = hi;
     w->end.y = lo;

@@ -1,5 +1,8 @@
 #include "projectwriter.h"
 
+#include <cstdio>
+#include <cstdlib>
+
 namespace kovtest {
 
 void Put8(Bytes& b, uint8_t v) { b.push_back(v); }
@@ -166,6 +169,132 @@ Bytes Alias10(const std::string& name, const std::string& symbol, const std::str
   return b;
 }
 
+Bytes Text11(const TextRecord& t) {
+  Bytes b;
+  Put32(b, t.x);
+  Put32(b, t.y);
+  Put32(b, t.height);
+  Put32(b, t.angle);
+  Put8(b, static_cast<uint8_t>(t.layer & 0xff));
+  Put8(b, static_cast<uint8_t>((t.layer >> 8) & 0xff));
+  Put8(b, static_cast<uint8_t>(t.font));
+  Put8(b, t.align);
+  Put8(b, t.style);
+  return b;
+}
+
+Bytes Text10(int32_t x, int32_t y, int32_t height, int32_t layer, int32_t turns, int32_t hAlign, int32_t vAlign,
+             int32_t mirror) {
+  Bytes b;
+  for (int32_t v : {x, y, height, layer, turns, hAlign, vAlign, mirror}) Put32(b, v);
+  return b;
+}
+
+Bytes Ident11(const TextRecord& t, const std::string& prefix, int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
+  Bytes b = Text11(t);
+  PutField(b, prefix, 3);
+  for (int32_t v : {x1, y1, x2, y2}) Put32(b, v);
+  return b;
+}
+
+Bytes Ident10(const Bytes& text10, const std::string& prefix) {
+  Bytes b = text10;
+  PutField(b, prefix, 3);
+  return b;
+}
+
+Bytes SymPin11(const SymPinRecord& p) {
+  Bytes b;
+  Put32(b, p.x);
+  Put32(b, p.y);
+  Put8(b, static_cast<uint8_t>(p.layer & 0xff));
+  Put8(b, static_cast<uint8_t>((p.layer >> 8) & 0xff));
+  Put8(b, static_cast<uint8_t>(p.type));
+  PutBytes(b, Text11(p.number));
+  PutBytes(b, Text11(p.name));
+  PutField(b, p.pinName, 8);
+  Put32(b, static_cast<int32_t>(p.numbers.size()));
+  Put32(b, p.reserved);
+  for (const std::string& n : p.numbers) PutField(b, n, 8);
+  return b;
+}
+
+Bytes SymPin10(int32_t x, int32_t y, int32_t layer, int32_t type, const Bytes& number10, const Bytes& name10,
+               const std::string& pinName, const std::vector<std::string>& numbers) {
+  Bytes b;
+  for (int32_t v : {x, y, layer, type}) Put32(b, v);
+  PutBytes(b, number10);
+  PutBytes(b, name10);
+  PutField(b, pinName, 8);
+  Put32(b, static_cast<int32_t>(numbers.size()));
+  for (const std::string& n : numbers) PutField(b, n, 8);
+  return b;
+}
+
+Bytes Pad11(const PadRecord& p) {
+  Bytes b;
+  Put32(b, p.x);
+  Put32(b, p.y);
+  Put8(b, static_cast<uint8_t>(p.layer & 0xff));
+  Put8(b, static_cast<uint8_t>((p.layer >> 8) & 0xff));
+  Put32(b, p.type);
+  Put8(b, p.sides);
+  PutBytes(b, Text11(p.number));
+  PutBytes(b, Text11(p.name));
+  PutField(b, p.text, 8);
+  return b;
+}
+
+Bytes Pad10(int32_t layer, int32_t x, int32_t y, int32_t type, const Bytes& number10, const Bytes& name10,
+            const std::string& text) {
+  Bytes b;
+  for (int32_t v : {layer, x, y, type}) Put32(b, v);
+  PutBytes(b, number10);
+  PutBytes(b, name10);
+  PutField(b, text, 8);
+  return b;
+}
+
+namespace {
+// A document's graphics and pins: each list an int32 count and its objects.
+Bytes Lists(const std::vector<Bytes>& graphics, const std::vector<Bytes>& pins) {
+  Bytes b;
+  Put32(b, static_cast<int32_t>(graphics.size()));
+  for (const Bytes& g : graphics) PutBytes(b, g);
+  Put32(b, static_cast<int32_t>(pins.size()));
+  for (const Bytes& p : pins) PutBytes(b, p);
+  return b;
+}
+}  // namespace
+
+Bytes Symbol11(const Bytes& graphTop, int32_t sections, const std::vector<Bytes>& graphics,
+               const std::vector<Bytes>& pins, const Bytes& ident) {
+  Bytes b = graphTop;
+  Put32(b, sections);
+  return Join({b, Lists(graphics, pins), ident});
+}
+
+Bytes Prt11(const Bytes& graphTop, int32_t reserved, const std::vector<Bytes>& graphics,
+            const std::vector<Bytes>& pads, const Bytes& ident) {
+  Bytes b = graphTop;
+  Put32(b, reserved);
+  return Join({b, Lists(graphics, pads), ident});
+}
+
+Bytes Symbol10(const std::string& name, int32_t x, int32_t y, int32_t sections, const std::vector<Bytes>& graphics,
+               const std::vector<Bytes>& pins, const Bytes& ident) {
+  Bytes b = GraphTop10(name);
+  for (int32_t v : {-7, -7, x, y, sections, -7, -7}) Put32(b, v);  // -7: bytes nobody reads
+  return Join({b, Lists(graphics, pins), ident});
+}
+
+Bytes Prt10(const std::string& name, int32_t x, int32_t y, const std::vector<Bytes>& graphics,
+            const std::vector<Bytes>& pads, const Bytes& ident, const std::string& params) {
+  Bytes b = GraphTop10(name);
+  for (int32_t v : {x, y, -7, -7}) Put32(b, v);
+  return Join({b, Lists(graphics, pads), ident, String10(params)});
+}
+
 namespace {
 void PutLists(Bytes& b, const std::vector<Bytes> (&lists)[listCount]) {
   for (int i = 0; i < listCount; ++i) {
@@ -202,6 +331,92 @@ Bytes ProjectFile10::Build() const {
   PutBytes(b, String10(remark));
   PutLists(b, lists);
   return b;
+}
+
+// ---- board areas and net-list tables
+
+namespace {
+
+void PutBox(Bytes& b, const AreaRecord& a) {
+  int32_t x1 = 1500000, y1 = 1500000, x2 = -1500000, y2 = -1500000;
+  for (const auto& p : a.points) {
+    if (p.first < x1) x1 = p.first;
+    if (p.first > x2) x2 = p.first;
+    if (p.second < y1) y1 = p.second;
+    if (p.second > y2) y2 = p.second;
+  }
+  for (int32_t v : {x1, y1, x2, y2}) Put32(b, v);
+}
+
+}  // namespace
+
+Bytes Area11(const AreaRecord& a, const Bytes& boardRef) {
+  Bytes b;
+  Put32(b, a.width);
+  Put8(b, static_cast<uint8_t>(a.style));
+  Put8(b, static_cast<uint8_t>(a.layer & 0xff));
+  Put8(b, static_cast<uint8_t>((a.layer >> 8) & 0xff));
+  Put32(b, a.boardNumber);
+  PutBox(b, a);
+  Put32(b, static_cast<int32_t>(a.points.size()));
+  Put32(b, 5);
+  for (const auto& p : a.points) {
+    Put32(b, p.first);
+    Put32(b, p.second);
+  }
+  PutBytes(b, boardRef);
+  return b;
+}
+
+Bytes Area10(const AreaRecord& a) {
+  Bytes b;
+  for (int32_t v : {a.width, static_cast<int32_t>(a.style), static_cast<int32_t>(a.layer), a.boardNumber}) Put32(b, v);
+  PutBox(b, a);
+  Put32(b, 0);
+  Put32(b, static_cast<int32_t>(a.points.size()));
+  Put32(b, 5);
+  for (const auto& p : a.points) {
+    Put32(b, p.first);
+    Put32(b, p.second);
+  }
+  return b;
+}
+
+Bytes NetList11(int32_t x1, int32_t y1, int32_t x2, int32_t y2, const TextRecord& t, const std::string& text,
+                const std::vector<std::pair<Bytes, int32_t>>& rows) {
+  Bytes b;
+  for (int32_t v : {x1, y1, x2, y2}) Put32(b, v);
+  PutBytes(b, Text11(t));
+  PutBytes(b, String11(text));
+  Put32(b, static_cast<int32_t>(rows.size()));
+  for (const auto& r : rows) {
+    PutBytes(b, r.first);
+    Put32(b, r.second);
+  }
+  return b;
+}
+
+Bytes NetList10(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t layer, int32_t height,
+                const std::string& text, const std::vector<int32_t>& pins) {
+  Bytes b;
+  for (int32_t v : {x1, y1, x2, y2, layer, height, 0, static_cast<int32_t>(pins.size()), 10}) Put32(b, v);
+  for (int32_t pin : pins) {
+    // A version-10 row: 36 bytes the reader passes over, then the pin index.
+    for (int i = 0; i < 36; ++i) Put8(b, 0xA5);
+    Put32(b, pin);
+  }
+  PutBytes(b, String10(text));
+  return b;
+}
+
+void WriteSeed(const char* name, const Bytes& bytes) {
+  const char* dir = std::getenv("KOV_WRITE_SEEDS");
+  if (!dir || !*dir) return;
+  std::string path = std::string(dir) + "/" + name;
+  if (FILE* f = std::fopen(path.c_str(), "wb")) {
+    std::fwrite(bytes.data(), 1, bytes.size(), f);
+    std::fclose(f);
+  }
 }
 
 }  // namespace kovtest

@@ -418,7 +418,8 @@ void NGridWindow::CopyToClipboard() {
       for (int col = left; col <= right; ++col) {
         if (col > left) text.Write("\t", 1);
         const char* cell = GetCellText(col, row);
-        if (cell) text.Write(cell, lstrlenA(cell));
+        int length = cell ? lstrlenA(cell) : 0;
+        if (length > 0) text.Write(cell, length);
       }
       text.Write("\n", 1);
     }

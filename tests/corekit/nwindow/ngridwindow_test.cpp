@@ -7,6 +7,7 @@
 #include <cstring>
 #include <map>
 #include <string>
+#include <thread>
 #include <utility>
 
 #include "NGridWindow.h"
@@ -249,6 +250,37 @@ TEST_F(GridTest, OutsideTextPastesWithoutCorruption) {
   EXPECT_EQ(grid->cells[std::make_pair(3, 2)], std::string(259, 'L'));
 }
 
+TEST_F(GridTest, ABusyClipboardIsReportedInABox) {
+  grid->cells[{1, 1}] = "a";
+  Go(1, 1);
+  PutClipboardBytes(hwnd, std::string("x\ty\n", 5));
+  // Another thread holds the clipboard open meanwhile.
+  HANDLE opened = CreateEventA(nullptr, TRUE, FALSE, nullptr), done = CreateEventA(nullptr, TRUE, FALSE, nullptr);
+  std::thread holder([&] {
+    OpenClipboard(nullptr);
+    SetEvent(opened);
+    WaitForSingleObject(done, 10000);
+    CloseClipboard();
+  });
+  WaitForSingleObject(opened, 5000);
+  kovtest::BoxWatch copyBox, pasteBox;
+  kovtest::WatchForBox(&copyBox);
+  WithKey(VK_CONTROL, VK_INSERT);
+  kovtest::JoinBoxWatch();
+  kovtest::WatchForBox(&pasteBox);
+  WithKey(VK_SHIFT, VK_INSERT);
+  kovtest::JoinBoxWatch();
+  SetEvent(done);
+  holder.join();
+  CloseHandle(opened);
+  CloseHandle(done);
+  EXPECT_EQ(copyBox.caption, "Ошибка!");
+  EXPECT_EQ(copyBox.text, "Ошибка записи в буфер обмена");
+  EXPECT_EQ(pasteBox.caption, "Ошибка!");
+  EXPECT_EQ(pasteBox.text, "Не могу произвести вставку");
+  EXPECT_EQ(grid->stores, 0);
+}
+
 TEST_F(GridTest, TypingOpensTheEditorEnterStoresEscDiscards) {
   grid->cells[{1, 1}] = "old";
   Go(1, 1);
@@ -312,7 +344,7 @@ TEST_F(GridTest, MovementKeysFollowTheKeyTable) {
   // Shift+Home extended the selection from column 3 to column 0.
   EXPECT_EQ(grid->selLeft, 0);
   EXPECT_EQ(grid->selRight, 3);
-  // Shift+Del copies like Ctrl+Ins.
+  // Shift+Del copies like Ctrl+Ins; empty cells give empty pieces.
   grid->cells[{0, 0}] = "h";
   WithKey(VK_SHIFT, VK_DELETE);
   std::string clip = ClipboardText(hwnd);

@@ -15,7 +15,7 @@ TEST(DAliasPicTest, IncrementNameRaisesTheLastNumber) {
 TEST(DAliasPicTest, MiddleOnGridRoundsTowardZero) {
   struct { int a, b, step, want; } cases[] = {
       {0, 25, 10, 10}, {-25, 0, 10, -10}, {3, 4, 0, 3}, {3, 4, -5, 3}, {0x7fffffff, 0x7fffffff, 1, 0x7fffffff}};
-  for (auto& c : cases) EXPECT_EQ(MiddleOnGrid(c.a, c.b, c.step), c.want) << c.a << " " << c.b;
+  for (auto& c : cases) EXPECT_EQ(DAliasPic::MiddleOnGrid(c.a, c.b, c.step), c.want) << c.a << " " << c.b;
 }
 
 TEST(DAliasPicTest, AttachTakesOneUseAndDestroyReleasesIt) {
@@ -79,4 +79,23 @@ TEST(DAliasPicTest, CopyIsAFreeAliasWithTheSameDocuments) {
   c->StoreName("B");
   project.Insert(c);
   EXPECT_EQ(part->useCount, 2);
+}
+
+TEST(DAliasPicTest, UndoingTheDestructionBringsBackTheAliasWithItsSymbol) {
+  DProjectPic project("", true);
+  auto* symbol = new DSymbolPic;
+  symbol->StoreName("S");
+  project.Insert(symbol);
+  auto* alias = new DAliasPic("A", symbol, nullptr, "");
+  project.Insert(alias);
+  project.undo->BeginAction();
+  alias->Destroy();
+  project.undo->EndAction("Удаление");
+  EXPECT_EQ(project.symbols.Count(), 0);
+  project.undo->Undo();
+  ASSERT_EQ(project.symbols.Count(), 1);
+  ASSERT_EQ(project.aliases.Count(), 1);
+  EXPECT_EQ(project.symbols[0], symbol);
+  EXPECT_EQ(project.aliases[0]->symbol, symbol);
+  EXPECT_EQ(symbol->useCount, 1);
 }

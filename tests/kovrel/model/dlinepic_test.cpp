@@ -9,6 +9,7 @@
 #include "KovObj.h"
 #include "dlayermanager.h"
 #include "kovtest.h"
+#include "primitivetest.h"
 #include "recordingcontext.h"
 
 namespace {
@@ -16,43 +17,15 @@ namespace {
 using kovtest::Bytes;
 using kovtest::Hex;
 using kovtest::PutInt;
+using primtest::LineBytes;
+using primtest::ReadBody;
+using primtest::Written;
 
-class Primitives : public ::testing::Test {
+class Primitives : public primtest::LayerFixture {
  protected:
-  void SetUp() override { DLayerManager::man.SetDefaults(); }
-  void TearDown() override { DLayerManager::man.SetDefaults(); }
   // Layer 5 shown but not editable.
   static void DeactivateLayer5() { DLayerManager::man.GetLayer(5)->state = DLayer::shown; }
 };
-
-Bytes LineBytes(int32_t width, int8_t style, int16_t layer) {
-  Bytes b;
-  PutInt(b, width);
-  b.push_back(static_cast<uint8_t>(style));
-  b.push_back(static_cast<uint8_t>(layer & 0xff));
-  b.push_back(static_cast<uint8_t>((layer >> 8) & 0xff));
-  return b;
-}
-
-Bytes Written(DBasePic& object) {
-  NCommon::NMemoryFile f(0, 64);
-  DStream s(f);
-  object.Write(s);
-  return kovtest::Content(f);
-}
-
-// Reads a body into a factory-made object of the type.
-template <class T>
-std::unique_ptr<T> ReadBody(const Bytes& body, int version, int* left = nullptr) {
-  NCommon::NMemoryFile f(0, 64);
-  kovtest::Fill(f, body);
-  DStream s(f);
-  s.version = version;
-  std::unique_ptr<T> object(new T(nullptr));
-  object->Read(s);
-  if (left) *left = s.BytesLeft();
-  return object;
-}
 
 TEST_F(Primitives, Version11RecordsAndTheirRoundTrip) {
   DLineProp lp(300, 1, 4);
@@ -442,6 +415,44 @@ TEST_F(Primitives, CopiesAreFreeAndUnselected) {
   std::unique_ptr<DBasePic> f(fill.Copy());
   EXPECT_EQ(f->GetObjType(), otFillRect);
   EXPECT_EQ(Hex(Written(*f)), Hex(Written(fill)));
+}
+
+// Every factory-built class of the drawn primitives comes back whole from a stream.
+TEST_F(Primitives, StreamRoundTripThroughTheFactory) {
+  DLineProp lp(12, 2, 3);
+  DTextProp tp;
+  tp.height = 40;
+  tp.position = DPoint(-5, 6);
+  auto v = NCommon::NVector<DPoint>(0, 5);
+  v.Add(DPoint(1, 1));
+  v.Add(DPoint(9, 1));
+  v.Add(DPoint(5, 7));
+  std::unique_ptr<DBasePic> objects[] = {
+      std::unique_ptr<DBasePic>(new DLinePic(DPoint(1, 2), DPoint(3, 4), lp)),
+      std::unique_ptr<DBasePic>(new DRectPic(DPoint(1, 2), DPoint(3, 4), lp)),
+      std::unique_ptr<DBasePic>(new DFillRectPic(DPoint(1, 2), DPoint(3, 4), lp)),
+      std::unique_ptr<DBasePic>(new DCirclePic(DPoint(1, 2), 30, lp)),
+      std::unique_ptr<DBasePic>(new DArcPic(DPoint(0, 0), DPoint(0, 5), DPoint(-5, 0), lp)),
+      std::unique_ptr<DBasePic>(new DTextPic("text'", tp)),
+      std::unique_ptr<DBasePic>(new DRegionPic(v, lp)),
+      std::unique_ptr<DBasePic>(new DLineSizePic(DPoint(1, 2), DPoint(3, 4), DPoint(5, 6), lp)),
+      std::unique_ptr<DBasePic>(new DCircleSizePic(DPoint(1, 2), 3, DPoint(5, 6), lp)),
+  };
+  NCommon::NMemoryFile f(0, 256);
+  {
+    DStream out(f);
+    for (auto& o : objects) out.WriteObject(o.get());
+  }
+  f.Seek(0, 0);
+  DStream in(f);
+  for (auto& o : objects) {
+    std::unique_ptr<DBasePic> back(in.ReadObject(nullptr));
+    ASSERT_EQ(back->GetObjType(), o->GetObjType());
+    EXPECT_EQ(Hex(Written(*back)), Hex(Written(*o))) << o->GetObjType();
+    auto* g = dynamic_cast<DGraphObjectPic*>(back.get());
+    EXPECT_EQ(g->GetOverRect(), static_cast<DGraphObjectPic*>(o.get())->GetOverRect());
+  }
+  EXPECT_EQ(in.BytesLeft(), 0);
 }
 
 }  // namespace

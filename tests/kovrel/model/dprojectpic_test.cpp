@@ -52,10 +52,11 @@ kovtest::ProjectFile11 Populated() {
   file.counter = 7;
   file.creator = "Автор";
   file.remark = "Заметка";
-  file.lists[listSymbols] = {Owned(otSymbol, 1, GraphTop11("S1", 1, 1))};
-  file.lists[listParts] = {Owned(otPrt, 2, GraphTop11("P1", 1))};
+  file.lists[listSymbols] = {Owned(otSymbol, 1, Symbol11(GraphTop11("S1", 1, 1), 0))};
+  file.lists[listParts] = {Owned(otPrt, 2, Prt11(GraphTop11("P1", 1)))};
   file.lists[listAliases] = {Owned(otAlias, -1, Alias11("A1", Ref(otSymbol, 1), Ref(otPrt, 2), "Номинал=1"))};
-  file.lists[listSheets] = {Owned(otSheet, 3, GraphTop11("Лист"))};
+  // An empty sheet: its four lists (graphics, placed symbols, nets, areas) and number.
+  file.lists[listSheets] = {Owned(otSheet, 3, Join({GraphTop11("Лист"), Bytes(16, 0), Bytes{1, 0, 0, 0}}))};
   file.lists[listTextDocs] = {Owned(otTextDoc, 4, TextDoc11("Текст", {1, 2, 3})),
                               Owned(otDataBase, 5, TextDoc11("База", {}))};
   return file;
@@ -167,8 +168,8 @@ TEST_F(DProjectPicTest, Version10AliasFindsItsDocumentsByNameAndCountsThemOnce) 
   using namespace kovtest;
   ProjectFile10 file;
   file.layers = DefaultLayers();
-  file.lists[listSymbols] = {Owned10(12, GraphTop10("S1"))};
-  file.lists[listParts] = {Owned10(16, GraphTop10("P1"))};
+  file.lists[listSymbols] = {Owned10(12, Symbol10("S1"))};
+  file.lists[listParts] = {Owned10(16, Prt10("P1"))};
   file.lists[listAliases] = {Owned10(13, Alias10("A1", "S1", "P1", "Тип=R")),
                              Owned10(13, Alias10("A2", "P1", "нет", ""))};
   DProjectPic project("", false);
@@ -260,6 +261,62 @@ TEST_F(DProjectPicTest, DamagedFilesFailAndLeaveNothingBehind) {
     EXPECT_EQ(DLayerManager::man.Count(), 0) << c.first;
     EXPECT_EQ(DFontManager::man.Count(), 2) << c.first;
   }
+}
+
+namespace {
+
+// The body of a document as its own class writes it; the document is freed.
+Bytes BodyOf(DContainerPic* document, const char* name, int32_t useCount, uint8_t pinned) {
+  document->StoreName(name);
+  document->useCount = useCount;
+  document->pinned = pinned;
+  NCommon::NMemoryFile f(0, 256);
+  {
+    DStream s(f);
+    s.WriteObject(document);
+  }
+  DBasePic::Dispose(document);
+  Bytes all = kovtest::Content(f);
+  return Bytes(all.begin() + 5, all.end());
+}
+
+// A symbol holding lines on the given layer numbers, as the model writes it.
+Bytes SymbolWithLines(std::initializer_list<int> layers) {
+  auto* symbol = new DSymbolPic;
+  for (int layer : layers) {
+    DLineProp prop(10, 0, layer);
+    symbol->Insert(new DLinePic(DPoint(0, 0), DPoint(100, 0), prop));
+  }
+  return BodyOf(symbol, "S", 0, 1);
+}
+
+}  // namespace
+
+TEST_F(DProjectPicTest, LoadRenumbersLayersThroughTheMergedTable) {
+  kovtest::ProjectFile11 file;
+  file.layers = {{"Новый слой"}, {"Рисунок"}};
+  file.lists[kovtest::listSymbols] = {kovtest::Owned(otSymbol, 1, SymbolWithLines({1, 0}))};
+  DProjectPic project("", false);
+  LoadInto(project, file.Build());
+  ASSERT_EQ(DLayerManager::man.Count(), 15);
+  EXPECT_STREQ(DLayerManager::man.GetLayer(14)->name, "Новый слой");
+  ASSERT_EQ(project.symbols.Count(), 1);
+  ASSERT_EQ(project.symbols[0]->graphics.Count(), 2);
+  auto* first = dynamic_cast<DLinePic*>(project.symbols[0]->graphics[0]);
+  auto* second = dynamic_cast<DLinePic*>(project.symbols[0]->graphics[1]);
+  ASSERT_TRUE(first && second);
+  EXPECT_EQ(first->lineProp.layer.value, 8);
+  EXPECT_EQ(second->lineProp.layer.value, 14);
+
+  // A layer number the file's table does not have fails the load after the
+  // merge: the table loses what the merge added and the project stays empty.
+  kovtest::ProjectFile11 bad = file;
+  bad.layers = {{"Еще слой"}};
+  bad.lists[kovtest::listSymbols] = {kovtest::Owned(otSymbol, 1, SymbolWithLines({0, 3}))};
+  DProjectPic other("", false);
+  EXPECT_NERROR(LoadInto(other, bad.Build()), 0, "DLayerManager::ConvertLayer");
+  EXPECT_EQ(DLayerManager::man.Count(), 15);
+  EXPECT_EQ(other.symbols.Count(), 0);
 }
 
 TEST_F(DProjectPicTest, SheetsAreNumberedAfterTheHighestNumber) {

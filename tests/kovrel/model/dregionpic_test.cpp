@@ -9,6 +9,7 @@
 #include "KovObj.h"
 #include "dlayermanager.h"
 #include "kovtest.h"
+#include "primitivetest.h"
 #include "recordingcontext.h"
 
 namespace {
@@ -16,29 +17,16 @@ namespace {
 using kovtest::Bytes;
 using kovtest::Hex;
 using kovtest::PutInt;
+using primtest::Written;
 
-class Regions : public ::testing::Test {
- protected:
-  void SetUp() override { DLayerManager::man.SetDefaults(); }
-  void TearDown() override { DLayerManager::man.SetDefaults(); }
-};
+class Regions : public primtest::LayerFixture {};
 
-Bytes Written(DBasePic& object) {
-  NCommon::NMemoryFile f(0, 64);
-  DStream s(f);
-  object.Write(s);
-  return kovtest::Content(f);
-}
-
+// A body that must be read to its end.
 template <class T>
 std::unique_ptr<T> ReadBody(const Bytes& body, int version = 11) {
-  NCommon::NMemoryFile f(0, 64);
-  kovtest::Fill(f, body);
-  DStream s(f);
-  s.version = version;
-  std::unique_ptr<T> object(new T(nullptr));
-  object->Read(s);
-  EXPECT_EQ(s.BytesLeft(), 0);
+  int left = -1;
+  auto object = primtest::ReadBody<T>(body, version, &left);
+  EXPECT_EQ(left, 0);
   return object;
 }
 
@@ -50,14 +38,7 @@ NCommon::NVector<DPoint> Points(std::initializer_list<DPoint> ps) {
 
 std::vector<int> Selected(DRegionPic& r) { return std::vector<int>(r.selected.begin(), r.selected.end()); }
 
-Bytes LineBytes() {
-  Bytes b;
-  PutInt(b, 30);
-  b.push_back(1);
-  b.push_back(2);
-  b.push_back(0);
-  return b;
-}
+Bytes LineBytes() { return primtest::LineBytes(30, 1, 2); }
 
 TEST_F(Regions, EdgeClicksMarkVertices) {
   DLineProp lp(30, 1, 2);

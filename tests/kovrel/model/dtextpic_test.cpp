@@ -7,6 +7,7 @@
 #include "KovObj.h"
 #include "dlayermanager.h"
 #include "kovtest.h"
+#include "primitivetest.h"
 #include "recordingcontext.h"
 
 namespace {
@@ -14,12 +15,10 @@ namespace {
 using kovtest::Bytes;
 using kovtest::Hex;
 using kovtest::PutInt;
+using primtest::ReadBody;
+using primtest::Written;
 
-class Texts : public ::testing::Test {
- protected:
-  void SetUp() override { DLayerManager::man.SetDefaults(); }
-  void TearDown() override { DLayerManager::man.SetDefaults(); }
-};
+class Texts : public primtest::LayerFixture {};
 
 // Height 80 (characters 60 wide), layer 1, font 1, alignments 0 at (100, 200):
 // the rectangle lies right of and below the anchor.
@@ -30,25 +29,6 @@ DTextProp Prop() {
   p.layer = 1;
   p.font = 1;
   return p;
-}
-
-Bytes Written(DBasePic& object) {
-  NCommon::NMemoryFile f(0, 64);
-  DStream s(f);
-  object.Write(s);
-  return kovtest::Content(f);
-}
-
-template <class T>
-std::unique_ptr<T> ReadBody(const Bytes& body, int version, int* left = nullptr) {
-  NCommon::NMemoryFile f(0, 64);
-  kovtest::Fill(f, body);
-  DStream s(f);
-  s.version = version;
-  std::unique_ptr<T> object(new T(nullptr));
-  object->Read(s);
-  if (left) *left = s.BytesLeft();
-  return object;
 }
 
 Bytes Raw(const void* p, int n) {
@@ -285,6 +265,12 @@ TEST_F(Texts, CopiesAndDesignators) {
 
   DIdentPic id("U", p);
   EXPECT_EQ(id.Copy(), nullptr);
+  NCommon::NString three("XYZ");
+  DTextProp same;
+  same.Clear();
+  id.SetText(0, three, same);
+  EXPECT_EQ(id.prefix, "XY");
+  EXPECT_EQ(id.GetOverRect(), DRect(0, -80, 120, 0));
   DIdentPic other(nullptr);
   other = id;
   EXPECT_EQ(Hex(Written(other)), Hex(Written(id)));

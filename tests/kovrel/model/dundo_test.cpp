@@ -297,6 +297,41 @@ TEST_F(DUndoTest, ReadingPastItsOwnRecordFails) {
   EXPECT_FALSE(u.IsRestoring());
 }
 
+TEST_F(DUndoTest, StringsAndVectorsComeBackThroughTheirStoredForms) {
+  // The class library's readers bound a stored length by the bytes left: the
+  // journal answers them for the record being restored.
+  class Labelled : public Cell {
+   public:
+    using Cell::Cell;
+    void SaveState() override {
+      undo->OpenObject();
+      text.Write(*undo);
+      points.Write(*undo);
+      undo->CloseObject(this);
+    }
+    void Restore(DUndo* u) override {
+      text.Read(*u);
+      points.Read(*u);
+      EXPECT_TRUE(u->Eof());
+    }
+    NCommon::NString text{"R1"};
+    NCommon::NVector<int> points{0, 4};
+  };
+  DUndo u(nullptr, 1000);
+  Labelled l(&u, 0);
+  l.points.Add(7);
+  l.points.Add(9);
+  u.BeginAction();
+  l.SaveState();
+  l.text.Assign("C22");
+  l.points.Add(11);
+  u.EndAction("edit");
+  u.Undo();
+  EXPECT_STREQ(l.text.Text(), "R1");
+  ASSERT_EQ(l.points.count, 2);
+  EXPECT_EQ(l.points[1], 9);
+}
+
 TEST_F(DUndoTest, UndoingADestroyPutsTheSameObjectBackIntoItsOwner) {
   DProjectPic project("", true);
   DUndo* u = project.GetUndo();

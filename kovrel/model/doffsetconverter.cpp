@@ -1,0 +1,3 @@
+#include "doffsetconverter.h"
+
+void DOffsetConverter::ConvertPoint(DPoint& p) { p = p + offset; }
