@@ -110,7 +110,12 @@ void Header() {
               "(memory)", "us/KB", "save MB/s", "(memory)", "us/KB");
 }
 
-void Bench(const char* path, int repeats) {
+// Microseconds per kilobyte of the file.
+struct Cost {
+  double load = 0, save = 0;
+};
+
+Cost Bench(const char* path, int repeats) {
   std::vector<char> bytes = ReadAll(path);
   int size = static_cast<int>(bytes.size());
   double mb = size / 1e6;
@@ -156,6 +161,10 @@ void Bench(const char* path, int repeats) {
   std::printf("%10d %10.2f | %9.1f | %9.1f %9.1f %7.2f | %9.1f %9.1f %7.2f\n", objects, mb, mb / read, mb / loadDisk,
               mb / loadMemory, loadMemory * 1e6 / kb, mb / saveDisk, mb / saveMemory, saveMemory * 1e6 / kb);
   if (target.Length() != size) std::printf("  note: the file saved again is %d bytes, the original %d\n", target.Length(), size);
+  Cost cost;
+  cost.load = loadMemory * 1e6 / kb;
+  cost.save = saveMemory * 1e6 / kb;
+  return cost;
 }
 
 void GenerateFile(const char* path, double factor) {
@@ -179,12 +188,17 @@ int main(int argc, char** argv) {
       return 0;
     }
     Header();
+    Cost first, last;
     for (double factor : {0.25, 0.5, 1.0}) {
       std::string path = "kovrel_bench_" + std::to_string(static_cast<int>(factor * 100)) + ".kvp";
       GenerateFile(path.c_str(), factor);
-      Bench(path.c_str(), 3);
+      last = Bench(path.c_str(), 3);
+      if (factor == 0.25) first = last;
       std::remove(path.c_str());
     }
+    // Linear scaling keeps the time per kilobyte: the ratios stay near 1.
+    std::printf("time per KB, largest over smallest: load %.2f, save %.2f\n", last.load / first.load,
+                last.save / first.save);
     return 0;
   } catch (const NCommon::NError& e) {
     std::fprintf(stderr, "kovrel_bench: error %d: %s\n", e.code, e.text ? e.text : "");

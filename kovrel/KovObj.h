@@ -54,6 +54,7 @@
 #include "droadpic.h"
 #include "dtrasepic.h"
 #include "dviapic.h"
+#include "dpolywindow.h"
 #include "dpolygonpic.h"
 
 #include "daliaspic.h"
@@ -67,6 +68,7 @@
 #include "dfontmanager.h"
 #include "dcontext.h"
 #include "dconverter.h"
+#include "doffsetconverter.h"
 #include "diterators.h"
 
 #endif

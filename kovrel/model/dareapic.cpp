@@ -13,7 +13,6 @@ namespace {
 // The point of a placed symbol that decides its board.
 DPoint KeyPoint(DSymImpPic* symbol) { return symbol->GetOverRect().LeftBottom(); }
 
-
 // Serials of the linked placed symbols of a sheet that lie in the area and sit on its board.
 NCommon::NVector<uint32_t> CoveredSymbols(DSheetPic* sheet, const DAreaPic& area) {
   NCommon::NVector<uint32_t> covered(0, 10);
@@ -121,6 +120,9 @@ void DAreaPic::Restore(DUndo* undo) {
   *undo >> serial;
   board = serial ? dynamic_cast<DPlatePic*>(FindBySerial(serial)) : nullptr;
   selected.Flush();
+  // The symbols' links come back from their own records; those the undone
+  // placed parts leave dangling off the board are linked again.
+  ReassignSymbols();
 }
 
 void DAreaPic::Read(DStream& stream) {
@@ -189,7 +191,7 @@ void DAreaPic::Select(DSelectorPic& set) { DVertexDrag(*this, vertices, selected
 
 void DAreaPic::AddSelIndex(int index) { DVertexDrag(*this, vertices, selected).AddIndex(index); }
 
-void DAreaPic::CorrectLayers() { DLayerManager::man.ConvertLayer(lineProp.layer); }
+void DAreaPic::CorrectLayers() { DLayerManager::man.CorrectLayer(lineProp.layer); }
 bool DAreaPic::CanDelLayer(int layer) { return layer != lineProp.layer; }
 bool DAreaPic::IsEditable() { return IsLayerActive(lineProp.layer); }
 

@@ -52,6 +52,8 @@ class KOV_EXPORT DFontManager {
   // Fails with "DFontManager::ConvertFont" for a negative number or one outside
   // the table it came from.
   void ConvertFont(DIntProp<char>& number);
+  // The objects' correcting walk: unset (-1) and mixed (-2) stay as they are.
+  void CorrectFont(DIntProp<char>& number) { if (number.value >= 0) ConvertFont(number); }
 
   void Flush();
   void SetDefaults();

@@ -107,9 +107,9 @@ void DIdentPic::SelectByRect(const DRect& r, DSelectorPic& set) {
   if (!selector && IsEditable() && r.IsAccross(overRect)) DoSelect(set);
 }
 
-void DIdentPic::CorrectLayers() { DLayerManager::man.ConvertLayer(textProp.layer); }
+void DIdentPic::CorrectLayers() { DLayerManager::man.CorrectLayer(textProp.layer); }
 bool DIdentPic::CanDelLayer(int layer) { return layer != textProp.layer; }
-void DIdentPic::CorrectFonts() { DFontManager::man.ConvertFont(textProp.font); }
+void DIdentPic::CorrectFonts() { DFontManager::man.CorrectFont(textProp.font); }
 bool DIdentPic::CanDelFont(int font) { return font != textProp.font; }
 bool DIdentPic::IsEditable() { return IsLayerActive(textProp.layer); }
 

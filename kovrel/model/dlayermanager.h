@@ -98,6 +98,9 @@ class KOV_EXPORT DLayerManager {
   // Renumbers after a merge or deletion; fails with "DLayerManager::ConvertLayer"
   // for a negative number or one outside the table it came from.
   void ConvertLayer(DIntProp<short>& number);
+  // The objects' correcting walk: unset (-1), mixed (-2) and pseudo-layers stay
+  // as they are, every real layer number is converted.
+  void CorrectLayer(DIntProp<short>& number) { if (number.value >= 0) ConvertLayer(number); }
 
   // Empties the table (the first project opened brings its own).
   void Flush();

@@ -14,7 +14,7 @@ void DLinearPic::Write(DStream& stream) { stream << lineProp; }
 void DLinearPic::SetPProp(DProp& prop) { lineProp = prop.lineProp; }
 void DLinearPic::GetPProp(DProp& prop) { prop.lineProp.Append(lineProp); }
 
-void DLinearPic::CorrectLayers() { DLayerManager::man.ConvertLayer(lineProp.layer); }
+void DLinearPic::CorrectLayers() { DLayerManager::man.CorrectLayer(lineProp.layer); }
 bool DLinearPic::CanDelLayer(int layer) { return layer != lineProp.layer; }
 bool DLinearPic::IsEditable() { return IsLayerActive(lineProp.layer); }
 

@@ -5,15 +5,15 @@
 #include "KovObj.h"
 #include "dprimio.h"
 
-using NCommon::NError;
-
 namespace {
 
 // Stored sizes: a row is a 5-byte reference and an int32; a version-10 row 40 bytes.
 enum { rowSize11 = 9, rowSize10 = 40, pinOffset10 = 36 };
 
 // A fixed text field of a pin record, which need not end with a NUL.
-void FieldText(const char* field, int size, NCommon::NString& text) { text.AssignPart(field, static_cast<int>(strnlen(field, size))); }
+void FieldText(const char* field, int size, NCommon::NString& text) {
+  text.AssignPart(field, static_cast<int>(strnlen(field, size)));
+}
 
 }  // namespace
 
@@ -271,9 +271,9 @@ void DNetListPic::SelectByRect(const DRect& r, DSelectorPic& set) {
   if (!selector && IsEditable() && r.IsAccross(overRect)) DoSelect(set);
 }
 
-void DNetListPic::CorrectLayers() { DLayerManager::man.ConvertLayer(textProp.layer); }
+void DNetListPic::CorrectLayers() { DLayerManager::man.CorrectLayer(textProp.layer); }
 bool DNetListPic::CanDelLayer(int layer) { return layer != textProp.layer; }
-void DNetListPic::CorrectFonts() { DFontManager::man.ConvertFont(textProp.font); }
+void DNetListPic::CorrectFonts() { DFontManager::man.CorrectFont(textProp.font); }
 bool DNetListPic::CanDelFont(int font) { return font != textProp.font; }
 bool DNetListPic::IsEditable() { return IsLayerActive(textProp.layer); }
 

@@ -56,6 +56,17 @@ class PMFinderIterator : public DownIterator {
   DPrtImpPic* found;
 };
 
+// The drawn objects a board takes: those Insert puts among its graphics.
+bool IsBoardGraphic(int type) {
+  switch (type) {
+    case otLine: case otRect: case otCircle: case otArc: case otText: case otFillRect: case otLineSize:
+    case otCircleSize: case otRegion:
+      return true;
+    default:
+      return false;
+  }
+}
+
 int RoundToGrid(int v) {
   long long r = (static_cast<long long>(v) + DPlatePic::placeGrid - 1) / DPlatePic::placeGrid * DPlatePic::placeGrid;
   return static_cast<int>(r);
@@ -115,7 +126,7 @@ void DPlatePic::Read(DStream& stream) {
   }
   DGraphTopPic::Read(stream);
   stream >> strip >> boardNumber >> padsEnabled;
-  graphics.Read(stream, this);
+  ReadGraphics(stream);
   parts.Read(stream, this);
   nets.Read(stream, this);
   int32_t n = 0;
@@ -135,7 +146,7 @@ void DPlatePic::Read10(DStream& stream) {
   boardNumber = boardCounter10++;
   padsEnabled = 1;
   strip = DRect();
-  graphics.Read(stream, this);
+  ReadGraphics(stream);
   parts.Read(stream, this);
   nets.Read(stream, this);
   int32_t unused = 0, n = 0, delta = 0;
@@ -167,23 +178,16 @@ void DPlatePic::Read10(DStream& stream) {
 void DPlatePic::Insert(DBasePic* object) {
   DDestroyGuard guard;
   if (!object) throw NError(0, "DPlatePic::Insert: нулевой указатель");
-  switch (object->GetObjType()) {
-    case otLine: case otRect: case otCircle: case otArc: case otText: case otFillRect: case otLineSize:
-    case otCircleSize: case otRegion:
-      LeaveOldOwner(object);
-      graphics.Add(NCHECKCAST(DGraphObjectPic, object));
-      break;
-    case otPlateNet:
-      LeaveOldOwner(object);
-      nets.Add(NCHECKCAST(DPlateNetPic, object));
-      break;
-    case otPrtImp:
-      LeaveOldOwner(object);
-      parts.Add(NCHECKCAST(DPrtImpPic, object));
-      break;
-    default:
-      throw NError(0, "DPlatePic::Insert: объект не того типа");
-  }
+  int type = object->GetObjType();
+  if (!IsBoardGraphic(type) && type != otPlateNet && type != otPrtImp)
+    throw NError(0, "DPlatePic::Insert: объект не того типа");
+  LeaveOldOwner(object);
+  if (type == otPlateNet)
+    nets.Add(NCHECKCAST(DPlateNetPic, object));
+  else if (type == otPrtImp)
+    parts.Add(NCHECKCAST(DPrtImpPic, object));
+  else
+    graphics.Add(NCHECKCAST(DGraphObjectPic, object));
   DOwnerPic::Insert(object);
 }
 
@@ -194,6 +198,8 @@ void DPlatePic::Remove(DBasePic* object) {
   CheckOwnChild(object);
   TakeOutOfFirst(object, graphics, nets, parts);
   DOwnerPic::Remove(object);
+  // A placed part off the board gives up its use of the part.
+  if (object->GetObjType() == otPrtImp) static_cast<DPrtImpPic*>(object)->Detach();
 }
 
 bool DPlatePic::ForEach(DBaseIterator<DBasePic>& iterator) {
@@ -281,4 +287,16 @@ DPrtImpPic* DPlatePic::GetCompPart(DPrtPic* part, const char* component, int sec
     throw;
   }
   return placed;
+}
+
+// A file may hold any drawn object here; the board keeps only its own kinds.
+void DPlatePic::ReadGraphics(DStream& stream) {
+  int first = graphics.Count();
+  graphics.Read(stream, this);
+  for (int i = first; i < graphics.Count(); ++i) {
+    DGraphObjectPic* object = graphics[i];
+    if (IsBoardGraphic(object->GetObjType())) continue;
+    graphics.TakeOut(object);
+    DVectorIO::Reject(stream, object);
+  }
 }

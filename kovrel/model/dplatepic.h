@@ -86,6 +86,7 @@ class KOV_EXPORT DPlatePic : public DGraphTopPic {
 
  private:
   void Read10(DStream& stream);
+  void ReadGraphics(DStream& stream);
 };
 
 #endif

@@ -33,7 +33,8 @@ class V10Section : public DownIterator {
   V10Section(int k, DPrtImpPic* p) : key(k), part(p), found(nullptr) {}
   bool OnLeaf(DBasePic* object) override {
     auto* s = dynamic_cast<DSymImpPic*>(object);
-    if (!s || !s->CheckPrtImp(key, part)) return true;
+    // A section already taken (a key stored twice) is not taken again.
+    if (!s || s->placedPart || !s->CheckPrtImp(key, part)) return true;
     found = s;
     return false;
   }
@@ -73,7 +74,7 @@ void DPrtImpPin::Draw(DContext& context, DAngle angle, DIntProp<char> mirror, DI
 DPrtImpPic::DPrtImpPic(DOwnerPic* owner)
     : DGraphObjectPic(owner), identNumber(0), sectionCapacity(0), sectionCount(0), component{}, netListUses(0),
       keep(0), part(nullptr), sections(nullptr), pins(0, 5), spare{0, 0}, netList(nullptr), placementMark(0),
-      claims(0, 5, false), recordRead(0) {
+      claims(0, 5, false), recordRead(0), attached(0) {
   placement.angle = DAngle(0);
   placement.mirror = 0;
   placement.side = 1;
@@ -475,8 +476,8 @@ int DPrtImpPic::BehindCursor(DPoint point) {
 DRect DPrtImpPic::GetOverRect() const { return overRect; }
 
 void DPrtImpPic::CorrectLayers() {
-  for (DPrtImpPin& pin : pins) DLayerManager::man.ConvertLayer(pin.padProp.layer);
-  DLayerManager::man.ConvertLayer(identProp.layer);
+  for (DPrtImpPin& pin : pins) DLayerManager::man.CorrectLayer(pin.padProp.layer);
+  DLayerManager::man.CorrectLayer(identProp.layer);
 }
 
 bool DPrtImpPic::CanDelLayer(int layer) {
@@ -485,7 +486,7 @@ bool DPrtImpPic::CanDelLayer(int layer) {
   return identProp.layer != layer;
 }
 
-void DPrtImpPic::CorrectFonts() { DFontManager::man.ConvertFont(identProp.font); }
+void DPrtImpPic::CorrectFonts() { DFontManager::man.CorrectFont(identProp.font); }
 bool DPrtImpPic::CanDelFont(int font) { return identProp.font != font; }
 
 void DPrtImpPic::DrawBody(DContext& context, DPlateNetPic* skip) {
@@ -523,7 +524,10 @@ void DPrtImpPic::Attach() {
     part = dynamic_cast<DPrtPic*>(project->CheckPresent(part));
     if (!part) throw NError(0, "DPrtImpPic::Attach");
   }
-  if (part) ++part->useCount;
+  if (part && !attached) {
+    ++part->useCount;
+    attached = 1;
+  }
   for (int i = 0; i < sectionCount; ++i)
     if (sections[i]) sections[i]->LinkPrt(this, i);
   DPlatePic* board = GetPlate();
@@ -542,9 +546,16 @@ void DPrtImpPic::Destroy() {
   if (netList) netList->UnLinkPrtImp(this);
   for (const DPrtImpPin& pin : pins)
     if (pin.connected) throw NError(0, "DPrtImpPic::Destroy");
-  DPrtPic* used = part;
+  // Leaving the board drops the use; a placement on no board drops it here.
   DGraphObjectPic::Destroy();
-  if (used) used->UnLock();
+  Detach();
+}
+
+void DPrtImpPic::Detach() {
+  DDestroyGuard guard;
+  if (!attached) return;
+  attached = 0;
+  if (part) part->UnLock();
 }
 
 void DPrtImpPic::WriteBlock(NCommon::NFile& f) {
@@ -599,7 +610,8 @@ void DPrtImpPic::Write(DStream& stream) {
   param.Write(stream);
   stream.WritePtr(part);
   for (int i = 0; i < sectionCount; ++i) stream.WritePtr(sections[i]);
-  stream.WritePtr(netList);
+  // A table taken off its sheet (an undone insertion) is not in the file.
+  stream.WritePtr(netList && netList->owner ? netList : nullptr);
 }
 
 void DPrtImpPic::Read(DStream& stream) {
@@ -627,6 +639,8 @@ void DPrtImpPic::Read(DStream& stream) {
   param.Read(stream);
   part = dynamic_cast<DPrtPic*>(stream.ReadPtr());
   if (!part) throw NCommon::ReadFileError(0, "DPrtImpPic::Read");
+  // The stored use count includes this placement.
+  attached = 1;
   delete[] sections;
   sections = nullptr;
   int count = sectionCount;
@@ -710,6 +724,7 @@ void DPrtImpPic::Read10(DStream& stream) {
   part = project ? dynamic_cast<DPrtPic*>(project->FindObject(name)) : nullptr;
   if (!part) throw NError(0, "Ошибка чтения версии 10: Корпус");
   ++part->useCount;
+  attached = 1;
   delete[] sections;
   sections = nullptr;
   sectionCount = 0;

@@ -88,6 +88,9 @@ class KOV_EXPORT DPrtImpPic : public DGraphObjectPic {
   bool GetInfo(DPoint point, NCommon::NString& text, bool listItem) override;
 
   DPlatePic* GetPlate();
+  // Leaving the board (its Remove calls it): drops the use of the part that
+  // Attach took; nothing when it is not held.
+  void Detach();
   bool CanInsert(DPrtPic* p, const char* name, int sections) const;
   // False only when the placement destroyed itself.
   bool Insert(DSymImpPic* section);
@@ -146,6 +149,8 @@ class KOV_EXPORT DPrtImpPic : public DGraphObjectPic {
   // record came (its record must list them), and whether the record came.
   NCommon::NPointerVector<DSymImpPic> claims;
   uint8_t recordRead;
+  // The use of the part is held (taken by Attach or stored in the file).
+  uint8_t attached;
 
  private:
   bool IsMirrored() const;

@@ -214,12 +214,12 @@ void DPrtPinPic::SelectByRect(const DRect& r, DSelectorPic& set) {
     Only(padSelected);
     DoSelect(set);
   }
-  if (IsLayerActive(numberProp.layer) && NumberRect().IsAccross(r)) {
+  if (IsLayerActive(numberProp.layer) && r.IsAccross(NumberRect())) {
     if (!selector) Only(numberSelected);
     numberSelected = 1;
     DoSelect(set);
   }
-  if (IsLayerActive(nameProp.layer) && NameRect().IsAccross(r)) {
+  if (IsLayerActive(nameProp.layer) && r.IsAccross(NameRect())) {
     if (!selector) Only(nameSelected);
     nameSelected = 1;
     DoSelect(set);
@@ -246,9 +246,9 @@ bool DPrtPinPic::BehindText(DPoint p, NCommon::NString& text, DTextProp& prop) {
 }
 
 void DPrtPinPic::CorrectLayers() {
-  DLayerManager::man.ConvertLayer(padProp.layer);
-  DLayerManager::man.ConvertLayer(nameProp.layer);
-  DLayerManager::man.ConvertLayer(numberProp.layer);
+  DLayerManager::man.CorrectLayer(padProp.layer);
+  DLayerManager::man.CorrectLayer(nameProp.layer);
+  DLayerManager::man.CorrectLayer(numberProp.layer);
 }
 
 bool DPrtPinPic::CanDelLayer(int layer) {
@@ -256,8 +256,8 @@ bool DPrtPinPic::CanDelLayer(int layer) {
 }
 
 void DPrtPinPic::CorrectFonts() {
-  DFontManager::man.ConvertFont(numberProp.font);
-  DFontManager::man.ConvertFont(nameProp.font);
+  DFontManager::man.CorrectFont(numberProp.font);
+  DFontManager::man.CorrectFont(nameProp.font);
 }
 
 bool DPrtPinPic::CanDelFont(int font) { return font != numberProp.font && font != nameProp.font; }

@@ -6,6 +6,7 @@
 #include "dprimio.h"
 #include "dstream.h"
 #include "dundo.h"
+#include "dvertexdrag.h"
 
 DRegionPic::DRegionPic(DOwnerPic* owner) : DLinearPic(owner), vertices(0, 5), selected(0, 5) {}
 
@@ -71,82 +72,34 @@ void DRegionPic::Write(DStream& stream) {
   vertices.Write(stream.File());
 }
 
-namespace {
-
-// Indices outside the vertices (left from before an undo) are passed over.
-template <class F>
-void ForSelected(NCommon::NVector<int>& selected, NCommon::NVector<DPoint>& vertices, F f) {
-  for (int i : selected)
-    if (i >= 0 && i < vertices.Count()) f(vertices[i]);
-}
-
-}  // namespace
-
 void DRegionPic::Move(DPoint d) {
-  ForSelected(selected, vertices, [&](DPoint& p) { p.Move(d); });
+  DVertexDrag(*this, vertices, selected).Move(d);
   CorrectOverRect();
 }
 
 void DRegionPic::Rotate(DPoint c, DAngle angle) {
-  ForSelected(selected, vertices, [&](DPoint& p) { p.Rotate(c, angle); });
+  DVertexDrag(*this, vertices, selected).Rotate(c, angle);
   CorrectOverRect();
 }
 
 void DRegionPic::Mirror(DPoint a, DPoint b) {
-  ForSelected(selected, vertices, [&](DPoint& p) { p.Mirror(a, b); });
+  DVertexDrag(*this, vertices, selected).Mirror(a, b);
   CorrectOverRect();
 }
 
 void DRegionPic::SelectByPoint(const DPoint p, DSelectorPic& set) {
-  if (!IsEditable()) return;
-  for (int i = 0; i + 1 < vertices.Count(); ++i) {
-    DPoint a = vertices[i], b = vertices[i + 1];
-    if (!p.IsOnSection(a, b)) continue;
-    if (!selector) {
-      selected.Flush();
-      DoSelect(set);
-    }
-    if (p == a) {
-      AddSelIndex(i);
-    } else if (p == b) {
-      AddSelIndex(i + 1);
-    } else {
-      AddSelIndex(i);
-      AddSelIndex(i + 1);
-    }
-  }
+  if (IsEditable()) DVertexDrag(*this, vertices, selected).SelectByPoint(p, set);
 }
 
 void DRegionPic::SelectByRect(const DRect& r, DSelectorPic& set) {
-  if (!IsEditable()) return;
-  for (int i = 0; i + 1 < vertices.Count(); ++i) {
-    if (!r.IsAccross(vertices[i], vertices[i + 1])) continue;
-    if (!selector) {
-      selected.Flush();
-      DoSelect(set);
-    }
-    AddSelIndex(i);
-    AddSelIndex(i + 1);
-  }
+  if (IsEditable()) DVertexDrag(*this, vertices, selected).SelectByRect(r, set);
 }
 
-void DRegionPic::Select(DSelectorPic& set) {
-  selected.Flush();
-  for (int i = 0; i < vertices.Count(); ++i) selected.Add(i);
-  DoSelect(set);
-}
+void DRegionPic::Select(DSelectorPic& set) { DVertexDrag(*this, vertices, selected).SelectAll(set); }
 
-void DRegionPic::AddSelIndex(int index) {
-  if (selected.IndexOf(index) < 0) selected.Add(index);
-}
+void DRegionPic::AddSelIndex(int index) { DVertexDrag(*this, vertices, selected).AddIndex(index); }
 
-bool DRegionPic::IsPointOnSegment(DPoint p) {
-  int n = vertices.Count();
-  if (n == 0) return false;
-  for (int i = 0; i + 1 < n; ++i)
-    if (p.IsOnSection(vertices[i], vertices[i + 1])) return true;
-  return p.IsOnSection(vertices[n - 1], vertices[0]);
-}
+bool DRegionPic::IsPointOnSegment(DPoint p) { return DVertexDrag(*this, vertices, selected).IsOnOutline(p); }
 
 int DRegionPic::BehindCursor(DPoint p) { return HitAnswer(IsPointOnSegment(p)); }
 

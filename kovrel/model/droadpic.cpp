@@ -10,7 +10,7 @@ void DRoadPic::Write(DStream& stream) { stream << roadProp; }
 void DRoadPic::SetPProp(DProp& prop) { roadProp = prop.roadProp; }
 void DRoadPic::GetPProp(DProp& prop) { prop.roadProp.Append(roadProp); }
 
-void DRoadPic::CorrectLayers() { DLayerManager::man.ConvertLayer(roadProp.layer); }
+void DRoadPic::CorrectLayers() { DLayerManager::man.CorrectLayer(roadProp.layer); }
 bool DRoadPic::CanDelLayer(int layer) { return layer != roadProp.layer; }
 bool DRoadPic::IsEditable() { return IsLayerActive(roadProp.layer); }
 

@@ -108,6 +108,8 @@ void DSheetPic::Remove(DBasePic* object) {
   CheckOwnChild(object);
   TakeOutOfFirst(object, graphics, areas, nets, symbols);
   DOwnerPic::Remove(object);
+  // A placed symbol off the sheet gives up its part and library uses.
+  if (object->GetObjType() == otSymImp) static_cast<DSymImpPic*>(object)->Detach();
 }
 
 bool DSheetPic::ForEach(DBaseIterator<DBasePic>& iterator) {

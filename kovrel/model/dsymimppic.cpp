@@ -109,7 +109,7 @@ void DSymImpPin::Read(NCommon::NFile& f) {
 
 DSymImpPic::DSymImpPic(DOwnerPic* owner)
     : DWiringPic(owner), reserved(0), sectionIndex(0), subNumber(0), identNumber(0), v10Key(0),
-      placedPart(nullptr), package(nullptr), symbol(nullptr), pins(0, 5) {}
+      placedPart(nullptr), package(nullptr), symbol(nullptr), pins(0, 5), attached(0) {}
 
 DSymImpPic::DSymImpPic(DPoint point, DSymImpProp& prop, const char* name, DSymbolPic* s, DPrtPic* part,
                        const char* text)
@@ -149,26 +149,36 @@ void DSymImpPic::Attach() {
   DProjectPic* project = GetProject();
   if (!project) throw NError(0, "DSymImpPic::Attach: нет проекта");
   if (!symbol) throw NError(0, "DSymImpPic::Attach: нет символа");
-  symbol = dynamic_cast<DSymbolPic*>(project->CheckPresent(symbol));
-  if (!symbol) throw NError(0, "DSymImpPic::Attach: нет символа");
-  ++symbol->useCount;
-  if (package) {
-    package = dynamic_cast<DPrtPic*>(project->CheckPresent(package));
-    if (package) ++package->useCount;
+  if (!attached) {
+    symbol = dynamic_cast<DSymbolPic*>(project->CheckPresent(symbol));
+    if (!symbol) throw NError(0, "DSymImpPic::Attach: нет символа");
+    ++symbol->useCount;
+    if (package) {
+      package = dynamic_cast<DPrtPic*>(project->CheckPresent(package));
+      if (package) ++package->useCount;
+    }
+    attached = 1;
   }
   if (DSheetPic* sheet = GetSheet())
     for (DSymImpPin& pin : pins) pin.ConnectTest(*sheet, placedPart);
   ConnectToComp(nullptr);
 }
 
+void DSymImpPic::Detach() {
+  DDestroyGuard guard;
+  if (!attached) return;
+  UnLinkPrt();
+  attached = 0;
+  if (package) package->UnLock();
+  if (symbol) symbol->UnLock();
+}
+
 void DSymImpPic::Destroy() {
   DDestroyGuard guard;
-  DPrtPic* oldPackage = package;
-  DSymbolPic* oldSymbol = symbol;
   UnLinkPrt();
+  // Leaving the sheet drops the uses; a symbol on no sheet drops them here.
   DGraphObjectPic::Destroy();
-  if (oldPackage) oldPackage->UnLock();
-  if (oldSymbol) oldSymbol->UnLock();
+  Detach();
 }
 
 void DSymImpPic::ConnectToComp(DPrtImpPic* part) {
@@ -223,8 +233,10 @@ void DSymImpPic::ReplacePrt(DPrtPic* part) {
   UnLinkPrt();
   DPrtPic* old = package;
   package = fresh;
-  ++package->useCount;
-  if (old) old->UnLock();
+  if (attached) {
+    ++package->useCount;
+    if (old) old->UnLock();
+  }
   ConnectToComp(nullptr);
 }
 
@@ -484,10 +496,10 @@ DRect DSymImpPic::GetOverRect() const { return overRect; }
 void DSymImpPic::CorrectLayers() {
   for (DSymImpPin& pin : pins) {
     DIntProp<short> layer(pin.layer);
-    DLayerManager::man.ConvertLayer(layer);
+    DLayerManager::man.CorrectLayer(layer);
     pin.layer = layer.value;
   }
-  DLayerManager::man.ConvertLayer(identProp.layer);
+  DLayerManager::man.CorrectLayer(identProp.layer);
 }
 
 bool DSymImpPic::CanDelLayer(int layer) {
@@ -496,7 +508,7 @@ bool DSymImpPic::CanDelLayer(int layer) {
   return identProp.layer != layer;
 }
 
-void DSymImpPic::CorrectFonts() { DFontManager::man.ConvertFont(identProp.font); }
+void DSymImpPic::CorrectFonts() { DFontManager::man.CorrectFont(identProp.font); }
 
 bool DSymImpPic::CanDelFont(int font) { return identProp.font != font; }
 
@@ -619,6 +631,8 @@ void DSymImpPic::Read(DStream& stream) {
   package = dynamic_cast<DPrtPic*>(pack);
   symbol = dynamic_cast<DSymbolPic*>(sym);
   if (!symbol) throw NCommon::ReadFileError(0, "DSymImpPic::Read: нет символа");
+  // The stored use counts include this placement.
+  attached = 1;
   // A placed part read already must list this section; one still to come
   // checks it when its record is read.
   if (placedPart && placedPart->recordRead) {
@@ -688,5 +702,6 @@ void DSymImpPic::Read10(DStream& stream) {
   ++symbol->useCount;
   package = dynamic_cast<DPrtPic*>(project->FindObject(packageName));
   if (package) ++package->useCount;
+  attached = 1;
   param.Read(stream);
 }

@@ -109,6 +109,9 @@ class KOV_EXPORT DSymImpPic : public DWiringPic {
   bool GetNetOnPoint(DPoint point, NCommon::NConstString<8>& net) override;
 
   // Links.
+  // Leaving the sheet (its Remove calls it): unlinks and drops the uses that
+  // Attach took; nothing when they are not held.
+  void Detach();
   void ConnectToComp(DPrtImpPic* part);
   void LinkPrt(DPrtImpPic* part, int section);
   void UnLinkPrt();
@@ -159,6 +162,8 @@ class KOV_EXPORT DSymImpPic : public DWiringPic {
   DSymbolPic* symbol;
   NCommon::NVector<DSymImpPin> pins;
   DParam param;
+  // The uses of symbol and package are held (taken by Attach or stored in the file).
+  uint8_t attached;
 
  private:
   bool IsMirrored() const { return placement.mirror.value == 1; }

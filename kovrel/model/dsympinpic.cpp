@@ -256,8 +256,8 @@ void DSymPinPic::SelectByPoint(const DPoint p, DSelectorPic& set) {
 
 void DSymPinPic::SelectByRect(const DRect& r, DSelectorPic& set) {
   if (IsLayerActive(pinProp.layer) && r.IsPointInside(point)) Hit(markSelected, set);
-  if (IsLayerActive(nameProp.layer) && NameRect().IsAccross(r)) Hit(nameSelected, set);
-  if (IsLayerActive(numberProp.layer) && NumberRect().IsAccross(r)) Hit(numberSelected, set);
+  if (IsLayerActive(nameProp.layer) && r.IsAccross(NameRect())) Hit(nameSelected, set);
+  if (IsLayerActive(numberProp.layer) && r.IsAccross(NumberRect())) Hit(numberSelected, set);
 }
 
 void DSymPinPic::Select(DSelectorPic& set) {
@@ -280,9 +280,9 @@ bool DSymPinPic::BehindText(DPoint p, NCommon::NString& text, DTextProp& prop) {
 }
 
 void DSymPinPic::CorrectLayers() {
-  DLayerManager::man.ConvertLayer(pinProp.layer);
-  DLayerManager::man.ConvertLayer(numberProp.layer);
-  DLayerManager::man.ConvertLayer(nameProp.layer);
+  DLayerManager::man.CorrectLayer(pinProp.layer);
+  DLayerManager::man.CorrectLayer(numberProp.layer);
+  DLayerManager::man.CorrectLayer(nameProp.layer);
 }
 
 bool DSymPinPic::CanDelLayer(int layer) {
@@ -290,8 +290,8 @@ bool DSymPinPic::CanDelLayer(int layer) {
 }
 
 void DSymPinPic::CorrectFonts() {
-  DFontManager::man.ConvertFont(nameProp.font);
-  DFontManager::man.ConvertFont(numberProp.font);
+  DFontManager::man.CorrectFont(nameProp.font);
+  DFontManager::man.CorrectFont(numberProp.font);
 }
 
 bool DSymPinPic::CanDelFont(int font) { return font != nameProp.font && font != numberProp.font; }

@@ -114,9 +114,9 @@ void DTextPic::SelectByRect(const DRect& r, DSelectorPic& set) {
   if (!selector && IsEditable() && r.IsAccross(overRect)) DoSelect(set);
 }
 
-void DTextPic::CorrectLayers() { DLayerManager::man.ConvertLayer(textProp.layer); }
+void DTextPic::CorrectLayers() { DLayerManager::man.CorrectLayer(textProp.layer); }
 bool DTextPic::CanDelLayer(int layer) { return layer != textProp.layer; }
-void DTextPic::CorrectFonts() { DFontManager::man.ConvertFont(textProp.font); }
+void DTextPic::CorrectFonts() { DFontManager::man.CorrectFont(textProp.font); }
 bool DTextPic::CanDelFont(int font) { return font != textProp.font; }
 bool DTextPic::IsEditable() { return IsLayerActive(textProp.layer); }
 

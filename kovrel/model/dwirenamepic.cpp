@@ -83,9 +83,9 @@ void DWireNamePic::SelectByRect(const DRect& r, DSelectorPic& set) {
   if (IsLayerActive(textProp.layer) && r.IsAccross(GetOverRect())) DoSelect(set);
 }
 
-void DWireNamePic::CorrectLayers() { DLayerManager::man.ConvertLayer(textProp.layer); }
+void DWireNamePic::CorrectLayers() { DLayerManager::man.CorrectLayer(textProp.layer); }
 bool DWireNamePic::CanDelLayer(int layer) { return layer != textProp.layer; }
-void DWireNamePic::CorrectFonts() { DFontManager::man.ConvertFont(textProp.font); }
+void DWireNamePic::CorrectFonts() { DFontManager::man.CorrectFont(textProp.font); }
 
 DRect DWireNamePic::GetOverRect() const {
   DRect r;

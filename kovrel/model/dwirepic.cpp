@@ -211,7 +211,7 @@ void DWirePic::Select(DSelectorPic& set) {
   DoSelect(set);
 }
 
-void DWirePic::CorrectLayers() { DLayerManager::man.ConvertLayer(lineProp.layer); }
+void DWirePic::CorrectLayers() { DLayerManager::man.CorrectLayer(lineProp.layer); }
 bool DWirePic::CanDelLayer(int layer) { return layer != lineProp.layer; }
 
 DRect DWirePic::GetOverRect() const {

@@ -229,6 +229,15 @@ TEST_F(LayerTableTest, MergeAppendsNewNamesAndTranslatesPairs) {
   EXPECT_NERROR(man.ConvertLayer(outside), 0, "DLayerManager::ConvertLayer");
   DIntProp<short> unset(-1);
   EXPECT_NERROR(man.ConvertLayer(unset), 0, "DLayerManager::ConvertLayer");
+  // The objects' correcting walk skips what is no layer of the file.
+  for (int keep : {-1, -2, -12}) {
+    DIntProp<short> n(keep);
+    man.CorrectLayer(n);
+    EXPECT_EQ(n, keep);
+  }
+  DIntProp<short> real(2);
+  man.CorrectLayer(real);
+  EXPECT_EQ(real, 15);
 }
 
 TEST_F(LayerTableTest, MergeOfALongRepetitiveTableStaysInBounds) {

@@ -330,6 +330,31 @@ class AreasJournaled : public AreasOnASheet {
   bool Journal() const override { return true; }
 };
 
+TEST_F(AreasJournaled, UndoingADragBringsTheSymbolsBack) {
+  DSymImpPic* s = Place(DPoint(1000, 2000));
+  DPlatePic* b = NewBoard("B");
+  DAreaPic* area = Area(b, DRect(0, 0, 5000, 5000));
+  DSelectorPic set;
+  area->Select(set);
+  project->undo->BeginAction();
+  area->SaveState();
+  area->Move(DPoint(88000, 0));
+  project->undo->EndAction("drag");
+  EXPECT_EQ(s->placedPart->GetPlate(), Board());
+  project->undo->Undo();
+  EXPECT_EQ(area->GetOverRect(), DRect(0, 0, 5000, 5000));
+  ASSERT_NE(s->placedPart, nullptr);
+  EXPECT_EQ(s->placedPart->GetPlate(), b);
+  EXPECT_EQ(b->parts.Count(), 1);
+  EXPECT_EQ(Board()->parts.Count(), 0);
+  EXPECT_EQ(s->placedPart->sectionCount, 1);
+  set.RemoveAll();
+  Bytes saved = SaveOf(*project);
+  DProjectPic loaded("u", false);
+  LoadInto(loaded, saved);
+  EXPECT_EQ(SaveOf(loaded), saved);
+}
+
 TEST_F(AreasJournaled, UndoingTheDeletionBringsTheSymbolsBack) {
   DSymImpPic* s = Place(DPoint(1000, 2000));
   DPlatePic* b = NewBoard("B");
@@ -343,6 +368,62 @@ TEST_F(AreasJournaled, UndoingTheDeletionBringsTheSymbolsBack) {
   ASSERT_EQ(sheet->areas.Count(), 1);
   ASSERT_NE(s->placedPart, nullptr);
   EXPECT_EQ(s->placedPart->GetPlate(), b);
+}
+
+}  // namespace
+
+namespace {
+
+class NetListsJournaled : public jointtest::JointTest {
+ protected:
+  bool Journal() const override { return true; }
+};
+
+// Undoing the insertion takes the table off the sheet with its rows still bound;
+// the file saved then must load.
+TEST_F(NetListsJournaled, AnUndoneTableIsNotInTheFile) {
+  DPrtPic* pkg3 = MakePackage("PKG3", 3);
+  DSymImpPic* placed = Place(DPoint(1000, 2000), symbol, pkg3);
+  DPrtImpPic* part = placed->placedPart;
+  project->undo->BeginAction();
+  DTextProp p;
+  p.height = 100;
+  auto* t = new DNetListPic(DPoint(0, 0), p);
+  sheet->Insert(t);
+  t->rows.Add(DNetListItem());
+  t->rows[0].SetIdent("DD0", project.get(), t);
+  t->rows[0].SetPin("3");
+  t->rows[0].SetNet("VCC");
+  project->undo->EndAction("table");
+  project->undo->Undo();
+  EXPECT_EQ(sheet->graphics.Count(), 0);
+  kovtest::Bytes saved = SaveOf(*project);
+  DProjectPic loaded("u", false);
+  LoadInto(loaded, saved);
+  DPlatePic* board = dynamic_cast<DPlatePic*>(loaded.FindObject("Конструктив"));
+  ASSERT_NE(board, nullptr);
+  ASSERT_EQ(board->parts.Count(), 1);
+  EXPECT_EQ(board->parts[0]->netList, nullptr);
+  EXPECT_EQ(part->netList, t);
+}
+
+TEST_F(NetListsJournaled, UndoPutsTheTableBack) {
+  DTextProp p;
+  p.height = 100;
+  auto* t = new DNetListPic(DPoint(0, 0), p);
+  sheet->Insert(t);
+  project->undo->BeginAction();
+  t->SaveState();
+  t->Move(DPoint(300, 400));
+  DProp bundle;
+  bundle.textProp.height = 250;
+  t->SetPProp(bundle);
+  project->undo->EndAction("move");
+  EXPECT_EQ(t->textProp.position, DPoint(300, 400));
+  project->undo->Undo();
+  EXPECT_EQ(t->textProp.position, DPoint(0, 0));
+  EXPECT_EQ(int(t->textProp.height), 100);
+  EXPECT_EQ(t->GetOverRect(), DRect(0, 0, 100, 100));
 }
 
 }  // namespace

@@ -155,6 +155,28 @@ TEST_F(BoardNets, EmptiedNetDestroysItselfWithAndWithoutJournal) {
   }
 }
 
+TEST_F(BoardNets, UndoingTheMakingOfANetTakesItAwayAgain) {
+  DProjectPic project("u", true);
+  auto* board = new DPlatePic("B", "");
+  project.Insert(board);
+  DRoadProp prop(10, topLayer);
+  project.undo->BeginAction();
+  auto* net = new DPlateNetPic("N");
+  board->Insert(net);
+  net->Insert(new DTrasePic(DPoint(0, 0), DPoint(5, 0), prop));
+  net->Insert(new DViaPic(DPoint(5, 0), 1));
+  project.undo->EndAction("trace");
+  uint32_t serial = net->GetSerial();
+  project.undo->Undo();
+  EXPECT_EQ(board->nets.Count(), 0);
+  EXPECT_EQ(DDestroyGuard::Pending(), 0);
+  // Whatever the journal still keeps of the net, it no longer lies on the board.
+  DBasePic* left = DBasePic::FindBySerial(serial);
+  if (left) {
+    EXPECT_EQ(left->owner, nullptr);
+  }
+}
+
 TEST_F(BoardNets, DestroyTakesTheRoadsAndTheNetOnce) {
   for (bool journal : {false, true}) {
     DProjectPic project("u", journal);

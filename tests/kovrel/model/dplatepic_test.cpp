@@ -179,6 +179,16 @@ TEST_F(Boards, DamagedPadTableCountFailsTheLoad) {
   EXPECT_EQ(project.boards.Count(), 0);
 }
 
+TEST_F(Boards, DrawnObjectsOfOtherKindsInTheGraphicsFailTheLoad) {
+  using namespace kovtest;
+  ProjectFile11 file = BoardFile();
+  file.lists[listBoards] = {Owned(otPlate, 2, Plate11(GraphTop11("B"), {}, {}, 1, 0, {0, 0, 0, 0},
+                                                      {Owned(otTrase, -1, Trase11(1, 11, 0, 0, 1, 0))}))};
+  DProjectPic project("u", false);
+  EXPECT_NERROR(LoadInto(project, file.Build()), 0, "DVector::Read: объект не того типа");
+  EXPECT_EQ(project.boards.Count(), 0);
+}
+
 TEST_F(Boards, GetPadFetchesALibraryPadOnceIntoTheProject) {
   DProjectPic library("lib", false);
   auto* libPad = new DPrtPic("PAD", "");
@@ -261,6 +271,25 @@ TEST_F(Boards, AccumUsedPadsRebuildsTheTableFromPinsAndVias) {
   EXPECT_EQ(pad.useCount, 1);
   EXPECT_EQ(part->pins[1].pad, nullptr);
   EXPECT_EQ(via->pad, nullptr);
+}
+
+TEST_F(Boards, ViaInsertedIntoANetTakesItsPadWhilePadsAreEnabled) {
+  DPrtPic pad("PAD", "");
+  DPlatePic board("B", "");
+  DPadAssotiation entry;
+  entry.pinType = 1;
+  entry.pad = &pad;
+  board.padTable.Add(entry);
+  auto* net = new DPlateNetPic("N");
+  board.Insert(net);
+  auto* on = new DViaPic(DPoint(0, 0), 1);
+  net->Insert(on);
+  EXPECT_EQ(on->pad, &pad);
+  board.ConnectPads(false);
+  auto* off = new DViaPic(DPoint(1, 0), 1);
+  net->Insert(off);
+  EXPECT_EQ(off->pad, nullptr);
+  EXPECT_EQ(on->pad, nullptr);
 }
 
 TEST_F(Boards, FindCompByIdTakesTheFirstOfTheDesignator) {

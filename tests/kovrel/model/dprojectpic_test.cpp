@@ -70,6 +70,14 @@ TEST_F(DProjectPicTest, EmptyProjectSavesTheFileLayoutAndReloadsWithTheCounterOn
   ASSERT_EQ(saved.size(), 992u);
   EXPECT_EQ(Hex(saved), Hex(kovtest::ProjectFile11().Build()));
   EXPECT_EQ(empty.modified, 0);
+  DProjectPic reloaded("", false);
+  LoadInto(reloaded, saved);
+  EXPECT_EQ(reloaded.counter, 1);
+  Bytes resaved = SaveOf(reloaded);
+  ASSERT_EQ(resaved.size(), 992u);
+  EXPECT_EQ(IntAt(resaved, 4), 1);
+  resaved[4] = 0;
+  EXPECT_EQ(Hex(resaved), Hex(saved));
 
   kovtest::ProjectFile11 file;
   file.counter = 5;
@@ -141,7 +149,7 @@ TEST_F(DProjectPicTest, Version10TraceLayersGetSidesAndTheOneDefaultFont) {
   DFontManager::man.Flush();
   kovtest::ProjectFile10 file;
   file.layers = {{"Рисунок"}, {"Верхний слой (дорожки)"}, {"Нижний слой (дорожки)"},
-                 {"внутренний ВЕРХНИЙ (дорожки)"}, {"Средний (дорожки)"}};
+                 {"внутренний ВЕРХНИЙ (дорожки)"}, {"Средний (дорожки)"}, {"Рисунок"}};  // a name repeated
   file.remark = "старый";
   file.lists[kovtest::listTextDocs] = {kovtest::Owned10(19, kovtest::TextDoc10("Док", {9, 8}))};
   DProjectPic project("", false);

@@ -101,6 +101,9 @@ TEST_F(PrtPins, RectangleSelectsSeveralParts) {
   auto texts = MakePad();
   texts->SelectByRect(DRect(-60, 30, 60, 35), set);
   EXPECT_EQ(texts->GetClass(), unsigned(ocPrtPinNum | ocPrtPinName));
+  auto enclosed = MakePad();
+  enclosed->SelectByRect(DRect(-1000, -1000, 1000, 1000), set);
+  EXPECT_EQ(enclosed->GetClass(), unsigned(ocPrtPin | ocPrtPinNum | ocPrtPinName));
   for (int layer : {1, 2, 3}) DLayerManager::man.GetLayer(layer)->state = DLayer::shown;
   auto hidden = MakePad();
   hidden->SelectByRect(DRect(-1000, -1000, 1000, 1000), set);

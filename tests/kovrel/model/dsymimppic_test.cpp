@@ -398,3 +398,62 @@ TEST_F(DSymImpEditTest, MirroringThroughPropertiesReconnectsAtTheNewPlace) {
 }
 
 }  // namespace
+
+namespace {
+
+class DSymImpRelinkTest : public jointtest::JointTest {};
+
+TEST_F(DSymImpRelinkTest, ANewPackageOrComponentNameMovesTheSectionToAnotherPart) {
+  DSymImpPic* s = Place(DPoint(0, 0));
+  DPlatePic* board = Board();
+  DPrtImpPic* first = s->placedPart;
+  DPrtPic* other = MakePackage("OTHER", 3);
+  s->ReplacePrt(other);
+  EXPECT_EQ(s->package, other);
+  EXPECT_EQ(package->useCount, 0);
+  EXPECT_EQ(other->useCount, 2);
+  ASSERT_EQ(board->parts.Count(), 1);
+  EXPECT_NE(s->placedPart, first);
+  EXPECT_EQ(s->placedPart->part, other);
+  EXPECT_EQ(s->placedPart->pins.Count(), 3);
+  // The same package again changes nothing.
+  DPrtImpPic* now = s->placedPart;
+  s->ReplacePrt(other);
+  EXPECT_EQ(s->placedPart, now);
+  s->SetAliasName("COMP");
+  EXPECT_EQ(s->placedPart, now);
+  s->SetAliasName("OTHERCOMP");
+  EXPECT_STREQ(s->placedPart->component, "OTHERCOMP");
+  EXPECT_EQ(board->parts.Count(), 1);
+}
+
+}  // namespace
+
+namespace {
+
+class DSymImpUndoPlaceTest : public jointtest::JointTest {
+ protected:
+  bool Journal() const override { return true; }
+};
+
+TEST_F(DSymImpUndoPlaceTest, UndoingThePlacementTakesThePartAndItsNetsAway) {
+  project->undo->BeginAction();
+  DSymImpPic* s = Place(DPoint(0, 0));
+  project->undo->EndAction("place");
+  project->undo->BeginAction();
+  Wire(sheet->CreateNet("N1"), DPoint(0, -100), DPoint(0, 100));
+  project->undo->EndAction("wire");
+  DPlatePic* board = Board();
+  ASSERT_EQ(board->parts.Count(), 1);
+  ASSERT_NE(board->GetNet("N1"), nullptr);
+  project->undo->Undo();
+  project->undo->Undo();
+  EXPECT_EQ(sheet->symbols.Count(), 0);
+  EXPECT_EQ(board->parts.Count(), 0);
+  EXPECT_EQ(board->GetNet("N1"), nullptr);
+  EXPECT_EQ(symbol->useCount, 0);
+  EXPECT_EQ(package->useCount, 0);
+  (void)s;
+}
+
+}  // namespace

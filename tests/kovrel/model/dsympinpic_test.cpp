@@ -153,11 +153,17 @@ TEST_F(SymPins, LaterHitsAddPartsAndRectanglesCrossTexts) {
 
   DSelectorPic other(false);
   auto fresh = MakePin();
+  // A rectangle inside the name text meets none of its edges: only the mark.
   fresh->SelectByRect(DRect(15, 5, 25, 15), other);
+  EXPECT_EQ(fresh->GetClass(), unsigned(ocSymPin));
+  fresh->SelectByRect(DRect(65, 5, 80, 15), other);
   EXPECT_EQ(fresh->GetClass(), unsigned(ocSymPin | ocSymPinName));
   auto far = MakePin();
   far->SelectByRect(DRect(-45, -10, 0, -5), other);
   EXPECT_EQ(far->GetClass(), 0u);
+  auto enclosed = MakePin();
+  enclosed->SelectByRect(DRect(-1000, -1000, 1000, 1000), other);
+  EXPECT_EQ(enclosed->GetClass(), unsigned(ocSymPin | ocSymPinName | ocSymPinNum));
   far->Select(other);
   EXPECT_EQ(far->GetClass(), unsigned(ocSymPin | ocSymPinName | ocSymPinNum));
 }
