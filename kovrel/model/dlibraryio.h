@@ -44,6 +44,27 @@ struct KOV_EXPORT DLibraryIO {
       if (list.Count() >= before) throw NCommon::NError(0, text);
     }
   }
+
+  // First step of SetFromPattern for a symbol or part: destroys the drawing,
+  // then the pins (so that undo brings back the document's own fields before
+  // the old pins), then journals the document's fields and its identifier.
+  template <class Doc>
+  static void ClearForPattern(Doc& doc, int32_t word, const char* text) {
+    DestroyAll(doc.graphics, text);
+    DestroyAll(doc.pins, text);
+    SaveDocState(doc, word);
+    doc.ident.SaveState();
+  }
+
+  // Origin, drawing, pins and identifier of from into to (Copy, SetFromPattern).
+  template <class Doc>
+  static void CopyContents(Doc& from, Doc& to) {
+    to.origin = from.origin;
+    to.originSet = from.originSet;
+    from.graphics.CopyTo(to);
+    from.pins.CopyTo(to);
+    to.ident = from.ident;
+  }
 };
 
 #endif

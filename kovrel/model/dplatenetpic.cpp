@@ -123,9 +123,17 @@ void DPlateNetPic::Read(DStream& stream) {
   for (int i = 0; i < n; ++i) {
     DNetPinPoint pp;
     pp.Read(stream);
-    // A pin point of a missing part or pin is dropped, never painted.
-    if (pp.IsValid()) pinPoints.Add(pp);
+    // A pin point of a missing part or pin is dropped, never painted; so is one
+    // that the part's pin record does not confirm, since only a connected pin
+    // keeps its part alive while the net points at it.
+    if (IsOwnConnectedPin(pp)) pinPoints.Add(pp);
   }
+}
+
+bool DPlateNetPic::IsOwnConnectedPin(const DNetPinPoint& pp) const {
+  if (!pp.IsValid() || pp.part->owner != owner) return false;
+  const DPrtImpPin& pin = pp.part->pins[pp.pin];
+  return pin.connected && DStoredNameEquals(pin.net, sizeof pin.net, name.Text());
 }
 
 void DPlateNetPic::CollectPinPoints10() {

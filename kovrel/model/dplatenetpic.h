@@ -77,6 +77,8 @@ class KOV_EXPORT DPlateNetPic : public DOwnerPic {
   bool IsEmpty() const { return roads.Count() == 0 && pinPoints.Count() == 0; }
   // Pin points of a version-10 net: the board's connected pins of its name.
   void CollectPinPoints10();
+  // A pin record of a part on this net's board, connected to this net.
+  bool IsOwnConnectedPin(const DNetPinPoint& pp) const;
 
   // While Destroy takes the roads away, their removal does not destroy the net again.
   uint8_t destroying;

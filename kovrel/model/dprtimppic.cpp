@@ -168,10 +168,11 @@ bool DPrtImpPic::Remove(DSymImpPic* section) {
   return true;
 }
 
-void DPrtImpPic::UcomAllSections() {
+void DPrtImpPic::UcomAllSections(bool journal) {
   DDestroyGuard guard;
   while (sectionCount > 0) {
     DSymImpPic* last = sections[sectionCount - 1];
+    if (journal) last->SaveState();
     int before = sectionCount;
     last->UnLinkPrt();
     // A section that does not name this placement never comes back through Remove.
@@ -540,7 +541,7 @@ void DPrtImpPic::Destroy() {
   keep = 0;
   if (sectionCount > 0) {
     // The removal of the last section destroys the placement.
-    UcomAllSections();
+    UcomAllSections(true);
     return;
   }
   if (netList) netList->UnLinkPrtImp(this);

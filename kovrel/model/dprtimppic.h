@@ -95,7 +95,9 @@ class KOV_EXPORT DPrtImpPic : public DGraphObjectPic {
   // False only when the placement destroyed itself.
   bool Insert(DSymImpPic* section);
   bool Remove(DSymImpPic* section);
-  void UcomAllSections();
+  // With journal, each section's state goes into the open action first, so
+  // that undo links it again.
+  void UcomAllSections(bool journal = false);
   DSymImpPic* GetLowerSection();
   void SetRenumInfo(const char* prefix, int number);
 

@@ -89,11 +89,7 @@ DBasePic* DPrtPic::Copy() {
   if (!copy) throw NError(0, "DPrtPic::Copy");
   try {
     copy->reserved = reserved;
-    copy->origin = origin;
-    copy->originSet = originSet;
-    graphics.CopyTo(*copy);
-    pins.CopyTo(*copy);
-    copy->ident = ident;
+    DLibraryIO::CopyContents(*this, *copy);
   } catch (...) {
     DBasePic::Dispose(copy);
     throw;
@@ -104,16 +100,9 @@ DBasePic* DPrtPic::Copy() {
 void DPrtPic::SetFromPattern(DPrtPic* pattern) {
   if (!pattern || pattern == this) return;
   DDestroyGuard guard;
-  DLibraryIO::DestroyAll(graphics, "DPrtPic::SetFromPattern");
-  DLibraryIO::DestroyAll(pins, "DPrtPic::SetFromPattern");
-  DLibraryIO::SaveDocState(*this, reserved);
-  ident.SaveState();
+  DLibraryIO::ClearForPattern(*this, reserved, "DPrtPic::SetFromPattern");
   reserved = pattern->reserved;
-  origin = pattern->origin;
-  originSet = pattern->originSet;
-  pattern->graphics.CopyTo(*this);
-  pattern->pins.CopyTo(*this);
-  ident = pattern->ident;
+  DLibraryIO::CopyContents(*pattern, *this);
   UpdateImp();
 }
 

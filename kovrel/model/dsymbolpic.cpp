@@ -112,11 +112,7 @@ DBasePic* DSymbolPic::Copy() {
   if (!copy) throw NError(0, "DSymbolPic::Copy");
   try {
     copy->sectionCount = sectionCount;
-    copy->origin = origin;
-    copy->originSet = originSet;
-    graphics.CopyTo(*copy);
-    pins.CopyTo(*copy);
-    copy->ident = ident;
+    DLibraryIO::CopyContents(*this, *copy);
   } catch (...) {
     DBasePic::Dispose(copy);
     throw;
@@ -127,18 +123,9 @@ DBasePic* DSymbolPic::Copy() {
 void DSymbolPic::SetFromPattern(DSymbolPic* pattern) {
   if (!pattern || pattern == this) return;
   DDestroyGuard guard;
-  // The old objects go first, so that undo brings back the old section count
-  // before it reinserts the old pins.
-  DLibraryIO::DestroyAll(graphics, "DSymbolPic::SetFromPattern");
-  DLibraryIO::DestroyAll(pins, "DSymbolPic::SetFromPattern");
-  DLibraryIO::SaveDocState(*this, sectionCount);
-  ident.SaveState();
+  DLibraryIO::ClearForPattern(*this, sectionCount, "DSymbolPic::SetFromPattern");
   sectionCount = pattern->sectionCount;
-  origin = pattern->origin;
-  originSet = pattern->originSet;
-  pattern->graphics.CopyTo(*this);
-  pattern->pins.CopyTo(*this);
-  ident = pattern->ident;
+  DLibraryIO::CopyContents(*pattern, *this);
   param = pattern->param;
   UpdateImp();
 }

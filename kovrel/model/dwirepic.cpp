@@ -12,13 +12,6 @@ using NCommon::NError;
 
 namespace {
 
-// The grid line at or below the middle of a and b; a step of 0 or less counts as 1.
-int MiddleOnGrid(int a, int b, int step) {
-  if (step <= 0) step = 1;
-  int64_t middle = (int64_t(a) + b) / 2;
-  return static_cast<int>(middle / step * step);
-}
-
 // A stored flag byte: anything but 0 is set.
 bool ReadFlag(DStream& stream) {
   uint8_t v = 0;
@@ -222,11 +215,11 @@ DRect DWirePic::GetOverRect() const {
 
 void DWirePic::CalcVertexPoints(DPoint& first, DPoint& second, DPoint step) {
   if (orientation == orientVertical) {
-    int y = MiddleOnGrid(start.y, end.y, step.y);
+    int y = DAliasPic::MiddleOnGrid(start.y, end.y, step.y);
     first = DPoint(start.x, y);
     second = DPoint(end.x, y);
   } else if (orientation == orientHorizontal) {
-    int x = MiddleOnGrid(start.x, end.x, step.x);
+    int x = DAliasPic::MiddleOnGrid(start.x, end.x, step.x);
     first = DPoint(x, start.y);
     second = DPoint(x, end.y);
   } else {

@@ -261,14 +261,23 @@ TEST_F(BoardNets, InsertTakesConductorsOnlyAndCopyTakesTheRoads) {
 TEST_F(BoardNets, StoredPinPointsOfMissingPartsOrPinsAreDropped) {
   using namespace kovtest;
   DPlatePic board("B", "");
-  DPrtImpPic* part = PartWithPins(board, {DPoint(0, 0), DPoint(1, 1)});
+  DPrtImpPic* part = PartWithPins(board, {DPoint(0, 0), DPoint(1, 1), DPoint(2, 2)});
+  part->pins[1].Connect("N");
+  part->pins[2].Connect("M");
+  DPlatePic other("C", "");
+  DPrtImpPic* foreign = PartWithPins(other, {DPoint(0, 0)});
+  foreign->pins[0].Connect("N");
   DPrtPic notPlaced("P", "");
   NCommon::NMemoryFile f(0, 64);
-  kovtest::Fill(f, PlateNet11("N", {}, {{Ref(otPrtImp, 1), 1}, {Ref(otPrtImp, 1), 2}, {Ref(otPrt, 2), 0},
-                                        {Ref(0, 0), 0}, {Ref(otPrtImp, 1), -1}}));
+  // Kept: pin 1. Dropped: a pin of another net, one not connected, a pin index
+  // out of range, a reference that is no placed part or none, a part of another board.
+  kovtest::Fill(f, PlateNet11("N", {}, {{Ref(otPrtImp, 1), 1}, {Ref(otPrtImp, 1), 2}, {Ref(otPrtImp, 1), 0},
+                                        {Ref(otPrtImp, 1), 3}, {Ref(otPrt, 2), 0}, {Ref(0, 0), 0},
+                                        {Ref(otPrtImp, 1), -1}, {Ref(otPrtImp, 3), 0}}));
   DStream s(f);
   ASSERT_EQ(s.Find(part), 1);
   ASSERT_EQ(s.Find(&notPlaced), 2);
+  ASSERT_EQ(s.Find(foreign), 3);
   DPlateNetPic net(&board);
   net.Read(s);
   EXPECT_EQ(s.BytesLeft(), 0);

@@ -11,6 +11,7 @@
 #include "boardwriter.h"
 #include "kovtest.h"
 #include "projectwriter.h"
+#include "recordingcontext.h"
 
 namespace {
 
@@ -103,6 +104,48 @@ TEST_F(Boards, BoardWithPadTableNetAndConductorsRoundTripsByteForByte) {
   Bytes second = SaveOf(again);
   second[4] = hand[4];
   EXPECT_EQ(Hex(second), Hex(hand));
+}
+
+TEST_F(Boards, ConnectedPinsOfPlacedPartsComeBackAsPinPoints) {
+  DProjectPic project("u", false);
+  auto* package = new DPrtPic("DIP", "");
+  project.Insert(package);
+  DPrtPinProp pinProp;
+  pinProp.layer = 1;
+  pinProp.pad = 1;
+  pinProp.flags = 7;
+  DTextProp text;
+  package->Insert(new DPrtPinPic(DPoint(0, 0), pinProp, "1", text, text));
+  package->Insert(new DPrtPinPic(DPoint(2500, 0), pinProp, "2", text, text));
+  auto* board = new DPlatePic("B", "");
+  project.Insert(board);
+  DPrtImpProp placement;
+  placement.angle = DAngle(0);
+  placement.mirror = 0;
+  placement.side = 1;
+  auto* placed = new DPrtImpPic(DPoint(0, 0), placement, package, 0);
+  board->Insert(placed);
+  placed->PinConnect(0, "GND");
+  placed->PinConnect(1, "GND");
+  DPlateNetPic* gnd = board->GetNet("GND");
+  ASSERT_NE(gnd, nullptr);
+  ASSERT_EQ(gnd->pinPoints.Count(), 2);
+
+  Bytes first = SaveOf(project);
+  DProjectPic loaded("u", false);
+  LoadInto(loaded, first);
+  DPlatePic* b = loaded.boards[0];
+  ASSERT_EQ(b->nets.Count(), 1);
+  ASSERT_EQ(b->nets[0]->pinPoints.Count(), 2);
+  EXPECT_EQ(b->nets[0]->pinPoints[0].part, b->parts[0]);
+  EXPECT_EQ(b->nets[0]->pinPoints[1].pin, 1);
+  kovtest::RecordingContext rc;
+  b->nets[0]->DrawRatNet(rc);
+  EXPECT_EQ(rc.Count("DrawLine"), 1);
+  Bytes second = SaveOf(loaded);
+  ASSERT_EQ(first.size(), second.size());
+  second[4] = first[4];
+  EXPECT_EQ(Hex(second), Hex(first));
 }
 
 TEST_F(Boards, PadsDisabledInTheFileLeavePadShapesUnresolved) {

@@ -419,3 +419,38 @@ TEST_F(DPrtImpLinkTest, NetListLinksAreCountedPerBlock) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(DPrtImpUndoTest, UndoOfADeletedPartLinksItsSectionsAgainInOrder) {
+  DSymbolPic* dual = MakeSymbol("DUAL", 2);
+  DPrtPic* pkg = MakePackage("PKG12", 2);
+  project->undo->BeginAction();
+  DSymImpPic* a = Place(DPoint(0, 0), dual, pkg, "DUALCOMP");
+  DSymImpPic* b = Place(DPoint(5000, 0), dual, pkg, "DUALCOMP");
+  Wire(sheet->CreateNet("N1"), DPoint(0, -100), DPoint(0, 100));
+  project->undo->EndAction("place");
+  DPrtImpPic* part = a->placedPart;
+  ASSERT_EQ(b->placedPart, part);
+  DPlatePic* board = Board();
+  ASSERT_NE(board->GetNet("N1"), nullptr);
+  project->undo->BeginAction();
+  part->Destroy();
+  project->undo->EndAction("delete");
+  EXPECT_EQ(board->parts.Count(), 0);
+  EXPECT_EQ(a->placedPart, nullptr);
+  EXPECT_EQ(board->GetNet("N1"), nullptr);
+  project->undo->Undo();
+  ASSERT_EQ(board->parts.Count(), 1);
+  EXPECT_EQ(board->parts[0], part);
+  ASSERT_EQ(part->sectionCount, 2);
+  EXPECT_EQ(part->sections[0], a);
+  EXPECT_EQ(part->sections[1], b);
+  EXPECT_EQ(a->placedPart, part);
+  EXPECT_EQ(int(b->sectionIndex), 1);
+  EXPECT_TRUE(part->pins[0].connected);
+  ASSERT_NE(board->GetNet("N1"), nullptr);
+  EXPECT_EQ(board->GetNet("N1")->pinPoints.Count(), 1);
+}
+
+}  // namespace
