@@ -3,7 +3,7 @@
 #include <new>
 
 #include "dcontext.h"
-#include "dcornerpick.h"
+#include "dvertexdrag.h"
 #include "dprimio.h"
 #include "dstream.h"
 #include "dundo.h"
@@ -95,31 +95,31 @@ void DPolygonPic::Write(DStream& stream) {
 }
 
 void DPolygonPic::Move(DPoint d) {
-  DForSelectedCorners(selected, outline, [&](DPoint& p) { p.Move(d); });
+  DVertexDrag(*this, outline, selected).Move(d);
   CorrectOverRect();
 }
 
 void DPolygonPic::Rotate(DPoint c, DAngle angle) {
-  DForSelectedCorners(selected, outline, [&](DPoint& p) { p.Rotate(c, angle); });
+  DVertexDrag(*this, outline, selected).Rotate(c, angle);
   CorrectOverRect();
 }
 
 void DPolygonPic::Mirror(DPoint a, DPoint b) {
-  DForSelectedCorners(selected, outline, [&](DPoint& p) { p.Mirror(a, b); });
+  DVertexDrag(*this, outline, selected).Mirror(a, b);
   CorrectOverRect();
 }
 
 void DPolygonPic::SelectByPoint(const DPoint p, DSelectorPic& set) {
-  if (IsEditable()) DPickCornersByPoint(*this, outline, selected, p, set);
+  if (IsEditable()) DVertexDrag(*this, outline, selected).SelectByPoint(p, set);
 }
 
 void DPolygonPic::SelectByRect(const DRect& r, DSelectorPic& set) {
-  if (IsEditable()) DPickCornersByRect(*this, outline, selected, r, set);
+  if (IsEditable()) DVertexDrag(*this, outline, selected).SelectByRect(r, set);
 }
 
-void DPolygonPic::Select(DSelectorPic& set) { DPickAllCorners(*this, outline, selected, set); }
+void DPolygonPic::Select(DSelectorPic& set) { DVertexDrag(*this, outline, selected).SelectAll(set); }
 
-void DPolygonPic::AddSelIndex(int index) { DAddCorner(selected, index); }
+void DPolygonPic::AddSelIndex(int index) { DVertexDrag(*this, outline, selected).AddIndex(index); }
 
 void DPolygonPic::Draw(DContext& context) { context.DrawPolygon(outline, windows, roadProp); }
 

@@ -1,4 +1,4 @@
-// DVertexDrag: the vertex editing of closed outlines (regions, board areas):
+// DVertexDrag: the vertex editing of closed outlines (regions, board areas, copper polygons):
 // which vertices a click or a rectangle picks, and changing only those.
 #ifndef KOVREL_DVERTEXDRAG_H
 #define KOVREL_DVERTEXDRAG_H

@@ -11,6 +11,7 @@
 #include "dstream.h"
 #include "dundo.h"
 #include "kovtest.h"
+#include "modeltest.h"
 
 namespace {
 
@@ -53,13 +54,8 @@ class TestProject : public DProjectPic {
   std::vector<DBasePic*> loose;
 };
 
-class LayerTableTest : public ::testing::Test {
+class LayerTableTest : public modeltest::DefaultTables {
  protected:
-  void SetUp() override {
-    DLayerManager::man.SetDefaults();
-    DFontManager::man.SetDefaults();
-  }
-  void TearDown() override { SetUp(); }
   DLayerManager& man = DLayerManager::man;
 };
 

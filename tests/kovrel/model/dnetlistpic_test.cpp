@@ -130,6 +130,18 @@ TEST_F(NetLists, ASecondTableReplacesTheFirst) {
   EXPECT_EQ(second->Copy(), nullptr);
 }
 
+TEST_F(NetLists, ATableMovedToAnotherSheetStartsEmpty) {
+  DNetListPic* t = Table();
+  Row(t, "DD0", "3", "VCC");
+  auto* other = new DSheetPic("S2", "");
+  project->Insert(other);
+  other->Insert(t);
+  EXPECT_EQ(t->owner, other);
+  EXPECT_EQ(t->rows.Count(), 0);
+  EXPECT_EQ(part->netList, nullptr);
+  EXPECT_FALSE(part->pins[2].connected);
+}
+
 TEST_F(NetLists, ARowOutlivingItsPartIsEmptyAndSavesNoReference) {
   auto* other = new DSheetPic("S2", "");
   project->Insert(other);
@@ -142,6 +154,9 @@ TEST_F(NetLists, ARowOutlivingItsPartIsEmptyAndSavesNoReference) {
   EXPECT_EQ(stale.GetPart(), part);
   placed->Destroy();
   EXPECT_EQ(Board()->parts.Count(), 0);
+  // The tracked table was told; the other finds out by itself.
+  EXPECT_EQ(t1->rows[0].part, nullptr);
+  EXPECT_EQ(t1->rows[0].pin, -1);
   EXPECT_EQ(t2->rows[0].GetPart(), nullptr);
   EXPECT_EQ(Text(&DNetListItem::GetPin, t2->rows[0]), "");
 

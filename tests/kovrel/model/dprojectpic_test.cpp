@@ -7,6 +7,7 @@
 
 #include "KovObj.h"
 #include "kovtest.h"
+#include "modeltest.h"
 #include "projectwriter.h"
 
 using kovtest::Bytes;
@@ -15,29 +16,10 @@ using kovtest::Hex;
 namespace {
 
 // Every test starts from, and leaves, the program's default tables.
-class DProjectPicTest : public ::testing::Test {
- protected:
-  void SetUp() override { Reset(); }
-  void TearDown() override { Reset(); }
-  static void Reset() {
-    DLayerManager::man.SetDefaults();
-    DFontManager::man.SetDefaults();
-  }
-};
+class DProjectPicTest : public modeltest::DefaultTables {};
 
-Bytes SaveOf(DProjectPic& project) {
-  NCommon::NMemoryFile f(0, 4096);
-  DStream s(f);
-  project.Save(11, s);
-  return kovtest::Content(f);
-}
-
-void LoadInto(DProjectPic& project, const Bytes& bytes) {
-  NCommon::NMemoryFile f(0, 4096);
-  kovtest::Fill(f, bytes);
-  DStream s(f);
-  project.Load(s);
-}
+using modeltest::LoadInto;
+using modeltest::SaveOf;
 
 int32_t IntAt(const Bytes& b, size_t at) {
   uint32_t u = 0;

@@ -454,3 +454,34 @@ TEST_F(DPrtImpUndoTest, UndoOfADeletedPartLinksItsSectionsAgainInOrder) {
 }
 
 }  // namespace
+
+namespace {
+
+class DPrtImpViewTest : public jointtest::JointTest {};
+
+TEST_F(DPrtImpViewTest, SelectionPicksTheNetsAndDrawingOffANetSkipsItsPins) {
+  DSymImpPic* s = Place(DPoint(0, 0));
+  Wire(sheet->CreateNet("N1"), DPoint(0, -100), DPoint(0, 100));
+  DPrtImpPic* part = s->placedPart;
+  DPlatePic* board = Board();
+  DPlateNetPic* net = board->GetNet("N1");
+  ASSERT_NE(net, nullptr);
+  DSelectorPic set(false);
+  part->SelectByPoint(DPoint(part->overRect.x1 + 1, part->overRect.y1 + 1), set);
+  EXPECT_EQ(part->selector, &set);
+  EXPECT_EQ(net->selector, &set);
+  EXPECT_EQ(part->BehindCursor(DPoint(part->overRect.x1, part->overRect.y1)), 2);
+  kovtest::RecordingContext all, off;
+  part->Draw(all);
+  part->DrawOffNet(off, net);
+  auto pads = [](const kovtest::RecordingContext& c) {
+    int n = 0;
+    for (auto& call : c.calls) n += call.op == "DrawPadPoint";
+    return n;
+  };
+  EXPECT_EQ(pads(all), 2);
+  EXPECT_EQ(pads(off), 1);
+  set.RemoveAll();
+}
+
+}  // namespace

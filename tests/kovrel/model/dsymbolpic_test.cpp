@@ -8,6 +8,7 @@
 #include "KovObj.h"
 #include "kovtest.h"
 #include "librarytest.h"
+#include "modeltest.h"
 #include "primitivetest.h"
 #include "projectwriter.h"
 
@@ -16,15 +17,7 @@ namespace {
 using kovtest::Bytes;
 using kovtest::Hex;
 
-class Library : public ::testing::Test {
- protected:
-  void SetUp() override { Reset(); }
-  void TearDown() override { Reset(); }
-  static void Reset() {
-    DLayerManager::man.SetDefaults();
-    DFontManager::man.SetDefaults();
-  }
-};
+class Library : public modeltest::DefaultTables {};
 
 using libtest::Text;
 
@@ -50,19 +43,8 @@ DLinePic* NewLine(int x) {
   return new DLinePic(DPoint(0, 0), DPoint(x, 0), prop);
 }
 
-Bytes SaveOf(DProjectPic& project) {
-  NCommon::NMemoryFile f(0, 4096);
-  DStream s(f);
-  project.Save(11, s);
-  return kovtest::Content(f);
-}
-
-void LoadInto(DProjectPic& project, const Bytes& bytes) {
-  NCommon::NMemoryFile f(0, 4096);
-  kovtest::Fill(f, bytes);
-  DStream s(f);
-  project.Load(s);
-}
+using modeltest::LoadInto;
+using modeltest::SaveOf;
 
 TEST_F(Library, CheckPinIndexNamesOnlyExistingPins) {
   DSymbolPic symbol("S", "");
