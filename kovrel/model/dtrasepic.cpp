@@ -1,5 +1,7 @@
 #include "dtrasepic.h"
 
+#include "daliaspic.h"
+
 #include <cstring>
 #include <new>
 
@@ -9,13 +11,6 @@
 #include "dundo.h"
 
 namespace {
-
-// Middle of two coordinates, down to the grid (toward zero).
-int MiddleOnGrid(int a, int b, int step) {
-  if (step < 1) step = 1;
-  long long middle = (static_cast<long long>(a) + b) / 2;
-  return static_cast<int>(middle / step * step);
-}
 
 int32_t Field(const uint8_t* record, int offset) {
   int32_t v;
@@ -155,13 +150,13 @@ void DTrasePic::CalcVertexPoints(DPoint& first, DPoint& second, DPoint step) {
       first = second = start;
       break;
     case 1: {
-      int y = MiddleOnGrid(start.y, end.y, step.y);
+      int y = DAliasPic::MiddleOnGrid(start.y, end.y, step.y);
       first = DPoint(start.x, y);
       second = DPoint(end.x, y);
       break;
     }
     case 2: {
-      int x = MiddleOnGrid(start.x, end.x, step.x);
+      int x = DAliasPic::MiddleOnGrid(start.x, end.x, step.x);
       first = DPoint(x, start.y);
       second = DPoint(x, end.y);
       break;

@@ -10,6 +10,7 @@
 #include "KovObj.h"
 #include "boardwriter.h"
 #include "kovtest.h"
+#include "modeltest.h"
 #include "projectwriter.h"
 #include "recordingcontext.h"
 
@@ -20,32 +21,16 @@ using kovtest::Hex;
 
 enum { topLayer = 11 };
 
-class Boards : public ::testing::Test {
+class Boards : public modeltest::DefaultTables {
  protected:
-  void SetUp() override { Reset(); }
   void TearDown() override {
     DPlatePic::altPadSource = nullptr;
-    Reset();
-  }
-  static void Reset() {
-    DLayerManager::man.SetDefaults();
-    DFontManager::man.SetDefaults();
+    DefaultTables::TearDown();
   }
 };
 
-Bytes SaveOf(DProjectPic& project) {
-  NCommon::NMemoryFile f(0, 4096);
-  DStream s(f);
-  project.Save(11, s);
-  return kovtest::Content(f);
-}
-
-void LoadInto(DProjectPic& project, const Bytes& bytes) {
-  NCommon::NMemoryFile f(0, 4096);
-  kovtest::Fill(f, bytes);
-  DStream s(f);
-  project.Load(s);
-}
+using modeltest::LoadInto;
+using modeltest::SaveOf;
 
 // A pad stack, a board with a pad table and a net of a trace, a via on the pad
 // and a polygon with a cut-out.
