@@ -5,6 +5,9 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 B=${KOV_BUILD:-build}/fuzz
 secs=${FUZZ_SECONDS:-60}
+# Any undefined behaviour ends the run: a finding, not a warning.
+export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
+export ASAN_OPTIONS=detect_leaks=1
 shopt -s nullglob
 entries=(fuzz/*_fuzz.cpp)
 if [ ${#entries[@]} -eq 0 ]; then

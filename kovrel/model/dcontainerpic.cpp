@@ -1,5 +1,6 @@
 #include "dcontainerpic.h"
 
+#include <cstdint>
 #include <cstring>
 
 #include "KovObj.h"
@@ -46,6 +47,9 @@ void DContainerPic::Read(DStream& stream) {
     param.Read(stream);
     stream.Read(name, sizeof name);
     stream >> useCount >> pinned;
+    // Counts only grow from 0 by one use at a time: a negative one, or one that
+    // the next use would overflow, is damage.
+    if (useCount < 0 || useCount == INT32_MAX) throw NCommon::ReadFileError(0, "DContainerPic::Read");
   }
   // A damaged name must still end inside its field.
   name[sizeof name - 1] = 0;

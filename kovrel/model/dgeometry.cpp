@@ -21,6 +21,24 @@ int64_t Min64(int64_t a, int64_t b) { return a < b ? a : b; }
 int64_t Max64(int64_t a, int64_t b) { return a > b ? a : b; }
 bool InRange(int64_t v, int64_t lo, int64_t hi) { return lo <= v && v <= hi; }
 
+// p * q == r * s exactly, for factors of up to 33 bits (differences of int32
+// coordinates), whose products do not fit in 64 bits.
+void Mul64(uint64_t a, uint64_t b, uint64_t& hi, uint64_t& lo) {
+  uint64_t a0 = a & 0xffffffffu, a1 = a >> 32, b0 = b & 0xffffffffu, b1 = b >> 32;
+  uint64_t p00 = a0 * b0, p01 = a0 * b1, p10 = a1 * b0, p11 = a1 * b1;
+  uint64_t mid = (p00 >> 32) + (p01 & 0xffffffffu) + (p10 & 0xffffffffu);
+  lo = (mid << 32) | (p00 & 0xffffffffu);
+  hi = p11 + (p01 >> 32) + (p10 >> 32) + (mid >> 32);
+}
+int ProductSign(int64_t p, int64_t q) { return (p == 0 || q == 0) ? 0 : ((p < 0) != (q < 0) ? -1 : 1); }
+bool SameProduct(int64_t p, int64_t q, int64_t r, int64_t s) {
+  if (ProductSign(p, q) != ProductSign(r, s)) return false;
+  uint64_t h1, l1, h2, l2;
+  Mul64(static_cast<uint64_t>(Abs64(p)), static_cast<uint64_t>(Abs64(q)), h1, l1);
+  Mul64(static_cast<uint64_t>(Abs64(r)), static_cast<uint64_t>(Abs64(s)), h2, l2);
+  return h1 == h2 && l1 == l2;
+}
+
 // a * b / n truncated toward zero; exact while the product fits 64 bits.
 int64_t MulDiv(int64_t a, int64_t b, int64_t n) {
   int64_t p;
@@ -150,8 +168,7 @@ bool DPoint::IsOnArc(DPoint centre, DPoint start, DPoint end) const {
 bool DPoint::IsLeftHigh(DPoint b) const { return x < b.x || (x == b.x && y > b.y); }
 
 bool DPoint::IsOnSection(DPoint a, DPoint b) const {
-  int64_t cross = (int64_t(b.x) - a.x) * (int64_t(y) - a.y) - (int64_t(b.y) - a.y) * (int64_t(x) - a.x);
-  if (cross != 0) return false;
+  if (!SameProduct(int64_t(b.x) - a.x, int64_t(y) - a.y, int64_t(b.y) - a.y, int64_t(x) - a.x)) return false;
   return InRange(x, Min64(a.x, b.x), Max64(a.x, b.x)) && InRange(y, Min64(a.y, b.y), Max64(a.y, b.y));
 }
 

@@ -31,6 +31,21 @@ bool IsLineStart(const char* text, const char* p) {
 
 bool IsNumberChar(char c) { return c != 0 && std::strchr(".-+Ee0123456789", c) != nullptr; }
 
+// atol's reading of a decimal, held at the int range: atol itself wraps beyond
+// 32 bits, and differently where long is 64 bits wide.
+int ScanInt(const char* p) {
+  while (*p == ' ' || (*p >= '\t' && *p <= '\r')) ++p;
+  bool negative = *p == '-';
+  if (*p == '-' || *p == '+') ++p;
+  long long v = 0;
+  for (; *p >= '0' && *p <= '9'; ++p)
+    if (v <= 0x80000000LL) v = v * 10 + (*p - '0');
+  if (negative) v = -v;
+  if (v > INT32_MAX) return INT32_MAX;
+  if (v < INT32_MIN) return INT32_MIN;
+  return static_cast<int>(v);
+}
+
 }  // namespace
 
 DParam::DParam() : length(0), spare(0) {}
@@ -151,7 +166,7 @@ void DParam::SetString(const char* name, const char* value) {
 bool DParam::GetInt(const char* name, int& value) const {
   NString s;
   if (!GetString(name, s)) return false;
-  value = static_cast<int>(std::atol(s.Text()));
+  value = ScanInt(s.Text());
   return true;
 }
 

@@ -140,7 +140,7 @@ void DProjectPic::Insert(DBasePic* object) {
         if (sheet->sheetNumber > highest) highest = sheet->sheetNumber;
       DSheetPic* sheet = NCHECKCAST(DSheetPic, object);
       sheets.Add(sheet);
-      sheet->sheetNumber = highest + 1;
+      sheet->sheetNumber = Next(highest);
       break;
     }
     default:

@@ -397,16 +397,24 @@ void DPrtImpPic::AccumUsedPads(DPadTable& table) {
 }
 
 void DPrtImpPic::LinkNetList(DNetListPic* block) {
+  // A table gone meanwhile is no link; a new one may have its address.
+  if (!LiveNetList()) netList = nullptr;
   if (block == netList && block) {
     ++netListUses;
   } else if (!netList) {
     netList = block;
     netListUses = block ? 1 : 0;
+    netListSerial = block ? block->GetSerial() : 0;
   }
 }
 
+DNetListPic* DPrtImpPic::LiveNetList() const {
+  DBasePic* found = netList ? DBasePic::FindBySerial(netListSerial) : nullptr;
+  return found && dynamic_cast<DNetListPic*>(found) == netList ? netList : nullptr;
+}
+
 void DPrtImpPic::UnLinkNetList(DNetListPic* block) {
-  if (!block || block != netList) return;
+  if (!block || block != LiveNetList()) return;
   if (netListUses <= 1) {
     netList = nullptr;
     netListUses = 0;
@@ -544,7 +552,7 @@ void DPrtImpPic::Destroy() {
     UcomAllSections(true);
     return;
   }
-  if (netList) netList->UnLinkPrtImp(this);
+  if (DNetListPic* table = LiveNetList()) table->UnLinkPrtImp(this);
   for (const DPrtImpPin& pin : pins)
     if (pin.connected) throw NError(0, "DPrtImpPic::Destroy");
   // Leaving the board drops the use; a placement on no board drops it here.
@@ -612,7 +620,8 @@ void DPrtImpPic::Write(DStream& stream) {
   stream.WritePtr(part);
   for (int i = 0; i < sectionCount; ++i) stream.WritePtr(sections[i]);
   // A table taken off its sheet (an undone insertion) is not in the file.
-  stream.WritePtr(netList && netList->owner ? netList : nullptr);
+  DNetListPic* table = LiveNetList();
+  stream.WritePtr(table && table->owner ? table : nullptr);
 }
 
 void DPrtImpPic::Read(DStream& stream) {
@@ -654,10 +663,13 @@ void DPrtImpPic::Read(DStream& stream) {
       throw NCommon::ReadFileError(0, "DPrtImpPic::Read");
     for (int k = 0; k < i; ++k)
       if (sections[k] == section) throw NCommon::ReadFileError(0, "DPrtImpPic::Read");
+    // Taken at once: a second part listing it fails, and its own record must agree.
+    section->placedPart = this;
     sections[i] = section;
     sectionCount = i + 1;
   }
   netList = dynamic_cast<DNetListPic*>(stream.ReadPtr());
+  netListSerial = netList ? netList->GetSerial() : 0;
   // A section that named this placement must be one of its own.
   for (DSymImpPic* claim : claims) {
     bool listed = false;

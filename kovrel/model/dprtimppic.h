@@ -155,6 +155,9 @@ class KOV_EXPORT DPrtImpPic : public DGraphObjectPic {
   uint8_t attached;
 
  private:
+  // The table, while it is still alive: a stored link need not be one its rows confirm.
+  DNetListPic* LiveNetList() const;
+  uint32_t netListSerial = 0;
   bool IsMirrored() const;
   DPoint ToBoard(DPoint p);
   DPoint FromBoard(DPoint p);

@@ -627,7 +627,11 @@ void DSymImpPic::Read(DStream& stream) {
   DBasePic* part = stream.ReadPtr();
   DBasePic* pack = stream.ReadPtr();
   DBasePic* sym = stream.ReadPtr();
+  // A part read already that lists this section set it: the record must agree.
+  DPrtImpPic* listedBy = placedPart;
   placedPart = dynamic_cast<DPrtImpPic*>(part);
+  if (listedBy && !placedPart) placedPart = listedBy;
+  if (listedBy && placedPart != listedBy) throw NCommon::ReadFileError(0, "DSymImpPic::Read: чужая секция");
   package = dynamic_cast<DPrtPic*>(pack);
   symbol = dynamic_cast<DSymbolPic*>(sym);
   if (!symbol) throw NCommon::ReadFileError(0, "DSymImpPic::Read: нет символа");

@@ -442,3 +442,31 @@ TEST_F(NetListsJournaled, UndoPutsTheTableBack) {
 }
 
 }  // namespace
+namespace {
+
+TEST_F(NetLists, APartNamingATableWithoutItsRowsOutlivesTheTable) {
+  DNetListPic* t = Table();
+  Row(t, "DD0", "3", "VCC");
+  ASSERT_EQ(part->netList, t);
+  // A damaged file: the part names the table, but no row names the part.
+  t->rows.Flush();
+  kovtest::Bytes saved = SaveOf(*project);
+  DProjectPic loaded("u", false);
+  LoadInto(loaded, saved);
+  DSheetPic* s = loaded.sheets[0];
+  auto* b = dynamic_cast<DPlatePic*>(loaded.FindObject("Конструктив"));
+  ASSERT_NE(b, nullptr);
+  ASSERT_EQ(s->graphics.Count(), 1);
+  ASSERT_EQ(b->parts.Count(), 1);
+  DPrtImpPic* p = b->parts[0];
+  s->graphics[0]->Destroy();
+  // The table is gone: saving and destroying the part must not reach it.
+  kovtest::Bytes again = SaveOf(loaded);
+  EXPECT_FALSE(again.empty());
+  // The pad the table connected is the part's own to release now.
+  p->PinDisconnect(2);
+  p->Destroy();
+  EXPECT_EQ(b->parts.Count(), 0);
+}
+
+}  // namespace

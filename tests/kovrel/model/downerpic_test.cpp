@@ -307,6 +307,25 @@ TEST(DContainerPicStream, ContainerAndOriginBodies) {
   EXPECT_EQ(b.originSet, 1);
 }
 
+TEST(DContainerPicStream, UseCountThatCannotBeCountedFails) {
+  for (int32_t count : {-1, INT32_MIN, INT32_MAX}) {
+    NCommon::NMemoryFile file(64, 64);
+    {
+      DSymbolPic a;
+      a.useCount = count;
+      DStream out(file);
+      out.version = 11;
+      a.DGraphTopPic::Write(out);
+    }
+    file.Seek(0, 0);
+    DSymbolPic b;
+    DStream in(file);
+    in.version = 11;
+    SCOPED_TRACE(count);
+    EXPECT_NERROR_AS(NCommon::ReadFileError, b.DGraphTopPic::Read(in), 0, "DContainerPic::Read");
+  }
+}
+
 TEST(DContainerPicStream, DamagedNameStaysInsideItsField) {
   kovtest::Bytes bytes(32, 'x');
   NCommon::NMemoryFile file(64, 64);

@@ -130,6 +130,26 @@ TEST(DParamTest, IntegersAndDoubles) {
   EXPECT_EQ(n, -42);
 }
 
+// Users type any number: one beyond 32 bits reads the same in both builds,
+// held at the nearest end of the int range.
+TEST(DParamTest, IntegerBeyondThirtyTwoBitsSaturates) {
+  const struct {
+    const char* text;
+    int want;
+  } cases[] = {
+      {"N=2147483647\r\n", 2147483647},   {"N=2147483648\r\n", 2147483647},
+      {"N=4294967297\r\n", 2147483647},   {"N=99999999999999999999\r\n", 2147483647},
+      {"N=-2147483648\r\n", INT32_MIN},   {"N=-4294967297\r\n", INT32_MIN},
+      {"N= 12abc\r\n", 12},               {"N=x\r\n", 0},
+  };
+  for (const auto& c : cases) {
+    DParam p(c.text);
+    int n = 5;
+    EXPECT_TRUE(p.GetInt("N", n));
+    EXPECT_EQ(n, c.want) << c.text;
+  }
+}
+
 TEST(DParamTest, SetPhisStoresPrefixedValue) {
   DParam p;
   p.SetPhis("R", "Ом", 4700);

@@ -329,6 +329,17 @@ TEST_F(DProjectPicTest, SheetsAreNumberedAfterTheHighestNumber) {
   EXPECT_NERROR(project.Insert(&line), 0, "DProjectPic::Insert: объект не того типа");
 }
 
+// A loaded file may hold any sheet number: the next one wraps like every counter.
+TEST_F(DProjectPicTest, SheetAfterTheLargestNumberWraps) {
+  DProjectPic project("", false);
+  DSheetPic* first = new DSheetPic;
+  project.Insert(first);
+  first->sheetNumber = INT32_MAX;
+  DSheetPic* next = new DSheetPic;
+  project.Insert(next);
+  EXPECT_EQ(next->sheetNumber, INT32_MIN);
+}
+
 TEST_F(DProjectPicTest, NetNamesCountUpAndSkipUsedNames) {
   DProjectPic project("", false);
   NCommon::NConstString<8> name;

@@ -221,6 +221,26 @@ TEST_F(DPrtImpPicTest, DamagedSectionCountFailsTheLoad) {
   EXPECT_EQ(loaded.sheets.Count(), 0);
 }
 
+TEST_F(DPrtImpPicTest, ASectionListedByTwoPartsFailsTheLoad) {
+  DSymImpPic* s = Place(DPoint(0, 0));
+  DPrtImpPic* first = s->placedPart;
+  ASSERT_NE(first, nullptr);
+  DPrtImpPic* second = Loose(DPoint(20000, 0));
+  second->Insert(s);
+  ASSERT_EQ(first->sectionCount, 1);
+  ASSERT_EQ(second->sectionCount, 1);
+  // Both parts list the section, which names one or neither of them: after a
+  // load its destruction would leave a part pointing at a freed section.
+  for (DPrtImpPic* named : {static_cast<DPrtImpPic*>(nullptr), first, second}) {
+    s->placedPart = named;
+    kovtest::Bytes saved = SaveOf(*project);
+    s->placedPart = second;
+    DProjectPic loaded("u", false);
+    EXPECT_THROW(LoadInto(loaded, saved), NCommon::NError);
+    EXPECT_EQ(loaded.sheets.Count(), 0);
+  }
+}
+
 }  // namespace
 
 namespace {
