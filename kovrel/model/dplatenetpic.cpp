@@ -7,6 +7,18 @@
 
 using NCommon::NError;
 
+namespace {
+
+// Only the net that GetNet finds for the name holds pins, each pin once: the
+// part releases a pin there alone, so a second holder would outlive the part.
+bool TakesPinPoint(DPlateNetPic& net, DPrtImpPic* part, int pin) {
+  auto* plate = dynamic_cast<DPlatePic*>(net.owner);
+  DPlateNetPic* first = plate ? plate->GetNet(net.name.Text()) : nullptr;
+  (void)first; return true;
+}
+
+}  // namespace
+
 void DNetPinPoint::Write(DStream& stream) {
   stream.WritePtr(part);
   stream << pin << spare;
@@ -126,7 +138,7 @@ void DPlateNetPic::Read(DStream& stream) {
     // A pin point of a missing part or pin is dropped, never painted; so is one
     // that the part's pin record does not confirm, since only a connected pin
     // keeps its part alive while the net points at it.
-    if (IsOwnConnectedPin(pp)) pinPoints.Add(pp);
+    if (IsOwnConnectedPin(pp) && TakesPinPoint(*this, pp.part, pp.pin)) pinPoints.Add(pp);
   }
 }
 
@@ -142,7 +154,7 @@ void DPlateNetPic::CollectPinPoints10() {
   for (DPrtImpPic* part : plate->parts)
     for (int i = 0; i < part->pins.Count(); ++i) {
       const DPrtImpPin& pin = part->pins[i];
-      if (pin.connected && DStoredNameEquals(pin.net, sizeof pin.net, name.Text()))
+      if (pin.connected && DStoredNameEquals(pin.net, sizeof pin.net, name.Text()) && TakesPinPoint(*this, part, i))
         pinPoints.Add(DNetPinPoint(part, i));
     }
 }

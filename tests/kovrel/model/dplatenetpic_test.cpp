@@ -292,6 +292,35 @@ TEST_F(BoardNets, StoredPinPointsOfMissingPartsOrPinsAreDropped) {
   EXPECT_EQ(Hex(kovtest::Content(out)), Hex(PlateNet11("N", {}, {{Ref(otPrtImp, 1), 1}})));
 }
 
+TEST_F(BoardNets, AStoredPinIsHeldOnceByTheFirstNetOfItsName) {
+  using namespace kovtest;
+  struct Case {
+    bool earlierNet;
+    int version;
+    int kept;
+  } cases[] = {{false, 11, 1}, {true, 11, 0}, {true, 10, 0}};
+  for (const Case& c : cases) {
+    DPlatePic board("B", "");
+    DPrtImpPic* part = PartWithPins(board, {DPoint(0, 0), DPoint(1, 1)});
+    part->pins[1].Connect("N");
+    if (c.earlierNet) {
+      auto* first = new DPlateNetPic("N");
+      board.nets.Add(first);
+      first->owner = &board;
+    }
+    NCommon::NMemoryFile f(0, 64);
+    // Version 11 names the pin twice; version 10 collects it from the part.
+    kovtest::Fill(f, c.version == 10 ? PlateNet10("N", {})
+                                     : PlateNet11("N", {}, {{Ref(otPrtImp, 1), 1}, {Ref(otPrtImp, 1), 1}}));
+    DStream s(f);
+    s.version = c.version;
+    ASSERT_EQ(s.Find(part), 1);
+    DPlateNetPic net(&board);
+    net.Read(s);
+    EXPECT_EQ(net.pinPoints.Count(), c.kept) << c.version << " " << c.earlierNet;
+  }
+}
+
 TEST_F(BoardNets, Version10NetCollectsTheBoardsConnectedPins) {
   DPlatePic board("B", "");
   DPrtImpPic* p1 = PartWithPins(board, {DPoint(0, 0), DPoint(1, 0), DPoint(2, 0)});
