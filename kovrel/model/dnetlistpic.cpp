@@ -1,5 +1,6 @@
 #include "dnetlistpic.h"
 
+#include <cstdint>
 #include <cstring>
 
 #include "KovObj.h"
@@ -288,7 +289,9 @@ void DNetListPic::Draw(DContext& context) {
     if (*s == '\n') {
       ++s;
     } else if (*s == '\r') {
-      line.position.y -= line.height + 2;
+      // Saturated: a stored height and a long text must not overflow the line position.
+      int64_t y = int64_t(line.position.y) - (int64_t(line.height) + 2);
+      line.position.y = static_cast<int32_t>(y < INT32_MIN ? INT32_MIN : y > INT32_MAX ? INT32_MAX : y);
       ++s;
     } else {
       int n = 0;

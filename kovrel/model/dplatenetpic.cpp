@@ -14,7 +14,7 @@ namespace {
 bool TakesPinPoint(DPlateNetPic& net, DPrtImpPic* part, int pin) {
   auto* plate = dynamic_cast<DPlatePic*>(net.owner);
   DPlateNetPic* first = plate ? plate->GetNet(net.name.Text()) : nullptr;
-  (void)first; return true;
+  return (!first || first == &net) && net.FindPinPoint(part, pin) < 0;
 }
 
 }  // namespace
@@ -180,7 +180,7 @@ void DPlateNetPic::DeletePinPoint(DPrtImpPic* part, int pin) {
 void DPlateNetPic::MoveTo(const char* newName) {
   DDestroyGuard guard;
   DPlatePic* plate = dynamic_cast<DPlatePic*>(owner);
-  if (!plate) throw NError(__LINE__, NCommon::NSourceName(__FILE__));
+  if (!plate) throw NError(183, "dplatenetpic");  // a net outside a board
   NCommon::NConstString<nameSize> cut(newName);
   DPlateNetPic* target = plate->GetNet(cut);
   if (!target) {

@@ -108,6 +108,20 @@ unsigned DPlatePic::GetChildClasses() { return childClasses; }
 
 DBasePic* DPlatePic::Copy() { return nullptr; }
 
+void DPlatePic::Destroy() {
+  DDestroyGuard guard;
+  // An area would otherwise keep pointing at a freed board; undo gives the
+  // link back through the area's own record.
+  if (DProjectPic* project = GetProject())
+    for (DSheetPic* sheet : project->sheets)
+      for (DAreaPic* area : sheet->areas)
+        if (area->board == this) {
+          area->SaveState();
+          area->board = nullptr;
+        }
+  DGraphTopPic::Destroy();
+}
+
 void DPlatePic::Write(DStream& stream) {
   DGraphTopPic::Write(stream);
   stream << strip << boardNumber << padsEnabled;

@@ -50,6 +50,8 @@ class KOV_EXPORT DPlatePic : public DGraphTopPic {
   bool IsReferable() override;
   // Boards are not copied: null.
   DBasePic* Copy() override;
+  // The sheet areas naming this board let go of it first (journaled).
+  void Destroy() override;
   void Read(DStream& stream) override;
   void Write(DStream& stream) override;
   void Insert(DBasePic* object) override;

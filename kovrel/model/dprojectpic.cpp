@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <unordered_map>
+#include <unordered_set>
 
 #include "KovObj.h"
 
@@ -57,6 +59,46 @@ void SortByName(DVector<T>& list) {
 }
 
 char defObjectName[DProjectPic::defNameSize];
+
+// Counts the uses the loaded objects hold, under the same conditions they take
+// them: a stored count lower than that would free a document still in use.
+class RealUsesIterator : public DownIterator {
+ public:
+  bool operator()(DBasePic* object) override {
+    if (!object || !met.insert(object).second) return true;
+    if (auto* alias = dynamic_cast<DAliasPic*>(object)) {
+      if (alias->usesHeld) {
+        Use(alias->symbol);
+        Use(alias->prt);
+      }
+    } else if (auto* placed = dynamic_cast<DSymImpPic*>(object)) {
+      if (placed->attached) {
+        Use(placed->symbol);
+        Use(placed->package);
+      }
+    } else if (auto* part = dynamic_cast<DPrtImpPic*>(object)) {
+      if (part->attached) Use(part->part);
+    } else if (auto* board = dynamic_cast<DPlatePic*>(object)) {
+      for (const DPadAssotiation& entry : board->padTable) Use(entry.pad);
+    }
+    return DownIterator::operator()(object);
+  }
+  bool OnLeaf(DBasePic*) override { return true; }
+
+  // A count that is too high only keeps a document alive: it stays.
+  void RaiseCounts() {
+    for (auto& [document, uses] : counts)
+      if (document->useCount < uses) document->useCount = uses;
+  }
+
+ private:
+  void Use(DContainerPic* document) {
+    if (document) ++counts[document];
+  }
+
+  std::unordered_set<DBasePic*> met;
+  std::unordered_map<DContainerPic*, int32_t> counts;
+};
 
 }  // namespace
 
@@ -411,6 +453,9 @@ void DProjectPic::Load(DStream& stream) {
       Load11(stream);
     else
       Load10(stream);
+    RealUsesIterator uses;
+    uses(this);
+    uses.RaiseCounts();
   } catch (...) {
     stream.FreeBlanks();
     DropAfter(textDocs, keep[5]);

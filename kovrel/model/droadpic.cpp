@@ -41,7 +41,7 @@ bool DRoadPic::GetInfo(DPoint point, NCommon::NString& text, bool) {
 DPlateNetPic* DRoadPic::GetNet() { return dynamic_cast<DPlateNetPic*>(owner); }
 
 DPlatePic* DRoadPic::GetPlate() {
-  if (!owner) throw NCommon::NError(__LINE__, NCommon::NSourceName(__FILE__));
+  if (!owner) throw NCommon::NError(44, "droadpic");  // a conductor outside a net
   return dynamic_cast<DPlatePic*>(owner->owner);
 }
 

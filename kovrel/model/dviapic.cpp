@@ -45,11 +45,18 @@ void DViaPic::SaveState() {
   DUndo* undo = GetUndo();
   if (!undo) return;
   undo->OpenObject();
-  *undo << point << viaType;
+  // The conductor properties too: a property change sets them with the via type.
+  *undo << point << viaType << roadProp;
   undo->CloseObject(this);
 }
 
-void DViaPic::Restore(DUndo* undo) { *undo >> point >> viaType; }
+void DViaPic::Restore(DUndo* undo) {
+  *undo >> point >> viaType >> roadProp;
+  // The pad shape follows the restored type, from the board's own table.
+  DPlateNetPic* net = GetNet();
+  if (auto* plate = net ? dynamic_cast<DPlatePic*>(net->owner) : nullptr)
+    ConnectPads(plate->padsEnabled != 0, plate->padTable);
+}
 
 void DViaPic::Read(DStream& stream) {
   pad = nullptr;

@@ -59,7 +59,12 @@ void NHObjectViewer::SetServer(NHServer* s) {
   server = s;
   if (server) {
     ++server->refCount;
-    Show(server->GetHome(this));
+    // As in Go: Show keeps a reference of its own, the server's is dropped.
+    struct Drop {
+      NHObject* o;
+      ~Drop() { ReleaseHObject(o); }
+    } drop{server->GetHome(this)};
+    Show(drop.o);
   }
 }
 

@@ -63,8 +63,9 @@ bool NWHandleFile::SetClipboard(HWND owner, UINT format) {
   if (!OpenClipboard(owner)) return false;
   HGLOBAL h = nullptr;
   try {
-    EmptyClipboard();
+    // The block first: a copy that cannot be made leaves the clipboard as it was.
     h = CreateHandle(GMEM_DDESHARE | GMEM_MOVEABLE);
+    EmptyClipboard();
   } catch (...) {
     CloseClipboard();
     throw;

@@ -135,6 +135,16 @@ TEST_F(ViewerTest, BrowsingDoesNotKeepOldPages) {
   EXPECT_EQ(viewer->object->refCount, 2);  // the viewer's and that of its laid-out text
 }
 
+TEST_F(ViewerTest, HomePageGoesOnceAnotherPageIsShown) {
+  server->home = "page.htm";
+  viewer->SetServer(server);
+  ASSERT_TRUE(viewer->object);
+  EXPECT_EQ(viewer->object->refCount, 2);  // the viewer's and that of its laid-out text
+  int freed = server->freed;
+  viewer->Go("index.htm");
+  EXPECT_EQ(server->freed, freed + 1);
+}
+
 TEST_F(ViewerTest, HoverAndClickFollowALink) {
   viewer->Go("index.htm");
   const NHPlane* link = Run("разделу");

@@ -26,6 +26,9 @@ class CountingServer : public NHFileServer {
     if (o) ++made;
     return o;
   }
+  // The first page, when one is set.
+  NHObject* GetHome(NHObjectViewer* viewer) override { return home ? GetObject(home, viewer) : nullptr; }
+  const char* home = nullptr;
   int freed = 0, made = 0;
   std::vector<std::string> asked;
 };

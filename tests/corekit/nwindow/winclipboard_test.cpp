@@ -59,10 +59,16 @@ TEST_F(Clipboard, PrivateFormatRoundTripsByteForByte) {
   EXPECT_TRUE(ClipboardIsClosed());
 }
 
-TEST_F(Clipboard, EmptyFileThrowsAndLeavesTheClipboardClosed) {
+TEST_F(Clipboard, EmptyFileThrowsAndLeavesTheClipboardClosedAndAsItWas) {
+  NWHandleFile held(16, 16);
+  kovtest::Fill(held, kovtest::Of("held"));
+  ASSERT_TRUE(held.SetClipboard(owner, format));
   NWHandleFile empty(16, 16);
   EXPECT_NERROR(empty.SetClipboard(owner, format), 44, "winhandlefile");
   EXPECT_TRUE(ClipboardIsClosed());
+  NWHandleFile in(0, 16);
+  in.GetClipboard(owner, format);
+  EXPECT_EQ(kovtest::Content(in), kovtest::Of("held"));  // a failed copy loses nothing
   EXPECT_NERROR(empty.CreateHandle(GMEM_MOVEABLE), 44, "winhandlefile");
 }
 

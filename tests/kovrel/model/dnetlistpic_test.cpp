@@ -240,6 +240,18 @@ TEST_F(Tables, RecordsOfBothVersions) {
   EXPECT_NERROR_AS(NCommon::ReadFileError, victim.Read(s), 160, "DNetListPic::Read");
 }
 
+TEST_F(Tables, TallLinesOfAStoredTableStopAtTheLowestPosition) {
+  DTextProp p = TableText();
+  p.height = 1000000000;
+  DNetListPic t(DPoint(0, 0), p);
+  t.text = "a\r\r\rb";
+  kovtest::RecordingContext ctx;
+  t.Draw(ctx);
+  ASSERT_EQ(ctx.calls.size(), 2u);
+  EXPECT_EQ(ctx.calls[1].text, "b");
+  EXPECT_EQ(ctx.calls[1].textProp.position, DPoint(0, INT32_MIN));
+}
+
 TEST_F(Tables, DrawingCutsLinesAndRecomputesTheRectangle) {
   DTextProp p = TableText();
   DNetListPic t(DPoint(0, 1000), p);

@@ -505,3 +505,55 @@ TEST_F(DPrtImpViewTest, SelectionPicksTheNetsAndDrawingOffANetSkipsItsPins) {
 }
 
 }  // namespace
+namespace {
+
+// A second board decided by a sheet area around the origin.
+class DBoardAreaTest : public jointtest::JointTest {
+ protected:
+  DAreaPic* AreaFor(DPlatePic* b) {
+    NCommon::NVector<DPoint> v(0, 5);
+    for (DPoint p : {DPoint(-5000, -5000), DPoint(5000, -5000), DPoint(5000, 5000), DPoint(-5000, 5000)}) v.Add(p);
+    DLineProp line(0, 0, 0);
+    auto* area = new DAreaPic(v, line, b);
+    sheet->Insert(area);
+    return area;
+  }
+};
+
+class DBoardAreaUndoTest : public DBoardAreaTest {
+ protected:
+  bool Journal() const override { return true; }
+};
+
+TEST_F(DBoardAreaTest, ADestroyedBoardLeavesItsAreasWithoutABoard) {
+  auto* second = new DPlatePic("B2", "");
+  project->Insert(second);
+  DAreaPic* area = AreaFor(second);
+  DSymImpPic* s = Place(DPoint(0, 0));
+  ASSERT_NE(s->placedPart, nullptr);
+  ASSERT_EQ(s->placedPart->GetPlate(), second);
+  second->Destroy();
+  EXPECT_EQ(area->board, nullptr);
+  DSymImpPic* next = Place(DPoint(100, 100));
+  ASSERT_NE(next->placedPart, nullptr);
+  EXPECT_EQ(next->placedPart->GetPlate(), Board());
+}
+
+TEST_F(DBoardAreaUndoTest, UndoingTheDestructionOfABoardGivesItsAreasBack) {
+  project->undo->BeginAction();
+  DPlatePic* standard = sheet->GetPlate(DPoint(0, 0));
+  auto* second = new DPlatePic("B2", "");
+  project->Insert(second);
+  DAreaPic* area = AreaFor(second);
+  project->undo->EndAction("make");
+  project->undo->BeginAction();
+  second->Destroy();
+  project->undo->EndAction("delete");
+  EXPECT_EQ(area->board, nullptr);
+  EXPECT_EQ(sheet->GetPlate(DPoint(0, 0)), standard);
+  project->undo->Undo();
+  EXPECT_EQ(area->board, second);
+  EXPECT_EQ(sheet->GetPlate(DPoint(0, 0)), second);
+}
+
+}  // namespace

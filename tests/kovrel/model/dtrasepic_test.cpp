@@ -301,6 +301,7 @@ TEST_F(Conductors, JournalStatesComeBackOnUndo) {
   t->roadProp = DRoadProp(99, 12);
   v->Move(DPoint(1, 1));
   v->viaType = 8;
+  v->roadProp = DRoadProp(77, 12);
   project.undo->EndAction("move");
   project.undo->Undo();
   EXPECT_EQ(t->start, DPoint(0, 0));
@@ -309,6 +310,40 @@ TEST_F(Conductors, JournalStatesComeBackOnUndo) {
   EXPECT_EQ(t->roadProp.layer, topLayer);
   EXPECT_EQ(v->point, DPoint(5, 5));
   EXPECT_EQ(v->viaType, 2);
+  EXPECT_EQ(v->roadProp.width, 0);
+  EXPECT_EQ(v->roadProp.layer, 0);
+}
+
+TEST_F(Conductors, UndoOfAViaTypeGivesThePadOfTheRestoredType) {
+  DProjectPic project("u", true);
+  auto* two = new DPrtPic("P2", "");
+  auto* eight = new DPrtPic("P8", "");
+  two->pinned = eight->pinned = 1;
+  project.Insert(two);
+  project.Insert(eight);
+  auto* board = new DPlatePic("B", "");
+  project.Insert(board);
+  for (DPrtPic* pad : {two, eight}) {
+    DPadAssotiation entry;
+    entry.pinType = pad == two ? 2 : 8;
+    entry.pad = pad;
+    board->padTable.Add(entry);
+  }
+  auto* net = new DPlateNetPic("N");
+  board->Insert(net);
+  auto* v = new DViaPic(DPoint(5, 5), 2);
+  net->Insert(v);
+  v->ConnectPads(true, board->padTable);
+  ASSERT_EQ(v->pad, two);
+  project.undo->BeginAction();
+  v->SaveState();
+  v->viaType = 8;
+  v->ConnectPads(true, board->padTable);
+  project.undo->EndAction("type");
+  ASSERT_EQ(v->pad, eight);
+  project.undo->Undo();
+  EXPECT_EQ(v->viaType, 2);
+  EXPECT_EQ(v->pad, two);
 }
 
 }  // namespace
