@@ -106,7 +106,7 @@ class NBaseVector : public NBuffer<T> {
     int n = 0, d = 0;
     f >> n >> d;
     // A hostile count must not allocate: it can claim no more elements than bytes left.
-    if (n < 0 || static_cast<long long>(n) * sizeof(T) > static_cast<unsigned long long>(BytesLeft(f)))
+    if (n < 0 || static_cast<long long>(n) * static_cast<long long>(sizeof(T)) > static_cast<long long>(BytesLeft(f)))
       throw ReadFileError(errStoredCount, "NVector");
     count = 0;
     delta = d;
