@@ -5,7 +5,9 @@
 #include <cstring>
 #include <memory>
 
+#include "boardwriter.h"
 #include "jointtest.h"
+#include "projectwriter.h"
 
 namespace {
 
@@ -94,6 +96,26 @@ TEST_F(StoredUseCountTest, PlacedSymbolsAndPartsKeepTheirDocuments) {
   EXPECT_EQ(Find<DPrtPic>(*loaded, "PKG"), p);
   EXPECT_EQ(s->useCount, 1);
   EXPECT_EQ(p->useCount, 2);
+  SaveOf(*loaded);
+}
+
+// Two boards list one unpinned pad stack whose stored count says 1.
+TEST_F(StoredUseCountTest, PadTablesKeepTheirPadStacks) {
+  using namespace kovtest;
+  ProjectFile11 file;
+  file.lists[listParts] = {Owned(otPrt, 1, Prt11(GraphTop11("PAD", 1)))};
+  file.lists[listBoards] = {Owned(otPlate, 2, Plate11(GraphTop11("B1"), {}, {{1, Ref(otPrt, 1)}})),
+                            Owned(otPlate, 3, Plate11(GraphTop11("B2"), {}, {{1, Ref(otPrt, 1)}}))};
+  std::unique_ptr<DProjectPic> loaded = Reload(file.Build());
+  DPrtPic* pad = Find<DPrtPic>(*loaded, "PAD");
+  DPlatePic* first = Find<DPlatePic>(*loaded, "B1");
+  ASSERT_TRUE(pad && first);
+  EXPECT_EQ(pad->useCount, 2);
+  // Rebuilt from its parts and vias (none): the first table lets go of the pad.
+  first->AccumUsedPads();
+  EXPECT_EQ(Find<DPrtPic>(*loaded, "PAD"), pad);
+  EXPECT_EQ(pad->useCount, 1);
+  EXPECT_EQ(Find<DPlatePic>(*loaded, "B2")->padTable[0].pad, pad);
   SaveOf(*loaded);
 }
 
