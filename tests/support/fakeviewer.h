@@ -4,7 +4,8 @@
 // activations and resumptions), in call order. CountingMode adds to the same
 // log each Start and its own deletion; the log outlives the viewer, so the
 // deletions of its destructor stay readable. Header only; link
-// kovtest_automation for the guide hints and DAutomation.
+// kovtest_automation for the guide hints and DAutomation; a new viewer resets
+// the twin and points its log at the viewer's.
 #ifndef KOVREL_TEST_FAKEVIEWER_H
 #define KOVREL_TEST_FAKEVIEWER_H
 

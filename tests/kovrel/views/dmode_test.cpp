@@ -153,6 +153,34 @@ TEST_F(DModeTest, PaintDrawsTheDocumentThenTheOverlayInverting) {
   EXPECT_EQ(Ops(again), "DrawCursor DrawCursor");
 }
 
+// The unrouted connections are drawn as the viewer's options say.
+TEST_F(DModeTest, PaintShowsUnroutedConnectionsByTheViewOptions) {
+  DPlatePic board("B", "");
+  auto* part = new DPrtImpPic(nullptr);
+  for (DPoint p : {DPoint(0, 0), DPoint(1000, 0)}) {
+    DPrtImpPin pin;
+    pin.position = p;
+    pin.padProp.pad = 1;
+    pin.padProp.flags = 1;
+    part->pins.Add(pin);
+  }
+  board.parts.Add(part);  // a placement without package: nothing to attach
+  part->owner = &board;
+  auto* net = new DPlateNetPic("N");
+  board.Insert(net);
+  net->InsertPinPoint(part, 0);
+  net->InsertPinPoint(part, 1);
+  Mode mode(viewer.get(), &board, "M", 0);
+  for (int show : {1, 0}) {
+    viewer->options.showUnrouted = static_cast<uint8_t>(show);
+    RecordingContext context;
+    mode.Paint(context);
+    int rats = 0;
+    for (const kovtest::DrawCall* c : context.Of("DrawLine")) rats += c->layer == -18;
+    EXPECT_EQ(rats, show) << show;
+  }
+}
+
 TEST_F(DModeTest, TemporaryModePaintsItsUnderlyingModeFirst) {
   DLineProp line(10, 0, 0);
   sheet->Insert(new DLinePic(DPoint(0, 0), DPoint(1000, 0), line));
