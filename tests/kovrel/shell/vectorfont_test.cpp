@@ -3,11 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <tuple>
 #include <vector>
 
-#include "NWFile.h"
 #include "kovtest.h"
 
 using kovtest::Bytes;
@@ -19,11 +20,9 @@ namespace {
 const char* kShipped = KOV_TEST_DATA "/../../kovrel/font/Kovrel.fnt";
 
 Bytes FileBytes(const char* path) {
-  NWFile f(path, NFileMode::genericRead, NFileMode::shareRead, nullptr, NFileMode::openExisting,
-           NFileMode::attributeNormal, 0);
-  Bytes b(static_cast<size_t>(f.Length()));
-  if (!b.empty()) f.Read(b.data(), static_cast<int>(b.size()));
-  return b;
+  std::ifstream in(path, std::ios::binary);
+  EXPECT_TRUE(in.good()) << path;
+  return Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
 // A font file by hand: table entries (code, start), then the dash words.
