@@ -44,6 +44,8 @@ TEST(Driver, OneRunOfTheTargetAnswersItsCommandsBoxesAndDialogs) {
   EXPECT_EQ(H(d.TextAt({})), H(frameTitle));
   EXPECT_TRUE(ShotExists(d.Screenshot(frame, "frame")));
   EXPECT_EQ(d.TextAt({lineDialogId, lineId}), s.commandLine);
+  EXPECT_EQ(kovtest::ChildByClass(frame, "Static"), kovtest::ChildByIds(frame, {lineDialogId, lineId}));
+  EXPECT_FALSE(kovtest::ChildByIds(frame, {lineDialogId, 9999}));
   EXPECT_TRUE(d.FileExists("Проекты\\пустой.kvp"));
   EXPECT_FALSE(d.FileExists("harness_driver_test.exe")) << "other programs of the folder stay behind";
   int commands = 0;
