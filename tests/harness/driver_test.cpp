@@ -107,6 +107,9 @@ TEST(Driver, OneRunOfTheTargetAnswersItsCommandsBoxesAndDialogs) {
   // The common open and save dialogs, filled and confirmed.
   ASSERT_TRUE(d.PostCommand(cmdOpenFile));
   ++commands;
+  HWND open = d.WaitDialog(openCaption);
+  ASSERT_TRUE(open);
+  EXPECT_FALSE(d.Screenshot(open, "open_dialog").empty());
   EXPECT_TRUE(d.AnswerFileDialog(openCaption, d.PathOf(givenFile)));
   EXPECT_TRUE(d.WaitTextAt({lineDialogId, lineId}, d.PathOf(givenFile))) << d.TextAt({lineDialogId, lineId});
   ASSERT_TRUE(d.PostCommand(cmdSaveFile));
