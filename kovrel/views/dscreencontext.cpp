@@ -370,7 +370,7 @@ void DScreenContext::TrueTypeText(const DTextProp& conv, const char* face, const
   double a = conv.angle.value * pi / 180000.0, c = std::cos(a), s = std::sin(a);
   int x = Sat(anchor.x + int64_t(DTrunc(dx * c + dy * s)));
   int y = Sat(anchor.y + int64_t(DTrunc(-dx * s + dy * c)));
-  device->TextOut(x, y, text, length, ConvertLayer(conv.layer));
+  device->WriteText(x, y, text, length, ConvertLayer(conv.layer));
 }
 
 void DScreenContext::DrawPolyline(const NCommon::NVector<DPoint>& vertices, const DLineProp& prop, bool closed) {
@@ -408,7 +408,8 @@ void DScreenContext::DrawCursor(DPoint p, int flags) {
   p = ConvertPoint(p);
   if (!view.IsPointInside(p)) return;
   TempPen pen(device, DScreenDevice::penSolid, 0, Compensated(ProfileColor(UserShellConfig::colorSmart)));
-  MarkShape(ToDevice(p), DEnvir::envir->smartCircle, flags);
+  // A damaged profile's size must not carry the mark's corners past int32.
+  MarkShape(ToDevice(p), Clamp(DEnvir::envir->smartCircle), flags);
 }
 
 void DScreenContext::MarkShape(DDevPoint c, int r, int flags) {

@@ -19,7 +19,7 @@ class DScreenContext : public DContext {
   typedef VectorFont::Font* (*FontSource)();
   static FontSource vectorFont;
 
-  // The device is the caller's and must outlive the context; it is not used here.
+  // The device is the caller's and outlives the context; the constructor does not touch it.
   DScreenContext(DScreenDevice* device, DPoint step, double scale, DPoint centre, int width, int height);
   ~DScreenContext() override;
 

@@ -43,7 +43,7 @@ class DScreenDevice {
   // A TrueType font for the texts that follow, until DeleteFont.
   virtual void NewFont(const char* face, int height, int weight, bool italic, int escapement) = 0;
   virtual DDevSize TextExtent(const char* text, int count) = 0;
-  virtual void TextOut(int x, int y, const char* text, int count, int32_t colour) = 0;
+  virtual void WriteText(int x, int y, const char* text, int count, int32_t colour) = 0;
   virtual void DeleteFont() = 0;
 };
 

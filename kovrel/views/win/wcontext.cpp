@@ -104,7 +104,7 @@ DDevSize WGdiDevice::TextExtent(const char* text, int count) {
   return DDevSize{s.cx, s.cy};
 }
 
-void WGdiDevice::TextOut(int x, int y, const char* text, int count, int32_t colour) {
+void WGdiDevice::WriteText(int x, int y, const char* text, int count, int32_t colour) {
   HDC h = Hdc();
   SetTextColor(h, Rgb(colour));
   if (count > 0) ::TextOutA(h, x, y, text, count);

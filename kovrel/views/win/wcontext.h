@@ -27,7 +27,7 @@ class WGdiDevice : public DScreenDevice {
   void Circle(int cx, int cy, int radius) override;
   void NewFont(const char* face, int height, int weight, bool italic, int escapement) override;
   DDevSize TextExtent(const char* text, int count) override;
-  void TextOut(int x, int y, const char* text, int count, int32_t colour) override;
+  void WriteText(int x, int y, const char* text, int count, int32_t colour) override;
   void DeleteFont() override;
 
  private:

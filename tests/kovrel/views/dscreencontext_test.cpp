@@ -59,7 +59,7 @@ struct RecordingDevice : DScreenDevice {
                std::to_string(esc);
   }
   DDevSize TextExtent(const char*, int n) override { return DDevSize{10 * n, 20}; }
-  void TextOut(int x, int y, const char* t, int n, int32_t) override {
+  void WriteText(int x, int y, const char* t, int n, int32_t) override {
     ops.push_back("text " + Pt(x, y) + " " + std::string(t, n));
   }
   void DeleteFont() override {}
@@ -304,6 +304,12 @@ TEST_F(ScreenDraw, CursorMarkTable) {
     int32_t want = ~(DScreenContext::ProfileColor(5) ^ DScreenContext::ProfileColor(6));
     EXPECT_EQ(dev.pens, std::vector<std::string>{"temp 0 0 " + std::to_string(want)});
   }
+  // A damaged profile's mark size is held to the clamp.
+  DEnvir::envir->smartCircle = INT32_MAX;
+  dev.ops.clear();
+  ctx.DrawCursor(DPoint(1000, 500), 0x20);
+  DEnvir::envir->smartCircle = 5;
+  EXPECT_EQ(dev.ops, std::vector<std::string>{"circle 100,50 32000"});
 }
 
 TEST_F(ScreenDraw, RasterModes) {
