@@ -487,6 +487,14 @@ TEST_F(ScreenDraw, TrueTypeAndTheModesThatRefuseIt) {
   EXPECT_EQ(d.lastFont, "Times New Roman 2147483647 700 1 0");
   tp.height = 72;
   int fonts = d.fonts;
+  // A font number outside the table (a damaged file) falls back to the stroke font.
+  tp.font = 100;
+  d.ops.clear();
+  c.DrawText(tp, "WR", false);
+  EXPECT_EQ(d.fonts, fonts);
+  ASSERT_FALSE(d.ops.empty());
+  EXPECT_EQ(d.ops[0].substr(0, 4), "poly");
+  tp.font = 1;
   for (auto mode : {&DScreenContext::SetXorMode, &DScreenContext::SetInvertMode}) {
     (c.*mode)();
     d.ops.clear();
