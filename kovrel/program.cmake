@@ -31,12 +31,21 @@ foreach(dll ${KOV_RUNTIME_DLLS})
   endif()
 endforeach()
 
+# The font and the shipped projects, as the build makes them beside the tests.
+set(kov_shipped ${CMAKE_BINARY_DIR}/bin/Kovrel.fnt)
+add_custom_command(OUTPUT ${KOV_PROGRAM_DIR}/Kovrel.fnt
+  COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_BINARY_DIR}/bin/Kovrel.fnt ${KOV_PROGRAM_DIR}/Kovrel.fnt
+  DEPENDS ${CMAKE_BINARY_DIR}/bin/Kovrel.fnt)
+list(APPEND kov_folder_files ${KOV_PROGRAM_DIR}/Kovrel.fnt)
+
 add_custom_target(kovrel_folder ALL
   DEPENDS ${kov_folder_files}
   COMMAND ${CMAKE_COMMAND} -E make_directory ${KOV_PROGRAM_DIR}/Библиотеки ${KOV_PROGRAM_DIR}/Шаблоны
           ${KOV_PROGRAM_DIR}/Примеры
   COMMAND ${CMAKE_COMMAND} -E copy_if_different ${kov_copy_dlls} $<TARGET_FILE:helpviewer> ${KOV_PROGRAM_DIR}
+  COMMAND ${CMAKE_COMMAND} -E copy_if_different ${KOV_PADSET_FILE} ${KOV_PROGRAM_DIR}/Библиотеки/
+  COMMAND ${CMAKE_COMMAND} -E copy_if_different ${KOV_SAMPLE_FILE} ${KOV_PROGRAM_DIR}/Примеры/
   COMMAND sh -c "[ -f tools.cfg ] || : > tools.cfg"
   WORKING_DIRECTORY ${KOV_PROGRAM_DIR}
   VERBATIM)
-add_dependencies(kovrel_folder kovrel helpviewer)
+add_dependencies(kovrel_folder kovrel helpviewer kovrel_font samplefiles_host)

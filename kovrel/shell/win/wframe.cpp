@@ -6,14 +6,15 @@
 #include "NWFile.h"
 #include "builtinmasters.h"
 #include "koverrorhandler.h"
-#include "stubs_i29.h"
 #include "userconfig.h"
 #include "wguider.h"
 #include "wmasterwindow.h"
 #include "wprogram.h"
+#include "wpadset.h"
 #include "wprojectwindow.h"
 #include "wsplitterwindow.h"
 #include "wswitchcontrol.h"
+#include "wuserconfig.h"
 #include "wviewwindow.h"
 
 namespace {
@@ -304,10 +305,6 @@ bool WFrame::WmClose() {
   return false;  // the default processing destroys the frame
 }
 
-void WFrame::ReadUserConfig() {
-  currentProgram->MakePathString(profilePath, userName.Text());
-  profilePath.Append(".kcfg");
-  StubReadUserConfig(*profile, profilePath.Text(), hWnd);
-}
+void WFrame::ReadUserConfig() { ::ReadUserConfig(this, *profile, userName.Text(), profilePath); }
 
-void WFrame::WriteUserConfig() { StubWriteUserConfig(*profile, profilePath.Text(), hWnd); }
+void WFrame::WriteUserConfig() { ::WriteUserConfig(this, *profile, userName.Text(), profilePath); }

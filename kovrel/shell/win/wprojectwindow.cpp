@@ -10,9 +10,9 @@
 #include "NPath.h"
 #include "NWFile.h"
 #include "commandline.h"
-#include "stubs_i29.h"
 #include "userconfig.h"
 #include "wframe.h"
+#include "wfunctions.h"
 #include "wmasterwindow.h"
 #include "wprogram.h"
 
