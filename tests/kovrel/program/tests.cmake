@@ -10,3 +10,7 @@ if(KOV_WIN32)
     add_dependencies(program_${base} kovrel_folder)
   endforeach()
 endif()
+if(TARGET program_startup_test)
+  # Scenarios share the desktop, the clipboard and the Windows folder's profile.
+  set_tests_properties(program_startup_test PROPERTIES RESOURCE_LOCK kov_scenario TIMEOUT 300)
+endif()
