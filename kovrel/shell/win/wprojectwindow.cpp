@@ -170,7 +170,6 @@ void WProjectWindow::AppendEntry(WProject& entry) {
     SendMessageA(comboBox->GetHWND(), CB_DELETESTRING, index, 0);
     throw;
   }
-  SwitchProject();
 }
 
 void WProjectWindow::NewProject() {
@@ -182,6 +181,7 @@ void WProjectWindow::NewProject() {
     DestroyEntry(entry);
     throw;
   }
+  SwitchProject();
 }
 
 bool WProjectWindow::OpenProject(const char* path) {
@@ -189,6 +189,16 @@ bool WProjectWindow::OpenProject(const char* path) {
   int counter = newProjectCounter;
   bool flushed = false;
   WProject entry = {};
+  // A failed open changes nothing: no entry, the global tables as they were
+  // (the first project's load emptied them) and the names of new projects.
+  auto giveUp = [&] {
+    DestroyEntry(entry);
+    if (flushed) {
+      DLayerManager::man.SetDefaults();
+      DFontManager::man.SetDefaults();
+    }
+    newProjectCounter = counter;
+  };
   try {
     NWFileRead file(path);
     DStream stream(file);
@@ -200,33 +210,25 @@ bool WProjectWindow::OpenProject(const char* path) {
       flushed = true;
     }
     if (!LoadProjectFile(this, entry.project, stream, path)) {
-      DestroyEntry(entry);
-      // A failed open changes nothing: the tables and the names of new projects stay.
-      if (flushed) {
-        DLayerManager::man.SetDefaults();
-        DFontManager::man.SetDefaults();
-      }
-      newProjectCounter = counter;
+      giveUp();
       return false;
     }
     ProjectTreeFitter fitter(&entry);
     entry.project->ForEachTop(fitter);
     AppendEntry(entry);
   } catch (const NCommon::OpenFileError&) {
-    DestroyEntry(entry);
-    newProjectCounter = counter;
+    giveUp();
     MessageBoxA(hWnd, "Не могу открыть файл!", messageCaptions[0], MB_OK);
     return false;
   } catch (const NCommon::FileError&) {
-    DestroyEntry(entry);
-    newProjectCounter = counter;
-    if (flushed) {
-      DLayerManager::man.SetDefaults();
-      DFontManager::man.SetDefaults();
-    }
+    giveUp();
     MessageBoxA(hWnd, "Не могу прочитать файл!", messageCaptions[0], MB_OK);
     return false;
+  } catch (...) {
+    giveUp();
+    throw;
   }
+  SwitchProject();
   if (WFrame* frame = GetKovrelWindow()) frame->ToggleProjectPane(false);
   return true;
 }
