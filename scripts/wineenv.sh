@@ -17,6 +17,10 @@ kov_wine_reg() {
 kov_wine_prefix_steps() {
   wineboot -i >/dev/null 2>&1 &&
   wineserver -w &&
+  # Debian's Wine does not find its own fonts (Marlett for the caption buttons,
+  # Tahoma and MS Sans Serif for dialogs, package fonts-wine): they go into the
+  # prefix's Fonts folder, which Wine always reads.
+  cp /usr/share/wine/fonts/* "$WINEPREFIX/drive_c/windows/Fonts/" &&
   # Times New Roman measures as Liberation Serif, not as a sans fallback.
   kov_wine_reg 'HKCU\Software\Wine\Fonts\Replacements' 'Times New Roman' REG_SZ 'Liberation Serif' &&
   kov_wine_reg 'HKCU\Software\Wine\Fonts\Replacements' 'Arial' REG_SZ 'Liberation Sans' &&

@@ -32,6 +32,12 @@ namespace {
   std::exit(2);
 }
 
+std::string Hex(int code) {
+  char t[8];
+  std::snprintf(t, sizeof(t), "%02X", code);
+  return t;
+}
+
 std::map<int, Glyph> ParseTable(const char* path) {
   std::ifstream in(path);
   if (!in) Fail(0, std::string("cannot open ") + path);
@@ -87,14 +93,13 @@ std::vector<uint16_t> Encode(int code, const Glyph& g) {
   Point pen{0, 0};
   for (size_t i = 0; i < g.size(); ++i) {
     const Polyline& l = g[i];
-    if (i == 0 || l[0] != pen) {
-      // A zero move would read as the end word.
-      if (l[0] == pen) Fail(0, "glyph " + std::to_string(code) + " starts at the cell origin");
-      if (i > 0) words.push_back(VectorFont::penUpWord);
-      words.push_back(step(l[0].first - pen.first, l[0].second - pen.second));
-    }
+    // Every polyline begins with a pen-up move, and a zero move would read as the end word.
+    if (l[0] == pen)
+      Fail(0, "glyph " + Hex(code) + (i ? " starts a polyline where the last one ends" : " starts at the cell origin"));
+    if (i > 0) words.push_back(VectorFont::penUpWord);
+    words.push_back(step(l[0].first - pen.first, l[0].second - pen.second));
     for (size_t j = 1; j < l.size(); ++j) {
-      if (l[j] == l[j - 1]) Fail(0, "glyph " + std::to_string(code) + " repeats a point");
+      if (l[j] == l[j - 1]) Fail(0, "glyph " + Hex(code) + " repeats a point");
       words.push_back(step(l[j].first - l[j - 1].first, l[j].second - l[j - 1].second));
     }
     pen = l.back();

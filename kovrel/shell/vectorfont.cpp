@@ -12,14 +12,19 @@ void Font::Read(NCommon::NFile& f) {
   f.Read(t, sizeof(t));
   NCommon::NVector<Dash> d(50, 5);
   d.Read(f);  // refuses a negative count and one beyond the file's end
-  // A start index that points outside the dashes, or a glyph with no end word
-  // after it, would send every drawing walk off the vector: such a character
-  // is blank. ended[i]: an end word lies at or after dash i.
+  // A start index that points outside the dashes, or a glyph whose walk runs
+  // off their end before its end word, would send every drawing walk off the
+  // vector: such a character is blank. ends[i]: a walk that reads dash i as a
+  // step (not as a move) meets its end word inside the vector.
   const int n = d.Count();
-  std::vector<bool> ended(n > 0 ? n : 0, false);
-  for (int i = n - 1; i >= 0; --i) ended[i] = d.data[i].Word() == endWord || (i + 1 < n && ended[i + 1]);
+  std::vector<bool> ends(n > 0 ? n : 0, false);
+  for (int i = n - 1; i >= 0; --i) {
+    const uint16_t w = d.data[i].Word();
+    const int next = i + (w == penUpWord ? 2 : 1);  // the dash after a lift is a move, whatever it holds
+    ends[i] = w == endWord || (next < n && ends[next]);
+  }
   for (int c = 0; c < 256; ++c)
-    if (t[c] < 1 || t[c] >= n || !ended[t[c]]) t[c] = 0;
+    if (t[c] < 1 || t[c] + 1 >= n || !ends[t[c] + 1]) t[c] = 0;
   std::memcpy(table, t, sizeof(table));
   dashes = d;
 }
@@ -37,13 +42,12 @@ bool Walk::Next() {
       k = 0;
       return false;
     }
-    const Dash d = font.dashes.data[k];
+    const Dash d = font.dashes.data[k++];
     const uint16_t w = d.Word();
-    if (w == endWord) {
+    if (!penUp && w == endWord) {
       k = 0;
       return false;
     }
-    ++k;
     if (!penUp && w == penUpWord) {
       penUp = true;
       continue;

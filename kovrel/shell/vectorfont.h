@@ -14,8 +14,9 @@
 
 namespace VectorFont {
 
-// One pen step: low byte x, high byte y, both signed. The word 0 ends a glyph,
-// the word 0x7F00 makes the next step a pen-up move.
+// One pen step: low byte x, high byte y, both signed. A glyph's first dash is a
+// pen-up move from the cell origin; after it the word 0 ends the glyph, the word
+// 0x7F00 makes the next dash a pen-up move, and any other word draws a line.
 struct Dash {
   int8_t dx;
   int8_t dy;

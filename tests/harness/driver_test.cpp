@@ -44,6 +44,8 @@ TEST(Driver, OneRunOfTheTargetAnswersItsCommandsBoxesAndDialogs) {
   EXPECT_EQ(H(d.TextAt({})), H(frameTitle));
   EXPECT_TRUE(ShotExists(d.Screenshot(frame, "frame")));
   EXPECT_EQ(d.TextAt({lineDialogId, lineId}), s.commandLine);
+  EXPECT_EQ(kovtest::ChildByClass(frame, "Static"), kovtest::ChildByIds(frame, {lineDialogId, lineId}));
+  EXPECT_FALSE(kovtest::ChildByIds(frame, {lineDialogId, 9999}));
   EXPECT_TRUE(d.FileExists("Проекты\\пустой.kvp"));
   EXPECT_FALSE(d.FileExists("harness_driver_test.exe")) << "other programs of the folder stay behind";
   int commands = 0;
@@ -105,6 +107,9 @@ TEST(Driver, OneRunOfTheTargetAnswersItsCommandsBoxesAndDialogs) {
   // The common open and save dialogs, filled and confirmed.
   ASSERT_TRUE(d.PostCommand(cmdOpenFile));
   ++commands;
+  HWND open = d.WaitDialog(openCaption);
+  ASSERT_TRUE(open);
+  EXPECT_FALSE(d.Screenshot(open, "open_dialog").empty());
   EXPECT_TRUE(d.AnswerFileDialog(openCaption, d.PathOf(givenFile)));
   EXPECT_TRUE(d.WaitTextAt({lineDialogId, lineId}, d.PathOf(givenFile))) << d.TextAt({lineDialogId, lineId});
   ASSERT_TRUE(d.PostCommand(cmdSaveFile));

@@ -3,11 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <tuple>
 #include <vector>
 
-#include "NWFile.h"
 #include "kovtest.h"
 
 using kovtest::Bytes;
@@ -19,11 +20,9 @@ namespace {
 const char* kShipped = KOV_TEST_DATA "/../../kovrel/font/Kovrel.fnt";
 
 Bytes FileBytes(const char* path) {
-  NWFile f(path, NFileMode::genericRead, NFileMode::shareRead, nullptr, NFileMode::openExisting,
-           NFileMode::attributeNormal, 0);
-  Bytes b(static_cast<size_t>(f.Length()));
-  if (!b.empty()) f.Read(b.data(), static_cast<int>(b.size()));
-  return b;
+  std::ifstream in(path, std::ios::binary);
+  EXPECT_TRUE(in.good()) << path;
+  return Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
 // A font file by hand: table entries (code, start), then the dash words.
@@ -126,6 +125,9 @@ TEST(VectorFontTest, WalkMovesDrawsLiftsAndEnds) {
   ReadBytes(font, FontFile({{'A', 1}}, {0, 0x0201, 0x0600, VectorFont::penUpWord, 0xFA02, 0x0001, 0}));
   EXPECT_EQ(Steps(font, 'A'), (std::vector<Step>{{1, 2, false}, {1, 8, true}, {3, 2, false}, {4, 2, true}}));
   EXPECT_TRUE(Steps(font, 'B').empty());
+  // A move is a move whatever it holds, even the end word.
+  ReadBytes(font, FontFile({{'A', 1}}, {0, 0x0201, VectorFont::penUpWord, 0, 0x0100, 0}));
+  EXPECT_EQ(Steps(font, 'A'), (std::vector<Step>{{1, 2, false}, {1, 2, false}, {1, 3, true}}));
   EXPECT_TRUE(Steps(Font(), 'A').empty());
 }
 
@@ -152,6 +154,10 @@ TEST(VectorFontTest, DamagedFilesFailOrBlankTheirGlyphs) {
       {"glyph without its end word", FontFile({{'A', 1}, {'B', 4}}, {0, 0x0201, 0x0100, 0, 0x0301, 0x0100}),
        false, {'B'}, {'A'}},
       {"no dashes at all", FontFile({{'A', 1}}, {}), false, {'A'}, {}},
+      {"end words only as moves", FontFile({{'A', 1}, {'B', 3}}, {0, 0x0201, VectorFont::penUpWord, 0}), false,
+       {'A', 'B'}, {}},
+      {"start at the last dash", FontFile({{'A', 4}, {'B', 1}}, {0, 0x0101, 0x0100, 0, 0x0101}), false, {'A'},
+       {'B'}},
   };
   for (const Case& k : cases) {
     SCOPED_TRACE(k.what);

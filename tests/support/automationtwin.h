@@ -1,0 +1,39 @@
+// A recording twin of the frame's DAutomation and ShowGuideHint, for the
+// portable tests of modes: it keeps each call and answers as the test sets.
+// Link the library kovtest_automation to use it.
+#ifndef KOVREL_TEST_AUTOMATIONTWIN_H
+#define KOVREL_TEST_AUTOMATIONTWIN_H
+
+#include <string>
+#include <vector>
+
+namespace kovtest {
+
+struct AutomationCall {
+  int code;
+  int a;
+  int b;
+  void* p;
+};
+
+struct AutomationTwin {
+  std::vector<AutomationCall> calls;
+  std::vector<std::string> guides;  // "-" for a null page name
+  int answer = 0;                   // what DAutomation returns
+  // When set, each call is also appended here ("guide <page>",
+  // "automation <code> <a> <b>"), so that it falls in order with the rest.
+  std::vector<std::string>* log = nullptr;
+
+  void Reset() {
+    calls.clear();
+    guides.clear();
+    answer = 0;
+    log = nullptr;
+  }
+};
+
+AutomationTwin& Twin();
+
+}  // namespace kovtest
+
+#endif

@@ -1,0 +1,103 @@
+// A mode holder for tests of modes: settable grid, default properties and view
+// options, and one log of what the modes asked of it (redraws, button
+// refreshes, prompts, cursors, guide hints, modified marks, editors, mode
+// activations and resumptions), in call order. CountingMode adds to the same
+// log each Start and its own deletion; the log outlives the viewer, so the
+// deletions of its destructor stay readable. Header only; link
+// kovtest_automation for the guide hints and DAutomation; a new viewer resets
+// the twin and points its log at the viewer's.
+#ifndef KOVREL_TEST_FAKEVIEWER_H
+#define KOVREL_TEST_FAKEVIEWER_H
+
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "KovObj.h"
+#include "automationtwin.h"
+#include "dmode.h"
+#include "dviewer.h"
+
+namespace kovtest {
+
+using ModeLog = std::vector<std::string>;
+
+class FakeViewer : public DViewer {
+ public:
+  FakeViewer() : log(std::make_shared<ModeLog>()) {
+    Twin().Reset();
+    Twin().log = log.get();
+  }
+  ~FakeViewer() override {
+    if (Twin().log == log.get()) Twin().log = nullptr;
+  }
+
+  void ActivateMode(DMode* mode) override {
+    Add("activate " + NameOf(mode));
+    DViewer::ActivateMode(mode);
+  }
+  void ResumeMode(DMode* mode) override { Add("resume " + NameOf(mode)); }
+  void Redraw() override { Add("redraw"); }
+  void RefreshButtons() override { Add("buttons"); }
+  void SetPrompt(const char* text) override { Add(std::string("prompt ") + (text ? text : "-")); }
+  DProp* GetDefProp() override { return &defProp; }
+  DEnvir* GetViewOptions() override { return &options; }
+  void SetModeCursor(int resource) override { Add("cursor " + std::to_string(resource)); }
+  DEditor* CreateEditor(const char* text, DTextProp*) override {
+    Add(std::string("editor ") + (text ? text : "-"));
+    return nullptr;
+  }
+  DPoint GetGrid() override { return grid; }
+  void SetModified() override { Add("modified"); }
+
+  // The lines logged since the last call.
+  ModeLog Take() {
+    ModeLog taken;
+    taken.swap(*log);
+    return taken;
+  }
+  void Add(const std::string& line) { log->push_back(line); }
+  static std::string NameOf(DMode* mode) { return mode ? mode->GetName() : "-"; }
+
+  std::shared_ptr<ModeLog> log;
+  DPoint grid;
+  DProp defProp;
+  DEnvir options;
+};
+
+// A mode (Base DMode or DTempMode) with settable answers that logs its Start
+// calls and its deletion.
+template <class Base>
+class CountingMode : public Base {
+ public:
+  CountingMode(FakeViewer* viewer, DOwnerPic* document, std::string name)
+      : Base(viewer, document), name(std::move(name)), log(viewer->log) {}
+  ~CountingMode() override { log->push_back("delete " + name); }
+
+  void Start() override {
+    ++starts;
+    log->push_back("start " + name);
+    Base::Start();
+  }
+  const char* GetPrompt() override { return prompt; }
+  const char* GetName() override { return name.c_str(); }
+  const char* GetGuideName() override { return guide; }
+  int GetCursor() override { return cursor; }
+  int GetCommand() override { return command; }
+
+  std::string name;
+  const char* prompt = "prompt";
+  const char* guide = "guide";
+  int cursor = 1;
+  int command = 0;
+  int starts = 0;
+  std::shared_ptr<ModeLog> log;
+};
+
+using FakeMode = CountingMode<DMode>;
+using FakeTempMode = CountingMode<DTempMode>;
+
+}  // namespace kovtest
+
+#endif
