@@ -34,16 +34,18 @@ if [ -z "${DISPLAY:-}" ] || { command -v xdpyinfo >/dev/null && ! xdpyinfo >/dev
   : "${KOV_RUN_SECONDS:=10}"
 fi
 
-if [ ! -f "$WINEPREFIX/.kov-run-ready" ]; then
+if [ ! -f "$WINEPREFIX/.kov-run-ready2" ]; then
   mkdir -p "$WINEPREFIX"
   wineboot -i >/dev/null 2>&1
   wineserver -w
+  # Debian's Wine does not find its own fonts (Marlett draws the caption buttons).
+  cp /usr/share/wine/fonts/* "$WINEPREFIX/drive_c/windows/Fonts/"
   # Wine draws captions and frames itself, as Windows does (Xvfb has no window manager).
   wine reg add 'HKCU\Software\Wine\X11 Driver' /v Decorated /t REG_SZ /d N /f >/dev/null 2>&1
   wine reg add 'HKCU\Software\Wine\Fonts\Replacements' /v 'Times New Roman' /t REG_SZ /d 'Liberation Serif' /f >/dev/null 2>&1
   wine reg add 'HKCU\Software\Wine\Fonts\Replacements' /v 'Arial' /t REG_SZ /d 'Liberation Sans' /f >/dev/null 2>&1
   wineserver -w
-  touch "$WINEPREFIX/.kov-run-ready"
+  touch "$WINEPREFIX/.kov-run-ready2"
 fi
 
 sample=$(winepath -w "$PROGRAM/Примеры/Пример.kvp" 2>/dev/null)

@@ -23,5 +23,6 @@ bool WProgram::InitInstance() {
   if (!frame) return false;
   frame->Setup();
   // A start-up that gave up destroyed the frame.
+  if (!GetKovrelWindow()) SetMainWnd(nullptr);
   return GetKovrelWindow() != nullptr;
 }
