@@ -125,7 +125,9 @@ void DSPhisInterval::GenerInit() {
   // No decade lies below zero: such a range has no series values.
   if (!(lo > 0) || !std::isfinite(lo)) return;
   decade = 1e8;
-  while (decade >= lo) decade /= 10;
+  while (decade >= lo && decade > 0) decade /= 10;
+  // Below the smallest doubles the decade vanishes, and with it every value.
+  if (!(decade > 0)) return;
   Put(target, decade);
   nextEntry = s->values + 1;
   remaining = s->count - 1;

@@ -76,6 +76,7 @@ TEST(DSPhisInterval, MismatchesAndEndlessRanges) {
   // in rounding ends the range.
   EXPECT_EQ(Interval("0:10!E6;").values.size(), 1u);
   EXPECT_EQ(Interval("-5:10!E12;").values.size(), 1u);
+  EXPECT_EQ(Interval("5e-324:1e-300!E6;").values.size(), 1u);
   Generated big = Interval("1e17:2e17!1;");
   EXPECT_FALSE(big.lastResult);
   EXPECT_LE(big.values.size(), 2u);
