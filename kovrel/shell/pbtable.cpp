@@ -84,6 +84,7 @@ void PBTableWrite::Save() {
   file->Seek(0, 0);
   *file << bytes;
   if (bytes > 0) file->Write(data.data, bytes);
+  file->Seek(0, 0);
   modified = false;
 }
 

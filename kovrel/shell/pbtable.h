@@ -31,6 +31,8 @@ class KOV_EXPORT PBTableRead : public PBTable {
  public:
   // body: length bytes of a base body; only records the body holds are counted.
   PBTableRead(int recordSize, const char* body, int length);
+  // Over the body of a base document (DDataBasePic::content); the body must outlive the table.
+  PBTableRead(int recordSize, NCommon::NMemoryFile& body) : PBTableRead(recordSize, body.Data(), body.Length()) {}
 
   const void* GetRecord(int i) override;
   void* GetRecordW(int i) override { return nullptr; }

@@ -221,6 +221,9 @@ TEST_F(BaseTest, NewBaseGetsItsFirstRecord) {
   std::vector<char> want = Body({Record("R1", "", 4700)});
   ASSERT_EQ(base.content.Length(), static_cast<int>(want.size()));
   EXPECT_EQ(std::memcmp(base.content.Data(), want.data(), want.size()), 0);
+  PBTableRead read(size, base.content);
+  ASSERT_EQ(read.Count(), 1);
+  EXPECT_EQ(Text(read, 3, 0), "4.7 кОм");
 }
 
 TEST_F(BaseTest, WriteTableAppendsAndDeletes) {
