@@ -134,6 +134,13 @@ TEST(KovrelStartup, SampleProjectTitleMenuAndPanes) {
   EXPECT_TRUE(WaitWidth(projects, ClientOf(inner).right * 400 / 1000));
   d.Screenshot(frame, "project_pane");
   EXPECT_EQ(d.Close(), 0);
+  // The hidden guide pane keeps its last place for the next start.
+  Profile p(d.ReadFile(ProfileName()));
+  EXPECT_EQ(p.config.shell.guideShown, 0);
+  EXPECT_EQ(p.config.shell.guidePosition, 990);
+  EXPECT_EQ(p.config.shell.projectShown, 1);
+  EXPECT_EQ(p.config.shell.projectPosition, 400);
+  EXPECT_STREQ(p.config.shell.lastProject.Text(), d.PathOf("Примеры\\Пример.kvp").c_str());
 }
 
 TEST(KovrelStartup, QuotedPathWithSpacesAndCyrillic) {
