@@ -188,6 +188,17 @@ bool WFrame::ReadVectorFont() {
   return true;
 }
 
+void WFrame::ChangeUser(const char* user) {
+  WriteUserConfig();
+  userName.Assign(user ? user : anyUser);
+  ReadUserConfig();
+  UserShellConfig& shell = profile->shell;
+  // A user without a profile yet starts as on the first start.
+  int guide = shell.guidePosition < 0 ? 990 : shell.guidePosition;
+  if (outerSplitter) outerSplitter->SetProportions(shell.guideShown ? guide : 0, 0);
+  if (innerSplitter) innerSplitter->SetProportions(shell.projectShown ? shell.projectPosition : 0, 0);
+}
+
 void WFrame::ShowGuidePage(const char* page) {
   if (page && guider) guider->Go(page);
 }

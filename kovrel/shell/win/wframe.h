@@ -39,6 +39,8 @@ class WFrame : public NFrameWindow {
   void ToggleGuidePane(bool shown);
   void ToggleProjectPane(bool shown);
   void RefreshBars();
+  // Writes the profile, then reads that of the new user and lays the panes out by it.
+  void ChangeUser(const char* user);
   void ReadUserConfig();
   void WriteUserConfig();
 

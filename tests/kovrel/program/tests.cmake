@@ -11,6 +11,8 @@ if(KOV_WIN32)
   endforeach()
 endif()
 if(TARGET program_startup_test)
-  # Scenarios share the desktop, the clipboard and the Windows folder's profile.
+  # Scenarios share the desktop, the clipboard and the Windows folder's profile;
+  # the frame test writes the user's profile beside itself.
   set_tests_properties(program_startup_test PROPERTIES RESOURCE_LOCK kov_scenario TIMEOUT 300)
+  set_tests_properties(program_wframe_test PROPERTIES RESOURCE_LOCK kov_scenario)
 endif()
