@@ -5,6 +5,17 @@
 #include <string>
 
 namespace {
+std::string FileText(const std::string& path) {
+  std::string text;
+  HANDLE h = CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
+  if (h == INVALID_HANDLE_VALUE) return text;
+  char buf[4096];
+  DWORD n = 0;
+  while (ReadFile(h, buf, sizeof buf, &n, nullptr) && n) text.append(buf, n);
+  CloseHandle(h);
+  return text;
+}
+
 std::string MenuText(HMENU menu, int position) {
   char buf[128];
   int n = GetMenuStringA(menu, position, buf, sizeof buf, MF_BYPOSITION);
@@ -45,9 +56,22 @@ TEST(KovrelResources, MenuStringsIconAndCursor) {
   EXPECT_TRUE(FindResourceA(exe, MAKEINTRESOURCEA(20), MAKEINTRESOURCEA(14)));  // RT_GROUP_ICON
   EXPECT_TRUE(FindResourceA(exe, MAKEINTRESOURCEA(54), MAKEINTRESOURCEA(12)));  // RT_GROUP_CURSOR
   for (int id : {2022, 2023, 2024}) EXPECT_TRUE(FindResourceA(exe, MAKEINTRESOURCEA(id), RT_BITMAP)) << id;
+  EXPECT_TRUE(FindResourceA(exe, MAKEINTRESOURCEA(92), RT_DIALOG));  // the shell's dialogs
   char filter[260];
   EXPECT_GT(LoadStringA(exe, 5003, filter, sizeof filter), 0);
   EXPECT_STREQ(filter, "Базы данных (*.kvp)|*.kvp|Все файлы (*.*)|*.*|");
   DestroyMenu(menu);
   FreeLibrary(exe);
+}
+
+TEST(KovrelFolder, ShippedFiles) {
+  const std::string dir = KOV_PROGRAM_DIR "/";
+  for (const char* f : {"kovrel.exe", "helpviewer.dll", "libstdc++-6.dll", "Kovrel.fnt", "tools.cfg",
+                        "Примеры/Пример.kvp", "Библиотеки/Набор контактных площадок.kvp"})
+    EXPECT_NE(GetFileAttributesA((dir + f).c_str()), INVALID_FILE_ATTRIBUTES) << f;
+  EXPECT_TRUE(GetFileAttributesA((dir + "Шаблоны").c_str()) & FILE_ATTRIBUTE_DIRECTORY);
+  EXPECT_EQ(FileText(dir + "tools.cfg"), "");
+  // The guide pages in Windows-1251, as the viewer reads them.
+  EXPECT_NE(FileText(dir + "help/guider/GuidFirst.htm").find("Добро пожаловать в Kovrel"), std::string::npos);
+  EXPECT_NE(FileText(dir + "help/guider/Guider.htm").find("<body>"), std::string::npos);
 }
