@@ -225,6 +225,7 @@ TEST(KovrelStartup, DamagedStartProjectGivesAnUntitledOne) {
   HWND box = d.WaitDialog("Ошибка!", 15000);
   ASSERT_TRUE(box);
   EXPECT_EQ(kovtest::StaticTexts(box), "Не могу прочитать файл \"" + path + "\"!");
+  d.Screenshot(box, "box");
   kovtest::PressButton(box, IDOK);
   ASSERT_TRUE(d.WaitMainWindow());
   EXPECT_TRUE(d.WaitTextAt({}, title + " [Без имени 0.kvp]"));
@@ -248,6 +249,7 @@ TEST(KovrelStartup, NoUsableVectorFontNoFrame) {
     HWND box = d.WaitDialog("Ошибка!", 15000);
     ASSERT_TRUE(box) << c.name;
     EXPECT_EQ(kovtest::StaticTexts(box), "Не могу прочитать векторный шрифт.") << c.name;
+    d.Screenshot(box, "box");
     EXPECT_TRUE(kovtest::TopWindows(d.ProcessId()).size() == 1) << c.name;  // the box only
     kovtest::PressButton(box, IDOK);
     DWORD code = 1;
