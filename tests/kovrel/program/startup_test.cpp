@@ -57,10 +57,11 @@ struct Profile {
   UserConfig config;
 };
 
-std::string ProfileBytes(const std::string& folder, bool maximized) {
+std::string ProfileBytes(const std::string& folder, bool maximized, const std::string& lastProject = "") {
   UserConfig c(folder.c_str());
   c.SetDefaults();
   c.shell.maximized = maximized ? 1 : 0;
+  c.shell.lastProject = lastProject.c_str();
   NCommon::NMemoryFile m(4000, 1000);
   c.Save(m);
   return std::string(m.Data(), m.Length());
@@ -174,13 +175,25 @@ TEST(KovrelStartup, NoArgumentNoProfileAndTheProfileAtExit) {
     EXPECT_STREQ(p.config.shell.lastProject.Text(), "Без имени 0.kvp");
   }
   {
-    // An untitled last project is not reopened: a new one is made.
+    // An untitled last project is not reopened, nor is a missing file of the
+    // command line opened: a new project is made.
     Driver d("next_start");
     kovtest::Scenario s = Kovrel();
     s.files.push_back({ProfileName(), written});
+    s.commandLine = "\"" + d.PathOf("Нет такого.kvp") + "\"";
     ASSERT_TRUE(d.Start(s));
     ASSERT_TRUE(d.WaitMainWindow());
     EXPECT_TRUE(d.WaitTextAt({}, title + " [Без имени 0.kvp]"));
+    EXPECT_EQ(d.Close(), 0);
+  }
+  {
+    // A last project on disk opens again.
+    Driver d("last_project");
+    kovtest::Scenario s = Kovrel();
+    s.files.push_back({ProfileName(), ProfileBytes(d.Folder(), false, d.PathOf("Примеры\\Пример.kvp"))});
+    ASSERT_TRUE(d.Start(s));
+    ASSERT_TRUE(d.WaitMainWindow());
+    EXPECT_TRUE(d.WaitTextAt({}, title + " [Пример.kvp]"));
     EXPECT_EQ(d.Close(), 0);
   }
   {
