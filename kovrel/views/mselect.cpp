@@ -1,6 +1,7 @@
 #include "mselect.h"
 
 #include <memory>
+#include <unordered_set>
 #include <vector>
 
 #include "dautomation.h"
@@ -461,13 +462,14 @@ void DSelectMode::Deselect(bool update) {
     try {
       touchedNets.Flush();
       std::vector<uint32_t> netSerials;
+      std::unordered_set<DSheetNetPic*> known;
       Snapshot selected(selection);
       for (const Snapshot::Item& item : selected.items) {
         // Completing one wire may join another into it or split it away.
         if (!Alive(item.object, item.serial) || item.object->selector != &selection) continue;
         if (auto* wire = dynamic_cast<DWirePic*>(item.object)) {
           DSheetNetPic* net = wire->GetNet();
-          if (net && touchedNets.IndexOf(net) < 0) {
+          if (net && known.insert(net).second) {
             touchedNets.Add(net);
             netSerials.push_back(net->GetSerial());
           }
