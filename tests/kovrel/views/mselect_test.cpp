@@ -123,6 +123,46 @@ TEST_F(DSelectModeTest, MaskedClassesAreLeftToSelectAll) {
   }
 }
 
+// On a board: a trace T (0,0)-(1000,0) on the top trace layer and a via V at
+// (2000,0), both of net N; conductors can be masked.
+TEST_F(DSelectModeTest, BoardGesturesAndTheConductorMask) {
+  auto* board = new DPlatePic("B", "");
+  project->Insert(board);
+  auto* net = new DPlateNetPic("N");
+  board->Insert(net);
+  DRoadProp road;
+  road.width = 100;
+  road.layer = 11;  // the default top trace layer
+  Named("T", new DTrasePic(DPoint(0, 0), DPoint(1000, 0), road), net);
+  Named("V", new DViaPic(DPoint(2000, 0), DIntProp<int>(3)), net);
+  auto* m = new TestSelectMode(viewer.get(), board);
+  viewer->SetSelectMode(m);
+  mode = m;
+  struct Case {
+    bool masked;
+    DPoint a, b;  // a click at a, or a band from a to b
+    bool shift;
+    const char* selected;
+  } cases[] = {{false, {500, 0}, {500, 0}, false, "T"},
+               {false, {2000, 0}, {2000, 0}, true, "T V"},
+               {false, {1900, -100}, {2100, 100}, false, "V"},
+               {false, {-100, -100}, {2100, 100}, false, "T V"},
+               {true, {500, 0}, {500, 0}, false, ""},
+               {true, {-100, -100}, {2100, 100}, false, ""}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.a.x) + " " + c.selected);
+    DEnvir::envir->netsUnmasked = !c.masked;
+    if (c.a == c.b)
+      Click(c.a, c.shift);
+    else
+      DragFromTo(c.a, c.b, c.shift);
+    EXPECT_EQ(Selected(), c.selected);
+    EXPECT_EQ(mode->state, c.selected[0] ? 2 : 0);
+  }
+  mode->KeyCommand(DK_SELECTALL, context);
+  EXPECT_EQ(Selected(), "T V");
+}
+
 TEST_F(DSelectModeTest, CursorFollowsTheStateAndWhatIsUnderThePointer) {
   Fixture();
   Click(DPoint(200, 0));
