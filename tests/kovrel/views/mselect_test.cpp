@@ -508,11 +508,14 @@ TEST_F(DSelectModeTest, APasteFollowsThePointerAndOneClickPlacesIt) {
     EXPECT_EQ(pasted->selector, nullptr);
     EXPECT_EQ(ActionName(), "Вставка из кармана");
   }
-  // A right click drops the paste.
+  // A right click drops the paste, and the overlay with a repaint.
   mode->KeyCommand(DK_PASTE, context);
+  viewer->Take();
   mode->CancelPoint(DPoint(0, 0), context);
   EXPECT_EQ(mode->state, 0);
   EXPECT_EQ(mode->copySource, nullptr);
+  kovtest::ModeLog log = viewer->Take();
+  EXPECT_NE(std::find(log.begin(), log.end(), "redraw"), log.end());
   // A refused paste leaves the state.
   mode->clipboard = false;
   mode->KeyCommand(DK_PASTE, context);
