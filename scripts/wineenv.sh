@@ -7,7 +7,7 @@ export WINEDLLOVERRIDES="mscoree,mshtml="
 export LANG=ru_RU.UTF-8 LC_ALL=ru_RU.UTF-8
 
 # The marker's name changes whenever the set-up below changes, so older prefixes are made anew.
-KOV_PREFIX_READY="$WINEPREFIX/.kov-ready3"
+KOV_PREFIX_READY="$WINEPREFIX/.kov-ready4"
 
 kov_wine_reg() {
   wine reg add "$1" /v "$2" /t "$3" /d "$4" /f >/dev/null 2>&1
