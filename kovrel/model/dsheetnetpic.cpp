@@ -75,7 +75,7 @@ void DReadGraphChildren(DStream& stream, DOwnerPic* owner, DVector<DGraphObjectP
   int n = DVectorIO::ReadCount(stream);
   for (int i = 0; i < n; ++i) {
     DBasePic* object = DVectorIO::ReadObject(stream, owner);
-    auto* graphic = dynamic_cast<DGraphObjectPic*>(object);
+    DGraphObjectPic* graphic = AsGraphic(object);
     if (!graphic || !accepts(object->GetObjType())) DVectorIO::Reject(stream, object);
     list.Add(graphic);
   }

@@ -38,7 +38,7 @@ class DVector : public NCommon::NPointerVector<T> {
     if (this->size < this->count + n) this->Resize(this->count + n);
     for (int i = 0; i < n; ++i) {
       DBasePic* object = DVectorIO::ReadObject(stream, owner);
-      T* element = dynamic_cast<T*>(object);
+      T* element = DCast<T>(object);
       if (!element) DVectorIO::Reject(stream, object);
       this->Add(element);
     }
