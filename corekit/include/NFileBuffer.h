@@ -6,6 +6,7 @@
 #define KOVREL_NFILEBUFFER_H
 
 #include <cstdint>
+#include <cstring>
 
 #include "NBuffer.h"
 
@@ -33,10 +34,23 @@ class NFileBuffer {
 
   // n bytes at pos; false when the file ends first or the system failed (a
   // pending write that fails counts: see HasPending before reading).
-  bool Read(int pos, void* buf, int n);
+  bool Read(int pos, void* buf, int n) {
+    if (pending == 0 && pos >= start && n <= filled && pos - start <= filled - n) {
+      std::memcpy(buf, data.data + (pos - start), static_cast<size_t>(n));
+      return true;
+    }
+    return ReadSlow(pos, buf, n);
+  }
   // Keeps n bytes for pos, writing earlier ones out when they are not contiguous
   // or the buffer is full; false when the system refused a write.
-  bool Write(int pos, const void* buf, int n);
+  bool Write(int pos, const void* buf, int n) {
+    if (pending > 0 && pos - start == pending && n <= size - pending) {
+      std::memcpy(data.data + pending, buf, static_cast<size_t>(n));
+      pending += n;
+      return true;
+    }
+    return WriteSlow(pos, buf, n);
+  }
   // Writes out what is pending; false when the system refused it (then it is dropped).
   bool Flush();
   // Forgets everything, pending bytes included.
@@ -45,6 +59,8 @@ class NFileBuffer {
 
  private:
   bool Room();
+  bool ReadSlow(int pos, void* buf, int n);
+  bool WriteSlow(int pos, const void* buf, int n);
 
   NRawFile& raw;
   NBuffer<char> data;

@@ -18,7 +18,7 @@ bool NFileBuffer::Flush() {
   return raw.RawWrite(start, data.data, n);
 }
 
-bool NFileBuffer::Read(int pos, void* buf, int n) {
+bool NFileBuffer::ReadSlow(int pos, void* buf, int n) {
   if (!Flush()) return false;
   char* out = static_cast<char*>(buf);
   long long end = static_cast<long long>(pos) + n;
@@ -48,7 +48,7 @@ bool NFileBuffer::Read(int pos, void* buf, int n) {
   return true;
 }
 
-bool NFileBuffer::Write(int pos, const void* buf, int n) {
+bool NFileBuffer::WriteSlow(int pos, const void* buf, int n) {
   filled = 0;
   if (pending > 0 && pos == start + pending && n <= size - pending) {
     std::memcpy(data.data + pending, buf, n);
