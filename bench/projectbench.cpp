@@ -159,6 +159,8 @@ std::string self;
 double PeakPerByte(const char* path, long long size) {
   std::string command = "\"" + self + "\" --peak \"" + path + "\"";
 #ifdef _WIN32
+  // The command interpreter drops the outermost pair of quotes.
+  command = "\"" + command + "\"";
   FILE* p = _popen(command.c_str(), "r");
 #else
   FILE* p = popen(command.c_str(), "r");
@@ -196,7 +198,8 @@ FileResult BenchFile(const char* path, int rounds, bool peak) {
 
   std::unique_ptr<char[]> buffer(new char[static_cast<size_t>(size)]);
   std::memset(buffer.get(), 0, static_cast<size_t>(size));  // pages exist before timing
-  double read = Time(rounds, [&] { PlainRead(path, buffer.get(), size); });
+  // The plain read is cheap and the noisiest: more rounds.
+  double read = Time(3 * rounds, [&] { PlainRead(path, buffer.get(), size); });
   buffer.reset();
 
   std::vector<double> loads, frees;
