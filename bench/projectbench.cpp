@@ -4,6 +4,7 @@
 //   kovrel_bench                        the whole run: files of 10, 50 and 200 MB,
 //                                       time per MB up to 400 MB, editing scale
 //   kovrel_bench --files MB[,MB...]     the file table for these sizes only
+//   kovrel_bench --scale MB,...,MB      the same, the largest through the disk only
 //   kovrel_bench --edit [MAX]           the editing tables only (sheets up to MAX symbols)
 //   kovrel_bench FILE.kvp [ROUNDS]      times one file
 //   kovrel_bench --generate OUT.kvp MB  writes a project of about MB megabytes
@@ -191,9 +192,26 @@ struct FileResult {
   double mb = 0, loadPerMB = 0, savePerMB = 0;
 };
 
-FileResult BenchFile(const char* path, int rounds, bool peak) {
-  std::vector<char> bytes = Contents(path);
-  long long size = static_cast<long long>(bytes.size());
+// Equal to the memory file's bytes, read back in pieces (a second copy of a
+// large file would not fit beside the project in a 32-bit process).
+bool SameAs(const char* path, NCommon::NMemoryFile& memory) {
+  FILE* f = std::fopen(path, "rb");
+  if (!f) return false;
+  std::vector<char> piece(1 << 20);
+  long long at = 0;
+  bool same = true;
+  size_t n;
+  while (same && (n = std::fread(piece.data(), 1, piece.size(), f)) > 0) {
+    same = at + static_cast<long long>(n) <= memory.Length() && std::memcmp(piece.data(), memory.Data() + at, n) == 0;
+    at += static_cast<long long>(n);
+  }
+  std::fclose(f);
+  return same && at == memory.Length();
+}
+
+// Lean: the disk paths only (the largest files, where memory copies would not fit).
+FileResult BenchFile(const char* path, int rounds, bool peak, bool lean = false) {
+  long long size = FileSize(path);
   double mb = static_cast<double>(size) / 1e6;
 
   std::unique_ptr<char[]> buffer(new char[static_cast<size_t>(size)]);
@@ -216,17 +234,26 @@ FileResult BenchFile(const char* path, int rounds, bool peak) {
   }
   double load = Median(loads), free = Median(frees);
 
-  NCommon::NMemoryFile memory(static_cast<int>(size), 1 << 16);
-  memory.Write(bytes.data(), static_cast<int>(size));
   std::unique_ptr<DProjectPic> project;
-  double loadMemory = Time(rounds, [&] {
-    memory.Seek(0, 0);
-    DStream stream(memory);
-    project->Load(stream);
-  }, [&] {
-    project.reset();
+  double loadMemory = -1;
+  if (lean) {
     project.reset(new DProjectPic("bench", false));
-  });
+    LoadFile(path, *project);
+  } else {
+    std::unique_ptr<NCommon::NMemoryFile> memory(new NCommon::NMemoryFile(0, 1 << 16));
+    {
+      std::vector<char> bytes = Contents(path);
+      memory->Write(bytes.data(), static_cast<int>(size));
+    }
+    loadMemory = Time(rounds, [&] {
+      memory->Seek(0, 0);
+      DStream stream(*memory);
+      project->Load(stream);
+    }, [&] {
+      project.reset();
+      project.reset(new DProjectPic("bench", false));
+    });
+  }
 
   struct Counter : DownIterator {
     int n = 0;
@@ -238,25 +265,30 @@ FileResult BenchFile(const char* path, int rounds, bool peak) {
   std::string out = std::string(path) + ".saved";
   double save = Time(rounds, [&] { SaveFile(out.c_str(), *project); });
   std::unique_ptr<NCommon::NMemoryFile> target;
-  double saveMemory = Time(rounds, [&] {
-    DStream stream(*target);
-    project->Save(11, stream);
-  }, [&] { target.reset(new NCommon::NMemoryFile(0, 1 << 16)); });
+  double saveMemory = -1;
+  bool same = true;
+  if (!lean) {
+    saveMemory = Time(rounds, [&] {
+      DStream stream(*target);
+      project->Save(11, stream);
+    }, [&] { target.reset(new NCommon::NMemoryFile(0, 1 << 16)); });
+    // The disk save and the memory save hold the same bytes (the file itself
+    // differs in the project's counter, which a load advances).
+    same = SameAs(out.c_str(), *target);
+  }
   project.reset();
-
-  // The disk save and the memory save hold the same bytes (the file itself
-  // differs in the project's counter, which a load advances).
-  std::vector<char> saved = Contents(out.c_str());
+  target.reset();
   std::remove(out.c_str());
-  bool same = static_cast<int>(saved.size()) == target->Length() &&
-              std::memcmp(target->Data(), saved.data(), saved.size()) == 0;
   double perByte = peak ? PeakPerByte(path, size) : -1;
 
   char peakText[16] = "-";
   if (perByte > 0) std::snprintf(peakText, sizeof peakText, "%.2f", perByte);
-  std::printf("%8d %8.1f | %7.3f | %7.3f %5.1f %7.3f | %6.3f | %7.3f %5.1f %7.3f | %7.4f %7.4f | %5s %4s\n", objects,
-              mb, read, load, load / read, loadMemory, free, save, save / read, saveMemory, load / mb, save / mb,
-              peakText, same ? "yes" : "NO");
+  char loadMemoryText[16] = "-", saveMemoryText[16] = "-";
+  if (loadMemory >= 0) std::snprintf(loadMemoryText, sizeof loadMemoryText, "%.3f", loadMemory);
+  if (saveMemory >= 0) std::snprintf(saveMemoryText, sizeof saveMemoryText, "%.3f", saveMemory);
+  std::printf("%8d %8.1f | %7.3f | %7.3f %5.1f %7s | %6.3f | %7.3f %5.1f %7s | %7.4f %7.4f | %5s %4s\n", objects,
+              mb, read, load, load / read, loadMemoryText, free, save, save / read, saveMemoryText, load / mb,
+              save / mb, peakText, lean ? "-" : same ? "yes" : "NO");
   std::fflush(stdout);
   FileResult r;
   r.mb = mb;
@@ -265,13 +297,14 @@ FileResult BenchFile(const char* path, int rounds, bool peak) {
   return r;
 }
 
-void BenchSizes(const std::vector<double>& sizes, bool peak) {
+void BenchSizes(const std::vector<double>& sizes, bool peak, bool leanLargest = false) {
   FileHeader();
   std::vector<FileResult> results;
   for (double mb : sizes) {
     std::string path = "kovrel_bench_" + std::to_string(static_cast<int>(mb)) + ".kvp";
     GenerateFile(path.c_str(), mb);
-    results.push_back(BenchFile(path.c_str(), 3, peak));
+    bool lean = leanLargest && mb == sizes.back() && sizes.size() > 1;
+    results.push_back(BenchFile(path.c_str(), 3, peak, lean));
     std::remove(path.c_str());
   }
   if (results.size() > 1) {
@@ -397,6 +430,10 @@ int main(int argc, char** argv) {
       BenchSizes(ParseSizes(argv[2]), true);
       return 0;
     }
+    if (first == "--scale" && argc >= 3) {
+      BenchSizes(ParseSizes(argv[2]), false, true);
+      return 0;
+    }
     if (first == "--edit") {
       BenchEditing(argc >= 3 ? std::atoi(argv[2]) : 32000);
       return 0;
@@ -408,7 +445,7 @@ int main(int argc, char** argv) {
     }
     BenchSizes({10, 50, 200}, true);
     std::printf("\n");
-    BenchSizes({10, 400}, false);
+    BenchSizes({10, 400}, false, true);
     std::printf("\n");
     BenchEditing(32000);
     return 0;
