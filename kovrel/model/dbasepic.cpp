@@ -40,7 +40,7 @@ class SerialRegistry {
   }
 
  private:
-  enum : uint32_t { pageBits = 12, pageMask = (1u << pageBits) - 1 };
+  enum : uint32_t { pageBits = 8, pageMask = (1u << pageBits) - 1 };
   struct Page {
     DBasePic* slot[1u << pageBits] = {};
     int live = 0;
