@@ -11,7 +11,7 @@ class DIGetSnap : public DownIterator {
  public:
   explicit DIGetSnap(DSnapInfo& s) : snap(s) {}
   bool OnLeaf(DBasePic* object) override {
-    if (auto* g = dynamic_cast<DGraphObjectPic*>(object)) g->SnapPoint(snap);
+    if (auto* g = AsGraphic(object)) g->SnapPoint(snap);
     return true;
   }
   DSnapInfo& snap;
