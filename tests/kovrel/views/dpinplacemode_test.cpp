@@ -321,6 +321,13 @@ TEST_F(DPinModeTest, SmartSearchTakesTheKindsOfTheViewOptions) {
     EXPECT_EQ(m->pinPoint, DPoint(100, 100));
     EXPECT_EQ(m->markPoint, c.mark);
     EXPECT_EQ(m->markKind, c.kind);
+    // A move costs one hide and one show; a move to the same point nothing.
+    RecordingContext moved;
+    m->MovePoint(DPoint(100, 100), moved);
+    EXPECT_TRUE(moved.calls.empty());
+    m->MovePoint(DPoint(101, 100), moved);
+    EXPECT_EQ(moved.Count("DrawCursor"), c.kind ? 2 : 0);
+    EXPECT_EQ(moved.Count("SetInvertMode"), 2);
   }
   viewer->options.smartKinds = -1;
   for (int smart : {1, 0}) {

@@ -163,6 +163,7 @@ TEST_F(DTextModeTest, RightClickRestoresThenCancelsThenLeaves) {
   EXPECT_TRUE(project->GetUndo()->IsEmpty());
   // Without an editor keys are not the mode's: the space bar does nothing.
   EXPECT_FALSE(mode->KeyCommand(' ', context));
+  EXPECT_FALSE(mode->KeyUp(DK_SHIFT, context));
   EXPECT_FALSE(mode->KeyCommand(DK_ESCAPE, context));
   viewer->Take();
   mode->CancelPoint(DPoint(), context);
@@ -222,6 +223,9 @@ TEST_F(DTextModeTest, CopyNeedsASelectionInTheEditorPasteOnlyPlainText) {
   EXPECT_EQ(viewer->Take(), (kovtest::ModeLog{"buttons"}));
   mode->KeyCommand(DK_LEFT, context);
   EXPECT_EQ(viewer->Take(), kovtest::ModeLog{});  // no change of the copy state
+  mode->KeyCommand(DK_SHIFT, context);
+  EXPECT_TRUE(mode->KeyUp(DK_SHIFT, context));
+  EXPECT_EQ(mode->editor->shift, 0);
   struct Case {
     unsigned mask;
     bool paste;
