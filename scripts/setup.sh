@@ -15,7 +15,10 @@ command -v xvfb-run >/dev/null || need+=(xvfb)
 command -v xauth >/dev/null || need+=(xauth)
 command -v locale-gen >/dev/null || need+=(locales)
 [ -d /usr/share/fonts/truetype/liberation ] || need+=(fonts-liberation)
-command -v convert >/dev/null || need+=(imagemagick)
+# Marlett (caption buttons), Tahoma and MS Sans Serif (dialogs) for Wine.
+[ -f /usr/share/wine/fonts/marlett.ttf ] || need+=(fonts-wine)
+# ImageMagick's import takes the screenshots of scripts/run.sh.
+command -v import >/dev/null || need+=(imagemagick)
 command -v clang++ >/dev/null || need+=(clang)
 command -v unrtf >/dev/null || need+=(unrtf)
 [ -d /usr/lib/llvm-14/lib/clang/14.0.6/lib/linux ] || need+=(libclang-rt-14-dev)

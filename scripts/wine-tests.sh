@@ -3,7 +3,7 @@
 set -uo pipefail
 source "$(dirname "$0")/wineenv.sh"
 cd "$KOV_ROOT"
-kov_wine_prefix
+kov_wine_prefix || exit 1
 ctest --test-dir "$KOV_BUILD_DIR/win32" --output-on-failure --timeout 300 "$@"
 rc=$?
 wineserver -k 2>/dev/null || true

@@ -6,18 +6,41 @@ export WINEDEBUG=-all
 export WINEDLLOVERRIDES="mscoree,mshtml="
 export LANG=ru_RU.UTF-8 LC_ALL=ru_RU.UTF-8
 
+# The marker's name changes whenever the set-up below changes, so older prefixes are made anew.
+KOV_PREFIX_READY="$WINEPREFIX/.kov-ready4"
+
+kov_wine_reg() {
+  wine reg add "$1" /v "$2" /t "$3" /d "$4" /f >/dev/null 2>&1
+}
+
+# Every step must succeed; a prefix that failed half-way is not marked and is made anew next time.
+kov_wine_prefix_steps() {
+  wineboot -i >/dev/null 2>&1 &&
+  wineserver -w &&
+  # Debian's Wine does not find its own fonts (Marlett for the caption buttons,
+  # Tahoma and MS Sans Serif for dialogs, package fonts-wine): they go into the
+  # prefix's Fonts folder, which Wine always reads.
+  cp /usr/share/wine/fonts/* "$WINEPREFIX/drive_c/windows/Fonts/" &&
+  # Times New Roman measures as Liberation Serif, not as a sans fallback.
+  kov_wine_reg 'HKCU\Software\Wine\Fonts\Replacements' 'Times New Roman' REG_SZ 'Liberation Serif' &&
+  kov_wine_reg 'HKCU\Software\Wine\Fonts\Replacements' 'Arial' REG_SZ 'Liberation Sans' &&
+  kov_wine_reg 'HKCU\Software\Wine\Fonts\Replacements' 'Courier New' REG_SZ 'Liberation Mono' &&
+  # A crashing test program ends at once instead of waiting in the crash dialog.
+  kov_wine_reg 'HKCU\Software\Wine\WineDbg' ShowCrashDialog REG_DWORD 0 &&
+  # Xvfb has no window manager: Wine draws captions and frames itself, as Windows does.
+  kov_wine_reg 'HKCU\Software\Wine\X11 Driver' Decorated REG_SZ N &&
+  wineserver -w
+}
+
 kov_wine_prefix() {
-  if [ ! -f "$WINEPREFIX/.kov-ready2" ]; then
-    mkdir -p "$WINEPREFIX"
-    wineboot -i >/dev/null 2>&1 || true
-    wineserver -w
-    # Times New Roman measures as Liberation Serif, not as a sans fallback.
-    wine reg add 'HKCU\Software\Wine\Fonts\Replacements' /v 'Times New Roman' /t REG_SZ /d 'Liberation Serif' /f >/dev/null 2>&1 || true
-    wine reg add 'HKCU\Software\Wine\Fonts\Replacements' /v 'Arial' /t REG_SZ /d 'Liberation Sans' /f >/dev/null 2>&1 || true
-    wine reg add 'HKCU\Software\Wine\Fonts\Replacements' /v 'Courier New' /t REG_SZ /d 'Liberation Mono' /f >/dev/null 2>&1 || true
-    # A crashing test program ends at once instead of waiting in the crash dialog.
-    wine reg add 'HKCU\Software\Wine\WineDbg' /v ShowCrashDialog /t REG_DWORD /d 0 /f >/dev/null 2>&1 || true
-    wineserver -w
-    touch "$WINEPREFIX/.kov-ready2"
+  [ -f "$KOV_PREFIX_READY" ] && return 0
+  case "$WINEPREFIX" in */win32/wineprefix) ;; *) echo "wineenv: unexpected prefix $WINEPREFIX" >&2; return 1 ;; esac
+  wineserver -k 2>/dev/null || true
+  rm -rf "$WINEPREFIX"
+  mkdir -p "$WINEPREFIX"
+  if ! kov_wine_prefix_steps; then
+    echo "wineenv: setting up the Wine prefix $WINEPREFIX failed" >&2
+    return 1
   fi
+  touch "$KOV_PREFIX_READY"
 }

@@ -8,6 +8,8 @@ using NCommon::NFile;
 
 namespace {
 enum { errLoadCount = 40, errLoadMax = 41 };
+// The program keeps a handful of paths; a stored maximum sizes the list up front.
+const int maxStoredMax = 1000;
 }
 
 NConfig::NConfig(int max) : paths(max > 0 ? max : 0, 0), max(max) {}
@@ -39,7 +41,7 @@ void NConfig::Load(NFile& f) {
   int newMax = 0, n = 0, d = 0;
   f >> newMax >> n >> d;
   // A damaged block must neither allocate wildly nor leave more paths than room.
-  if (newMax < 0) throw NCommon::ReadFileError(errLoadMax, "nconfig");
+  if (newMax < 0 || newMax > maxStoredMax) throw NCommon::ReadFileError(errLoadMax, "nconfig");
   if (n < 0 || n > newMax) throw NCommon::ReadFileError(errLoadCount, "nconfig");
   if (static_cast<long long>(n) * Path::Capacity() > BytesLeft(f))
     throw NCommon::ReadFileError(errLoadCount, "nconfig");

@@ -64,7 +64,7 @@ TEST(NConfig, SaveWritesMaxCountDeltaAndPaddedRecords) {
 
 TEST(NConfig, LoadRejectsDamagedBlocksAndKeepsTheList) {
   struct Case { int max, count; size_t records; } cases[] = {
-      {2, 3, 3}, {4, -1, 0}, {-1, 0, 0}, {4, 2, 1}};
+      {2, 3, 3}, {4, -1, 0}, {-1, 0, 0}, {4, 2, 1}, {1001, 0, 0}, {0x7fffffff, 0, 0}};
   for (const Case& k : cases) {
     Bytes b;
     kovtest::PutInt(b, k.max);

@@ -11,8 +11,8 @@ namespace kovtest {
 // Dispatches the messages waiting for this thread (and those that arrive within ms).
 void PumpMessages(int ms = 0);
 
-// Saves the screen area of a window as KOV_SHOT_DIR/<name>.bmp; returns the path
-// (empty on failure). Windows are shown and painted first.
+// Saves the screen area of a window (of any process) as KOV_SHOT_DIR/<name>.bmp;
+// returns the path (empty on failure). Windows are shown and painted first.
 std::string SaveScreenshot(HWND hwnd, const char* name);
 
 // A visible top-level window of this process with the given class ("#32770" for

@@ -1,0 +1,321 @@
+#include "wframe.h"
+
+#include <cstring>
+
+#include "NControlBar.h"
+#include "NWFile.h"
+#include "builtinmasters.h"
+#include "koverrorhandler.h"
+#include "userconfig.h"
+#include "wguider.h"
+#include "wmasterwindow.h"
+#include "wprogram.h"
+#include "wpadset.h"
+#include "wprojectwindow.h"
+#include "wsplitterwindow.h"
+#include "wswitchcontrol.h"
+#include "wuserconfig.h"
+#include "wviewwindow.h"
+
+namespace {
+WFrame* theFrame = nullptr;
+
+HCURSOR Arrow() { return LoadCursorA(nullptr, IDC_ARROW); }
+HBRUSH WhiteBrush() { return static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)); }
+
+// Window classes of the panes: registered with the first frame, kept for the run.
+template <class T>
+NWindowClass<T>& PaneClass(const char* name = nullptr, HBRUSH brush = nullptr) {
+  static NWindowClass<T> cls(name, Arrow(), nullptr, 0, brush, 0, currentProgram, currentErrorHandler);
+  return cls;
+}
+
+const char* const anyUser = "Любой пользователь.profile";
+}  // namespace
+
+WFrame* GetKovrelWindow() { return theFrame; }
+VectorFont::Font* GetVectorFont() { return theFrame ? &theFrame->font : nullptr; }
+UserConfig* GetUserConfig() { return UserConfig::current; }
+
+WFrame::WFrame(HWND h)
+    : NFrameWindow(h),
+      menu(nullptr),
+      clipboardFormats{0, 0, 0},
+      propBox(nullptr),
+      outerSplitter(nullptr),
+      innerSplitter(nullptr),
+      projectWindow(nullptr),
+      masterWindow(nullptr),
+      guider(nullptr),
+      libraries(20, 20, true),
+      masters(40, 40, false),
+      switchClass(nullptr),
+      profile(nullptr),
+      modelEnvir(nullptr) {
+  switchClass = &PaneClass<WSwitchControl>(nullptr, WhiteBrush());
+  profile = new UserConfig(currentProgram ? currentProgram->GetFolder() : "");
+  profile->masters = &masters;
+  UserConfig::current = profile;
+  currentConfig = profile;
+  modelEnvir = DEnvir::envir;
+  DEnvir::envir = &profile->envir;
+  profile->SetDefaults();
+  theFrame = this;
+}
+
+WFrame::~WFrame() {
+  try {
+    FreePadSetLibrary();
+    SetMenu(hWnd, nullptr);
+    if (client && IsWindow(client->GetHWND())) client->Destroy();
+    client = nullptr;
+    outerSplitter = innerSplitter = nullptr;
+    projectWindow = nullptr;
+    masterWindow = nullptr;
+    guider = nullptr;
+    topBar = bottomBar = nullptr;
+    masters.Flush();
+    libraries.Flush();
+    delete menu;
+    menu = nullptr;
+  } catch (...) {
+  }
+  if (currentConfig == profile) currentConfig = nullptr;
+  if (UserConfig::current == profile) UserConfig::current = nullptr;
+  DEnvir::envir = modelEnvir;
+  delete profile;
+  profile = nullptr;
+  if (theFrame == this) theFrame = nullptr;
+}
+
+void WFrame::Setup() {
+  // 1. The user name.
+  char name[290];
+  DWORD size = 255;
+  if (GetUserNameA(name, &size))
+    userName.Assign(name);
+  else
+    userName.Assign(anyUser);
+  // 2-4. The masters, then the profile that hands them their settings.
+  AddBuiltInMasters(masters);
+  ReadUserConfig();
+  // 5. Which panes the profile shows.
+  bool guideShown = profile->shell.guideShown != 0;
+  bool projectShown = profile->shell.projectShown != 0;
+  // 6. The main menu.
+  menu = new NLoadedMenu(2, currentProgram);
+  SetMenu(hWnd, menu->GetHMenu());
+  // 7. The document previews of the dialogs.
+  PaneClass<WViewWindow>("ViewWindowKovrel");
+  // 8. Outer splitter: guide pane | inner splitter.
+  outerSplitter = PaneClass<WSplitterWindow>().Create("", this, WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN | WS_BORDER,
+                                                      1, 0, 0, 0, 0, 0, currentProgram);
+  if (!outerSplitter) throw NCommon::NError(0, "WFrame::Setup: не создано окно");
+  outerSplitter->AttachShownFlag(&profile->shell.guideShown);
+  outerSplitter->SetProportions(400, 0);
+  SetClient(outerSplitter);
+  // 9-10. The guide pane with its start page.
+  guider = PaneClass<WGuider>().Create("", outerSplitter, WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN | WS_DLGFRAME, 2,
+                                       0, 0, 0, 0, 0, currentProgram);
+  if (!guider) throw NCommon::NError(0, "WFrame::Setup: не создано окно");
+  outerSplitter->SetFirstPane(guider);
+  guider->SetServer(&guideServer);
+  NCommon::NString start;
+  currentProgram->MakePathString(start, "help\\guider\\Guider.htm");
+  guideServer.SetBase(start.Text());
+  guider->Go(start.Text());
+  NHTextViewer::linkCursor = LoadCursorA(currentProgram->GetInstance(), MAKEINTRESOURCEA(54));
+  // 11. Inner splitter: project window | master window.
+  innerSplitter =
+      PaneClass<WSplitterWindow>().Create("", outerSplitter, WS_CHILD | WS_VISIBLE, 3, 0, 0, 0, 0, 0, currentProgram);
+  if (!innerSplitter) throw NCommon::NError(0, "WFrame::Setup: не создано окно");
+  innerSplitter->AttachShownFlag(&profile->shell.projectShown);
+  outerSplitter->SetSecondPane(innerSplitter);
+  innerSplitter->SetProportions(400, 0);
+  // 12. The project window opens the start project while it is built.
+  projectWindow = PaneClass<WProjectWindow>().Create("", innerSplitter, WS_CHILD | WS_VISIBLE | WS_DLGFRAME, 4, 0, 0,
+                                                     0, 0, 0, currentProgram);
+  if (!projectWindow) throw NCommon::NError(0, "WFrame::Setup: не создано окно проектов");
+  innerSplitter->SetFirstPane(projectWindow);
+  // 13. The master window, linked with the project window both ways.
+  masterWindow = PaneClass<WMasterWindow>(nullptr, WhiteBrush())
+                     .Create("", innerSplitter, WS_CHILD | WS_VISIBLE, 5, 0, 0, 0, 0, 0, currentProgram);
+  if (!masterWindow) throw NCommon::NError(0, "WFrame::Setup: не создано окно");
+  innerSplitter->SetSecondPane(masterWindow);
+  projectWindow->SetMasterWindow(masterWindow);
+  masterWindow->SetProjectWindow(projectWindow);
+  // 15. Without the vector font there is no program.
+  if (!ReadVectorFont()) {
+    MessageBoxA(nullptr, "Не могу прочитать векторный шрифт.", messageCaptions[0], MB_OK);
+    Destroy();  // deletes this frame
+    return;
+  }
+  // 16. Show the frame.
+  ShowWindow(hWnd, profile->shell.maximized ? SW_SHOWMAXIMIZED : SW_SHOW);
+  UpdateWindow(hWnd);
+  // 17. The panes as the profile left them; a first start shows the welcome page.
+  if (guideShown) {
+    int at = profile->shell.guidePosition;
+    if (at == -1) {
+      outerSplitter->SetProportions(990, 0);
+      guider->Go("GuidFirst");
+    } else {
+      outerSplitter->SetProportions(at, 0);
+    }
+  } else {
+    outerSplitter->SetProportions(0, 0);
+  }
+  innerSplitter->SetProportions(projectShown ? profile->shell.projectPosition : 0, 0);
+  // 19-21.
+  printer.LoadDefault();
+  clipboardFormats[0] = RegisterClipboardFormatA("KOVREL_Clipboard");
+  clipboardFormats[1] = RegisterClipboardFormatA("QTR_ClipBoard");
+  clipboardFormats[2] = RegisterClipboardFormatA("Rich Text Format");
+  LoadPadSetLibrary(this);
+  // 23. Let the bars take their places.
+  PostMessageA(hWnd, WM_SIZE, SIZE_RESTORED, 0);
+}
+
+bool WFrame::ReadVectorFont() {
+  NCommon::NString path;
+  currentProgram->MakePathString(path, "Kovrel.fnt");
+  try {
+    NWFileRead file(path.Text());
+    font.Read(file);
+  } catch (const NCommon::FileError&) {
+    return false;
+  }
+  return true;
+}
+
+void WFrame::ChangeUser(const char* user) {
+  WriteUserConfig();
+  userName.Assign(user ? user : anyUser);
+  ReadUserConfig();
+  UserShellConfig& shell = profile->shell;
+  // A user without a profile yet starts as on the first start.
+  int guide = shell.guidePosition < 0 ? 990 : shell.guidePosition;
+  if (outerSplitter) outerSplitter->SetProportions(shell.guideShown ? guide : 0, 0);
+  if (innerSplitter) innerSplitter->SetProportions(shell.projectShown ? shell.projectPosition : 0, 0);
+}
+
+void WFrame::ShowGuidePage(const char* page) {
+  if (page && guider) guider->Go(page);
+}
+
+void WFrame::RefreshBars() {
+  if (topBar && IsWindow(topBar->GetHWND())) topBar->InvalidateItems();
+  if (bottomBar && IsWindow(bottomBar->GetHWND())) bottomBar->InvalidateItems();
+}
+
+void WFrame::TogglePane(bool guide) {
+  WSplitterWindow* splitter = guide ? outerSplitter : innerSplitter;
+  if (!splitter) return;
+  UserShellConfig& shell = profile->shell;
+  bool shown = (guide ? shell.guideShown : shell.projectShown) != 0;
+  if (shown) {
+    int at = splitter->GetBarPerMille();
+    if (guide)
+      shell.guidePosition = at;
+    else
+      shell.projectPosition = at;
+    splitter->SetProportions(0, 0);
+  } else {
+    splitter->SetProportions(guide ? shell.guidePosition : shell.projectPosition, 0);
+  }
+}
+
+void WFrame::ToggleGuidePane(bool shown) {
+  if (!profile || (profile->shell.guideShown != 0) != shown) return;
+  if (shown) {
+    TogglePane(true);
+  } else {
+    profile->shell.guidePosition = 300;
+    if (outerSplitter) outerSplitter->SetProportions(300, 0);
+  }
+}
+
+void WFrame::ToggleProjectPane(bool shown) {
+  if (profile && (profile->shell.projectShown != 0) == shown) TogglePane(false);
+}
+
+NProcedWindow* WFrame::EditTarget() {
+  if (projectWindow && projectWindow->TreeHasFocus()) return projectWindow;
+  return masterWindow;
+}
+
+static bool IsEditCommand(int id) { return id == 122 || id == 123 || id == 124 || id == 126 || id == 127; }
+
+bool WFrame::WmCommand(WPARAM wParam, LPARAM lParam) {
+  int id = LOWORD(wParam);
+  if (projectWindow && masterWindow && IsEditCommand(id)) {
+    SetResult(static_cast<int>(SendMessageA(EditTarget()->GetHWND(), WM_COMMAND, wParam, lParam)));
+    return true;
+  }
+  NProcedWindow* route[3] = {projectWindow, masterWindow, guider};
+  for (NProcedWindow* w : route) {
+    if (w && (SendMessageA(w->GetHWND(), WM_COMMAND, wParam, lParam) & 0xFF)) {
+      SetResult(1);
+      return true;
+    }
+  }
+  switch (id) {
+    case 104:
+      PostMessageA(hWnd, WM_CLOSE, 0, 0);
+      break;
+    case 211:
+      TogglePane(true);
+      break;
+    case 212:
+      TogglePane(false);
+      break;
+    default:
+      if (id >= 240 && id <= 249) {
+        if (projectWindow && id - 240 < profile->Count()) projectWindow->OpenProject(profile->GetPath(id - 240));
+        break;
+      }
+      return NProcedWindow::WmCommand(wParam, lParam);
+  }
+  SetResult(1);
+  return true;
+}
+
+int WFrame::GetCommandState(int id) {
+  if (projectWindow && masterWindow && IsEditCommand(id)) return EditTarget()->GetCommandState(id);
+  NProcedWindow* route[3] = {projectWindow, masterWindow, guider};
+  for (NProcedWindow* w : route)
+    if (w)
+      if (int s = w->GetCommandState(id)) return s;
+  switch (id) {
+    case 104:
+      return 1;
+    case 211:
+      return profile && profile->shell.guideShown ? 3 : 1;
+    case 212:
+      return profile && profile->shell.projectShown ? 3 : 1;
+    default:
+      return id >= 240 && id <= 249 ? 1 : 0;
+  }
+}
+
+bool WFrame::WmActivate(WPARAM wParam, LPARAM lParam) {
+  if (LOWORD(wParam) && masterWindow)
+    if (NWindow* w = masterWindow->GetActiveWindow()) SetFocus(w->GetHWND());
+  return true;
+}
+
+bool WFrame::WmClose() {
+  profile->shell.maximized = IsZoomed(hWnd) ? 1 : 0;
+  if (profile->shell.guideShown && outerSplitter) profile->shell.guidePosition = outerSplitter->GetBarPerMille();
+  if (profile->shell.projectShown && innerSplitter) profile->shell.projectPosition = innerSplitter->GetBarPerMille();
+  if (projectWindow && !projectWindow->CanClose()) {
+    SetResult(1);
+    return true;
+  }
+  WriteUserConfig();
+  return false;  // the default processing destroys the frame
+}
+
+void WFrame::ReadUserConfig() { ::ReadUserConfig(this, *profile, userName.Text(), profilePath); }
+
+void WFrame::WriteUserConfig() { ::WriteUserConfig(this, *profile, userName.Text(), profilePath); }

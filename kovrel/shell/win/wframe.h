@@ -1,0 +1,86 @@
+// The main frame of kovrel.exe: owns the profile, the masters' list, the menu and
+// the vector font, holds the guide pane, the project window and the master window
+// in two splitters, and routes the commands to them.
+#ifndef KOVREL_WFRAME_H
+#define KOVREL_WFRAME_H
+
+#include "NFrameWindow.h"
+#include "NHTextViewer.h"
+#include "NMenu.h"
+#include "NPrinter.h"
+#include "NString.h"
+#include "NVector.h"
+#include "kovdef.h"
+#include "vectorfont.h"
+
+class DBMaster;
+struct DEnvir;
+class UserConfig;
+class WGuider;
+class WMasterWindow;
+class WProjectWindow;
+class WPropBox;
+class WSplitterWindow;
+class WSwitchControl;
+
+class WFrame : public NFrameWindow {
+ public:
+  explicit WFrame(HWND h);
+  ~WFrame() override;
+
+  void Setup() override;
+  int GetCommandState(int id) override;
+  int GetPathMenuId() override { return 240; }
+  bool WmClose() override;
+  bool WmCommand(WPARAM wParam, LPARAM lParam) override;
+  bool WmActivate(WPARAM wParam, LPARAM lParam) override;
+
+  void ShowGuidePage(const char* page);
+  void ToggleGuidePane(bool shown);
+  void ToggleProjectPane(bool shown);
+  void RefreshBars();
+  // Writes the profile, then reads that of the new user and lays the panes out by it.
+  void ChangeUser(const char* user);
+  void ReadUserConfig();
+  void WriteUserConfig();
+
+  UserConfig* GetProfile() const { return profile; }
+  const char* UserName() const { return userName.Text(); }
+  WProjectWindow* GetProjectWindow() const { return projectWindow; }
+  WMasterWindow* GetMasterWindow() const { return masterWindow; }
+  WGuider* GetGuider() const { return guider; }
+  WSplitterWindow* GetOuterSplitter() const { return outerSplitter; }
+  WSplitterWindow* GetInnerSplitter() const { return innerSplitter; }
+
+  NHFileServer guideServer;
+  NOwnedMenu* menu;
+  UINT clipboardFormats[3];
+  WPropBox* propBox;
+  WSplitterWindow* outerSplitter;
+  WSplitterWindow* innerSplitter;
+  WProjectWindow* projectWindow;
+  WMasterWindow* masterWindow;
+  WGuider* guider;
+  NCommon::NString userName;
+  NCommon::NString profilePath;
+  NCommon::NPointerVector<NLibrary> libraries;
+  VectorFont::Font font;
+  NCommon::NPointerVector<DBMaster> masters;
+  NPrinter printer;
+  NWindowClass<WSwitchControl>* switchClass;
+  UserConfig* profile;
+  DEnvir* modelEnvir;  // the model's own block, back when the frame goes
+
+ private:
+  // The command of the focused window among the project tree and the tabs.
+  NProcedWindow* EditTarget();
+  void TogglePane(bool guide);
+  bool ReadVectorFont();
+};
+
+KOV_EXPORT WFrame* GetKovrelWindow();
+KOV_EXPORT VectorFont::Font* GetVectorFont();
+// The program's profile (null without a frame).
+UserConfig* GetUserConfig();
+
+#endif

@@ -1,0 +1,88 @@
+// Saving and loading project files with the wait cursor and the user's messages.
+#include "wfunctions.h"
+
+#include <windows.h>
+
+#include <cstdio>
+#include <new>
+
+#include "NWFile.h"
+#include "wuserconfig.h"
+
+namespace {
+
+const char* const kModule = "wfunctions";
+const char* const errorCaption = "Ошибка!";
+
+// The wait cursor while a file is read or written; the old one comes back however it ends.
+class WaitCursor {
+ public:
+  WaitCursor() : old(SetCursor(LoadCursorA(nullptr, IDC_WAIT))) {}
+  ~WaitCursor() { SetCursor(old); }
+  WaitCursor(const WaitCursor&) = delete;
+  WaitCursor& operator=(const WaitCursor&) = delete;
+
+ private:
+  HCURSOR old;
+};
+
+HWND Handle(NWindow* w) { return w ? w->GetHWND() : nullptr; }
+
+}  // namespace
+
+bool SaveProjectFile(DProjectPic* project, const char* path) {
+  if (!project || !path) throw NCommon::NError(__LINE__, kModule);
+  WaitCursor wait;
+  NWFile file(path, GENERIC_WRITE, FILE_SHARE_READ, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+  {
+    DStream stream(file);
+    project->Save(11, stream);
+  }
+  // Closing puts the new file in place: a failure there is a failed save.
+  file.Close();
+  RefreshButtonWindows();
+  return true;
+}
+
+bool LoadProjectFile(NWindow* owner, DProjectPic* project, DStream& stream, const char* path) {
+  const char* text = nullptr;
+  char message[400];
+  {
+    WaitCursor wait;
+    try {
+      if (!project) throw NCommon::NError(__LINE__, kModule);
+      project->Load(stream);
+      return true;
+    } catch (const NCommon::FileError&) {
+      std::snprintf(message, sizeof message, "Не могу прочитать файл \"%s\"!", path ? path : "");
+      text = message;
+    } catch (const NCommon::NError& e) {
+      text = e.text ? e.text : "";
+    } catch (...) {
+      text = "Не известная ошибка!";
+    }
+  }
+  MessageBoxA(Handle(owner), text, errorCaption, MB_OK);
+  return false;
+}
+
+DProjectPic* LoadProjectFile(NWindow* owner, const char* path, bool showErrors) {
+  if (!owner) throw NCommon::NError(__LINE__, kModule);
+  NWFile file;
+  try {
+    file.OpenEx(path, GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+  } catch (const NCommon::OpenFileError&) {
+    if (showErrors) MessageBoxA(Handle(owner), "Не могу открыть файл!", errorCaption, MB_OK);
+    return nullptr;
+  } catch (const NCommon::FileError&) {
+    if (showErrors) MessageBoxA(Handle(owner), "Не могу прочитать файл!", errorCaption, MB_OK);
+    return nullptr;
+  }
+  DStream stream(file);
+  DProjectPic* project = new (std::nothrow) DProjectPic(GetCurrentUserName(), false);
+  if (!project) throw NCommon::NError(__LINE__, kModule);
+  if (LoadProjectFile(owner, project, stream, path)) return project;
+  stream.FreeBlanks();
+  delete project;
+  return nullptr;
+}

@@ -1,0 +1,18 @@
+# kovrel.exe: its error handler and resources in window tests with the program's
+# resource script, and scenarios that start the built program folder.
+kov_window_tests(program ${CMAKE_CURRENT_LIST_DIR} LIBS kovshell_win kovviews_win
+                 RC ${CMAKE_SOURCE_DIR}/kovrel/kovrel.rc)
+if(KOV_WIN32)
+  file(GLOB kov_program_tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/*.cpp)
+  foreach(src ${kov_program_tests})
+    get_filename_component(base ${src} NAME_WE)
+    target_compile_definitions(program_${base} PRIVATE KOV_PROGRAM_DIR="${KOV_HOST}${KOV_PROGRAM_DIR}")
+    add_dependencies(program_${base} kovrel_folder)
+  endforeach()
+endif()
+if(TARGET program_startup_test)
+  # Scenarios share the desktop, the clipboard and the Windows folder's profile;
+  # the frame test writes the user's profile beside itself.
+  set_tests_properties(program_startup_test PROPERTIES RESOURCE_LOCK kov_scenario TIMEOUT 300)
+  set_tests_properties(program_wframe_test PROPERTIES RESOURCE_LOCK kov_scenario)
+endif()

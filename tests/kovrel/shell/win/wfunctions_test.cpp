@@ -1,0 +1,186 @@
+// Saving and loading project files under Wine: the messages of each failure,
+// with messages on and off, and the cursor given back.
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <string>
+
+#include "kovtest.h"
+#include "NWFile.h"
+#include "kovwintest.h"
+#include "wfunctions.h"
+#include "wuserconfig.h"
+
+namespace {
+
+using kovtest::Bytes;
+
+Bytes FileBytes(const std::string& path) {
+  Bytes b;
+  HANDLE h = CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
+  if (h == INVALID_HANDLE_VALUE) return b;
+  b.resize(GetFileSize(h, nullptr));
+  DWORD got = 0;
+  if (!b.empty()) ReadFile(h, b.data(), static_cast<DWORD>(b.size()), &got, nullptr);
+  CloseHandle(h);
+  return b;
+}
+
+void WriteBytes(const std::string& path, const Bytes& b) {
+  HANDLE h = CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
+  DWORD put = 0;
+  if (!b.empty()) WriteFile(h, b.data(), static_cast<DWORD>(b.size()), &put, nullptr);
+  CloseHandle(h);
+}
+
+class ProjectFiles : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    DLayerManager::man.SetDefaults();
+    DFontManager::man.SetDefaults();
+    char temp[MAX_PATH];
+    GetTempPathA(MAX_PATH, temp);
+    folder = std::string(temp) + "kovfiles" + std::to_string(GetCurrentProcessId()) + "\\";
+    CreateDirectoryA(folder.c_str(), nullptr);
+    owner.Attach(CreateWindowA("STATIC", "owner", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr,
+                               GetModuleHandleA(nullptr), nullptr));
+    arrow = LoadCursorA(nullptr, IDC_ARROW);
+    SetCursor(arrow);
+  }
+  void TearDown() override {
+    for (const char* name : {"a.kvp", "cut.kvp"}) DeleteFileA((folder + name).c_str());
+    RemoveDirectoryA(folder.c_str());
+    DestroyWindow(owner.hWnd);
+    DLayerManager::man.SetDefaults();
+    DFontManager::man.SetDefaults();
+  }
+  // A small project written to folder + name; answers its bytes.
+  Bytes Written(const char* name) {
+    DProjectPic p("u", false);
+    p.Insert(new DSheetPic("Лист", ""));
+    auto* doc = new DTextDocPic("Записка", "");
+    doc->content.Write("text", 4);
+    p.Insert(doc);
+    EXPECT_TRUE(SaveProjectFile(&p, (folder + name).c_str()));
+    return FileBytes(folder + name);
+  }
+
+  std::string folder;
+  NWindow owner;
+  HCURSOR arrow = nullptr;
+};
+
+TEST_F(ProjectFiles, SavedProjectsLoadBackByPathAndByStream) {
+  Bytes b = Written("a.kvp");
+  ASSERT_FALSE(b.empty());
+  EXPECT_EQ(GetCursor(), arrow);
+  SetCurrentUserName("Иван");
+  DProjectPic* p = LoadProjectFile(&owner, (folder + "a.kvp").c_str(), true);
+  ASSERT_NE(p, nullptr);
+  EXPECT_EQ(p->sheets.Count(), 1);
+  EXPECT_EQ(p->textDocs.Count(), 1);
+  EXPECT_EQ(GetCursor(), arrow);
+  delete p;
+
+  NCommon::NMemoryFile f(0, 4096);
+  kovtest::Fill(f, b);
+  DStream s(f);
+  DProjectPic q("u", false);
+  EXPECT_TRUE(LoadProjectFile(&owner, &q, s, "Буфер обмена"));
+  EXPECT_EQ(q.textDocs.Count(), 1);
+}
+
+TEST_F(ProjectFiles, AMissingFileIsReportedOnlyWhenAsked) {
+  std::string missing = folder + "нет.kvp";
+  for (bool show : {false, true}) {
+    kovtest::BoxWatch watch;
+    kovtest::WatchForBox(&watch, show ? 5000 : 1000);
+    DProjectPic* p = LoadProjectFile(&owner, missing.c_str(), show);
+    kovtest::JoinBoxWatch();
+    EXPECT_EQ(p, nullptr);
+    EXPECT_EQ(watch.seen, show);
+    if (show) {
+      EXPECT_EQ(watch.caption, "Ошибка!");
+      EXPECT_EQ(watch.text, "Не могу открыть файл!");
+    }
+  }
+  // Without an owner: the internal error form, the source line and name.
+  std::string text;
+  try {
+    LoadProjectFile(nullptr, missing.c_str(), false);
+  } catch (const NCommon::NError& e) {
+    text = e.text ? e.text : "";
+    EXPECT_GT(e.code, 0);
+  }
+  EXPECT_EQ(text, "wfunctions");
+}
+
+TEST_F(ProjectFiles, ATruncatedFileNamesItsPathAndLeavesNoProject) {
+  Bytes b = Written("a.kvp");
+  std::string cut = folder + "cut.kvp";
+  WriteBytes(cut, Bytes(b.begin(), b.begin() + b.size() / 2));
+  std::string want = "Не могу прочитать файл \"" + cut + "\"!";
+  for (bool show : {false, true}) {
+    // A load error is reported either way: only opening errors are optional.
+    kovtest::BoxWatch watch;
+    kovtest::WatchForBox(&watch);
+    DProjectPic* p = LoadProjectFile(&owner, cut.c_str(), show);
+    kovtest::JoinBoxWatch();
+    EXPECT_EQ(p, nullptr);
+    EXPECT_EQ(watch.caption, "Ошибка!");
+    EXPECT_EQ(watch.text, want);
+    EXPECT_EQ(GetCursor(), arrow);
+  }
+  EXPECT_EQ(DProjectPic::OpenProjects().Count(), 0);
+
+  NCommon::NMemoryFile f(0, 4096);
+  kovtest::Fill(f, Bytes(b.begin(), b.begin() + 40));
+  DStream s(f);
+  DProjectPic q("u", false);
+  kovtest::BoxWatch watch;
+  kovtest::WatchForBox(&watch);
+  EXPECT_FALSE(LoadProjectFile(&owner, &q, s, "Буфер обмена"));
+  kovtest::JoinBoxWatch();
+  EXPECT_EQ(watch.text, "Не могу прочитать файл \"Буфер обмена\"!");
+}
+
+TEST_F(ProjectFiles, AnotherModelErrorShowsItsOwnText) {
+  Bytes b = Written("a.kvp");
+  b[0] = 99;  // an unknown version
+  const char* expected = nullptr;
+  bool fileError = false;
+  {
+    NCommon::NMemoryFile f(0, 4096);
+    kovtest::Fill(f, b);
+    DStream s(f);
+    DProjectPic direct("u", false);
+    try {
+      direct.Load(s);
+    } catch (const NCommon::FileError&) {
+      fileError = true;
+    } catch (const NCommon::NError& e) {
+      expected = e.text;
+    }
+  }
+  ASSERT_FALSE(fileError);
+  ASSERT_NE(expected, nullptr);
+  NCommon::NMemoryFile f(0, 4096);
+  kovtest::Fill(f, b);
+  DStream s(f);
+  DProjectPic q("u", false);
+  kovtest::BoxWatch watch;
+  kovtest::WatchForBox(&watch);
+  EXPECT_FALSE(LoadProjectFile(&owner, &q, s, "x.kvp"));
+  kovtest::JoinBoxWatch();
+  EXPECT_EQ(watch.text, expected);
+}
+
+TEST_F(ProjectFiles, SavingIntoAMissingFolderThrowsAndKeepsTheCursor) {
+  DProjectPic p("u", false);
+  EXPECT_NERROR_AS(NCommon::FileError, SaveProjectFile(&p, (folder + "нет\\a.kvp").c_str()), NWFile::errOpen,
+                   "winfile");
+  EXPECT_EQ(GetCursor(), arrow);
+}
+
+}  // namespace

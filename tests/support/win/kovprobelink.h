@@ -1,0 +1,68 @@
+// The driver's side of the probe plug-in (kovprobe.dll) inside a running program.
+//
+// A request is a Windows-1251 text "<name> <argument text>"; the probe takes it at
+// once (Send never waits for it to run) and runs it on the host's GUI thread,
+// where it may open a modal dialog or box that the test then answers; the reply
+// arrives when the request has ended. Requests of the probe:
+//   "ping"        the id of the thread it ran on (decimal)
+//   "windows"     class, id and text of the process's windows (the form of WindowList)
+//   "box <text>"  a MessageBoxA with the text (caption "kovprobe") owned by the
+//                 host's frame; replies the id of the button that closed it
+// A failed or unknown request replies "error: ...".
+//
+// Replies come to a hidden window on a thread of the link's own, so they arrive
+// while the test's thread is busy or blocked.
+#ifndef KOVREL_TEST_KOVPROBELINK_H
+#define KOVREL_TEST_KOVPROBELINK_H
+
+#include <windows.h>
+
+#include <condition_variable>
+#include <map>
+#include <mutex>
+#include <string>
+#include <thread>
+
+namespace kovtest {
+
+// The window class of the probe's request window.
+constexpr const char* probeWindowClass = "KovProbeWindow";
+
+class ProbeLink {
+ public:
+  ProbeLink();
+  ~ProbeLink();
+  ProbeLink(const ProbeLink&) = delete;
+  ProbeLink& operator=(const ProbeLink&) = delete;
+
+  // Waits up to ms for the probe window of process pid; false when none shows.
+  bool Connect(DWORD pid, int ms = 10000);
+  bool Connected() const { return probe != nullptr; }
+  HWND ProbeWindow() const { return probe; }
+
+  // Hands a request over and returns its id; 0 when it could not be handed over.
+  int Send(const std::string& request);
+  // True once the reply of request id has arrived (it is kept until taken).
+  bool HasReply(int id);
+  // Waits up to ms for the reply of request id and takes it; false on timeout.
+  bool WaitReply(int id, int ms, std::string* reply);
+  // Send and WaitReply; on failure a test failure is added and "" returned.
+  std::string Request(const std::string& request, int ms = 10000);
+
+ private:
+  static LRESULT CALLBACK ReplyProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);
+  void Loop();
+
+  HWND probe = nullptr;
+  HWND replyWindow = nullptr;
+  int nextId = 1;
+  std::thread thread;
+  std::mutex mutex;
+  std::condition_variable arrived;
+  std::map<int, std::string> replies;
+  bool ready = false;
+};
+
+}  // namespace kovtest
+
+#endif
