@@ -40,6 +40,16 @@ void GetSnap(DSnapInfo& snap, DOwnerPic* document) {
   document->ForEach(it);
 }
 
+DSnapInfo SmartSnap(DOwnerPic* document, DPoint pointer, DPoint excluded, int32_t kinds) {
+  DSnapInfo snap;
+  snap.cursor = pointer;
+  snap.found = pointer;
+  snap.excluded = excluded;
+  snap.mask = kinds;
+  GetSnap(snap, document);
+  return snap;
+}
+
 bool IsLayerActive(int layer) {
   if (layer < 0 || layer >= DLayerManager::man.Count()) return false;
   return (DLayerManager::man.GetLayer(layer)->GetState() & DLayer::active) != 0;
