@@ -7,6 +7,7 @@
 #include <string>
 
 #include "NHHelpSystem.h"
+#include "kovprobelink.h"
 #include "kovwintest.h"
 #include "userconfig.h"
 #include "wdcoord.h"
@@ -37,6 +38,15 @@ RECT ChildRect(HWND w) {
   GetWindowRect(w, &r);
   MapWindowPoints(nullptr, GetParent(w), reinterpret_cast<POINT*>(&r), 2);
   return r;
+}
+
+// A probe request to this very process: its window is on our thread, so we pump.
+std::string Ask(kovtest::ProbeLink& link, const std::string& request) {
+  int id = link.Send(request);
+  if (!id) return "not sent";
+  for (int i = 0; i < 250 && !link.HasReply(id); ++i) kovtest::PumpMessages(20);
+  std::string reply;
+  return link.WaitReply(id, 0, &reply) ? reply : "no reply";
 }
 
 }  // namespace
@@ -126,9 +136,43 @@ TEST(WFrameHelp, HelpWindowLinksGuidePaneAndBottomBar) {
   EXPECT_EQ(r.bottom, client.bottom - 4);
   kovtest::SaveScreenshot(h, "help_frame");
 
+  // The probe's requests of the frame, with this test program as their host.
+  HMODULE probe = LoadLibraryA((folder + "kovprobe.dll").c_str());
+  ASSERT_TRUE(probe);
+  using Entry = void (*)(NModule*, NCommon::NPointerVector<DBMaster>&);
+  reinterpret_cast<Entry>(reinterpret_cast<void*>(GetProcAddress(probe, "DGetLibraryInfo")))(nullptr,
+                                                                                            frame->masters);
+  {
+    kovtest::ProbeLink link;
+    ASSERT_TRUE(link.Connect(GetCurrentProcessId(), 2000));
+    const std::string caption = "Система помощи Kovrel V10 B061 - ";
+    const struct {
+      const char* request;
+      std::string reply;
+    } cases[] = {
+        {"helptopic WDApplet", caption + "WDApplet.htm\t" + folder + "help\\WDApplet.htm\t0\t0"},
+        {"helpnumber 3", caption + "Contens.htm\t" + folder + "help\\Contens.htm\t1\t0"},
+        {"translatelink abc", "abc.htm"},
+        {"translatelink a.htm", "a.htm"},
+        {"translatelink x#y", "x#y"},
+        {"translatelink (null)", "(null)"},
+        {"followlink Gxyz", "(null)"},
+        {"followlink CFind.htm", "CFind.htm"},
+        {"followlink Guider", "(null)"},
+        {"guidepage", folder + "help\\guider\\Guider.htm"},
+        {"coordinates 2.25 -7 1000", "ok"},
+        {"helpwindow", caption + "Contens.htm\t" + folder + "help\\Contens.htm\t1\t1"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(Ask(link, c.request), c.reply) << c.request;
+    EXPECT_EQ(kovtest::WindowText(GetDlgItem(coord, 567)), "2.25");
+    EXPECT_EQ(kovtest::WindowText(GetDlgItem(coord, 568)), "-7");
+    EXPECT_EQ(kovtest::WindowText(GetDlgItem(coord, 569)), "1000");
+  }
+
   SendMessageA(h, WM_CLOSE, 0, 0);
   EXPECT_FALSE(IsWindow(h));
   EXPECT_FALSE(IsWindow(window));
   EXPECT_FALSE(program.GetHelpSystem());
   DeleteFileA(profile.c_str());
+  FreeLibrary(probe);
 }
