@@ -7,6 +7,7 @@
 #include <string>
 
 #include "NHHelpSystem.h"
+#include "dautomation.h"
 #include "kovprobelink.h"
 #include "kovwintest.h"
 #include "userconfig.h"
@@ -168,6 +169,10 @@ TEST(WFrameHelp, HelpWindowLinksGuidePaneAndBottomBar) {
     EXPECT_EQ(kovtest::WindowText(GetDlgItem(coord, 568)), "-7");
     EXPECT_EQ(kovtest::WindowText(GetDlgItem(coord, 569)), "1000");
   }
+  // The modes' hints: a null page changes nothing.
+  ShowGuideHint("GuidFirst");
+  ShowGuideHint(nullptr);
+  EXPECT_STREQ(frame->GetGuider()->object->name, (folder + "help\\guider\\GuidFirst.htm").c_str());
 
   SendMessageA(h, WM_CLOSE, 0, 0);
   EXPECT_FALSE(IsWindow(h));
