@@ -41,6 +41,18 @@ RECT ChildRect(HWND w) {
   return r;
 }
 
+WNDPROC original = nullptr;
+int spied = 0;
+
+LRESULT CALLBACK Spy(HWND w, UINT msg, WPARAM wParam, LPARAM lParam) {
+  try {
+    if (msg == WM_COMMAND && wParam == 103 && lParam == 0) ++spied;
+    return CallWindowProcA(original, w, msg, wParam, lParam);
+  } catch (...) {
+    return 0;
+  }
+}
+
 // A probe request to this very process: its window is on our thread, so we pump.
 std::string Ask(kovtest::ProbeLink& link, const std::string& request) {
   int id = link.Send(request);
@@ -76,6 +88,12 @@ TEST(WFrameHelp, HelpWindowLinksGuidePaneAndBottomBar) {
   EXPECT_EQ(kovtest::WindowText(GetDlgItem(coord, 567)), "1.5");
   EXPECT_EQ(kovtest::WindowText(GetDlgItem(coord, 568)), "-2");
   EXPECT_EQ(kovtest::WindowText(GetDlgItem(coord, 569)), "0");
+  // Button 570 asks the frame for coordinates: command 103.
+  spied = 0;
+  original = reinterpret_cast<WNDPROC>(SetWindowLongPtrA(h, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(Spy)));
+  SendMessageA(coord, WM_COMMAND, MAKEWPARAM(570, BN_CLICKED), reinterpret_cast<LPARAM>(GetDlgItem(coord, 570)));
+  SetWindowLongPtrA(h, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(original));
+  EXPECT_EQ(spied, 1);
   HWND message = frame->GetMessageLine()->GetHWND();
   HWND line = GetDlgItem(message, WDMessage::textId);
   SendMessageA(h, WM_MENUSELECT, MAKEWPARAM(165, MF_STRING), 0);
@@ -105,8 +123,14 @@ TEST(WFrameHelp, HelpWindowLinksGuidePaneAndBottomBar) {
   EXPECT_TRUE(help->PageFound());
   frame->MinimizeHelp();
   EXPECT_TRUE(IsIconic(window));
-  // Command 165 brings it back with the index.
+  // Closed by the user, it comes anew with command 165 and the index.
+  SendMessageA(window, WM_CLOSE, 0, 0);
+  EXPECT_FALSE(IsWindow(window));
+  EXPECT_FALSE(help->GetWindow());
+  frame->MinimizeHelp();
   SendMessageA(h, WM_COMMAND, 165, 0);
+  window = help->GetWindow();
+  ASSERT_TRUE(window);
   EXPECT_FALSE(IsIconic(window));
   EXPECT_EQ(kovtest::WindowText(window), "Система помощи Kovrel V10 B061 - CFind.htm");
 
