@@ -65,6 +65,17 @@ RECT ChildRect(HWND w) {
   return r;
 }
 
+std::string FileBytes(const std::string& path) {
+  std::string bytes;
+  HANDLE h = CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
+  if (h == INVALID_HANDLE_VALUE) return bytes;
+  char buf[65536];
+  DWORD n = 0;
+  while (ReadFile(h, buf, sizeof buf, &n, nullptr) && n) bytes.append(buf, n);
+  CloseHandle(h);
+  return bytes;
+}
+
 int Width(HWND w) {
   RECT r = {};
   GetWindowRect(w, &r);
@@ -138,4 +149,29 @@ TEST(KovrelBottomBar, ButtonsCoordinatesMessageLineAndHelp) {
 
   EXPECT_EQ(d.Close(), 0);
   EXPECT_FALSE(IsWindow(help));
+}
+
+// Needs the plug-in host (the probe is loaded from "tools.cfg"): enable it with
+// LoadPlugins. The empty line after the final line break is the last status text.
+TEST(KovrelBottomBar, DISABLED_StatusTextOfLoadingAndProbeRequests) {
+  Driver d("bottombar_probe");
+  kovtest::Scenario s = Kovrel();
+  s.files = {{"kovprobe.dll", FileBytes(kovtest::BuiltProgram("kovprobe.dll"))}};
+  ASSERT_FALSE(s.files[0].bytes.empty());
+  s.tools = {"kovprobe.dll"};
+  ASSERT_TRUE(d.Start(s));
+  HWND frame = d.WaitMainWindow();
+  ASSERT_TRUE(frame);
+  EXPECT_EQ(kovtest::RemoteText(kovtest::ChildByIds(frame, {21, 565})), "Загружается: " + d.Folder());
+  EXPECT_EQ(d.Probe().Request("coordinates 1.5 -2 0"), "ok");
+  HWND coord = kovtest::ChildByIds(frame, {20});
+  EXPECT_EQ(kovtest::RemoteText(kovtest::ChildByIds(coord, {567})), "1.5");
+  EXPECT_EQ(kovtest::RemoteText(kovtest::ChildByIds(coord, {568})), "-2");
+  EXPECT_EQ(kovtest::RemoteText(kovtest::ChildByIds(coord, {569})), "0");
+  EXPECT_EQ(d.Probe().Request("helpnumber 1"),
+            helpTitle + "Contens.htm\t" + d.Folder() + "help\\Contens.htm\t1\t0");
+  EXPECT_EQ(d.Probe().Request("translatelink abc"), "abc.htm");
+  EXPECT_EQ(d.Probe().Request("followlink GuidFirst.htm"), "(null)");
+  EXPECT_EQ(d.Probe().Request("guidepage"), d.Folder() + "help\\guider\\GuidFirst.htm");
+  EXPECT_EQ(d.Close(), 0);
 }
