@@ -193,21 +193,21 @@ def tool_bitmaps():
     frame(img, 3, 6, 10, 9, YELLOW, BROWN)
     frame(img, 3, 8, 18, 19, YELLOW, BROWN)
     for y in range(11, 20):
-        line(img, 6 + (19 - y) // 3, y, 21 - (19 - y) // 3, y, (0xF8, 0xE0, 0x80))
-    line(img, 6, 11, 21, 11, BROWN)
-    line(img, 14, 3, 20, 3, BLUE, 2)
-    line(img, 20, 3, 20, 7, BLUE, 2)
+        line(img, 6 + (19 - y) // 3, y, 20 - (19 - y) // 3, y, (0xF8, 0xE0, 0x80))
+    line(img, 6, 11, 20, 11, BROWN)
+    line(img, 13, 3, 18, 3, BLUE, 2)
+    line(img, 18, 3, 18, 7, BLUE, 2)
     out[101] = img
     img = canvas(24, 24, FACE)  # 102 new project: a clean sheet
-    page(img, 5, 2, 18, 21)
+    page(img, 5, 3, 18, 20)
     out[102] = img
     img = canvas(24, 24, FACE)  # 104 exit: a door and an arrow out
-    frame(img, 4, 2, 13, 21, BROWN)
+    frame(img, 4, 3, 13, 20, BROWN)
     rect(img, 11, 11, 11, 12, YELLOW)
-    line(img, 14, 11, 21, 11, GREEN, 1)
-    line(img, 14, 12, 21, 12, GREEN, 1)
-    line(img, 18, 8, 21, 11, GREEN, 1)
-    line(img, 18, 15, 21, 12, GREEN, 1)
+    line(img, 14, 11, 20, 11, GREEN, 1)
+    line(img, 14, 12, 20, 12, GREEN, 1)
+    line(img, 17, 8, 20, 11, GREEN, 1)
+    line(img, 17, 15, 20, 12, GREEN, 1)
     out[104] = img
     img = canvas(24, 24, FACE)  # 116 save: a diskette
     frame(img, 3, 3, 20, 20, BLUE)
@@ -216,30 +216,30 @@ def tool_bitmaps():
     rect(img, 13, 14, 14, 18, INK)
     out[116] = img
     img = canvas(24, 24, FACE)  # 122 copy: two sheets
-    page(img, 2, 2, 13, 15)
-    page(img, 9, 8, 20, 21)
+    page(img, 3, 3, 13, 15)
+    page(img, 9, 8, 20, 20)
     out[122] = img
     img = canvas(24, 24, FACE)  # 123 cut: scissors
-    line(img, 8, 2, 14, 14, INK, 2)
-    line(img, 15, 2, 9, 14, INK, 2)
+    line(img, 8, 3, 14, 14, INK, 2)
+    line(img, 15, 3, 9, 14, INK, 2)
     for cx in (7, 16):
         frame(img, cx - 3, 14, cx + 3, 20, FACE, RED)
         rect(img, cx - 2, 15, cx + 2, 19, RED)
         rect(img, cx - 1, 16, cx + 1, 18, FACE)
     out[123] = img
     img = canvas(24, 24, FACE)  # 124 paste: a clipboard and a sheet
-    frame(img, 2, 4, 15, 21, BROWN)
-    frame(img, 6, 2, 11, 5, GREY)
-    page(img, 9, 9, 21, 22)
+    frame(img, 3, 4, 15, 20, BROWN)
+    frame(img, 6, 3, 11, 5, GREY)
+    page(img, 9, 9, 20, 20)
     out[124] = img
     img = canvas(24, 24, FACE)  # 126 delete: a red cross
     line(img, 4, 4, 18, 18, RED, 3)
     line(img, 18, 4, 4, 18, RED, 3)
     out[126] = img
     img = canvas(24, 24, FACE)  # 131 new element: a sheet with a green plus
-    page(img, 3, 2, 15, 19)
-    rect(img, 14, 13, 16, 22, GREEN)
-    rect(img, 11, 16, 19, 18, GREEN)
+    page(img, 3, 3, 15, 19)
+    rect(img, 15, 12, 17, 20, GREEN)
+    rect(img, 12, 15, 20, 17, GREEN)
     out[131] = img
     img = canvas(24, 24, FACE)  # 133 rename: a pencil over a line of text
     rect(img, 3, 19, 20, 19, INK)
@@ -251,21 +251,24 @@ def tool_bitmaps():
     img = canvas(24, 24, FACE)  # 164 context help: a question mark
     question = [
         "  ######  ",
-        " ##    ## ",
-        " ##    ## ",
-        "       ## ",
-        "      ##  ",
-        "     ##   ",
-        "    ##    ",
-        "    ##    ",
+        " ######## ",
+        "###    ###",
+        "###    ###",
+        "       ###",
+        "      ### ",
+        "     ###  ",
+        "    ###   ",
+        "    ###   ",
+        "    ###   ",
         "          ",
-        "    ##    ",
-        "    ##    ",
+        "          ",
+        "    ###   ",
+        "    ###   ",
     ]
     for y, row in enumerate(question):
         for x, ch in enumerate(row):
             if ch == '#':
-                rect(img, 5 + x * 1, 2 + y * 2 - 0, 5 + x * 1, 3 + y * 2, BLUE)
+                img[4 + y][7 + x] = BLUE
     out[164] = img
     return out
 
