@@ -8,6 +8,7 @@
 #include <commctrl.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -376,7 +377,30 @@ TEST_F(ProjectCommands, SaveCloseTreeAndHiding) {
   EXPECT_STREQ(one->GetName(), "Обзор");
   EXPECT_EQ(w->projects.FindObject("Обзор"), one);
   EXPECT_EQ(w->projects.FindObject("Нет такого"), nullptr);
+  // A document leaving the project takes its item along.
+  second.project->Remove(two);
+  DBasePic::Dispose(two);
+  EXPECT_EQ(Children(tree, texts), (std::vector<std::string>{"Обзор"}));
   second.project->modified = 0;
+
+  // A right click on the tree tracks the first popup of menu 6.
+  {
+    std::atomic<int> items{-1};
+    std::thread closer([&] {
+      for (int i = 0; i < 250; ++i, Sleep(20)) {
+        HWND popup = kovtest::FindOwnWindow("#32768", 0);
+        if (!popup) continue;
+        HMENU m = reinterpret_cast<HMENU>(SendMessageA(popup, MN_GETHMENU, 0, 0));
+        items = m ? GetMenuItemCount(m) : 0;
+        PostMessageA(popup, WM_KEYDOWN, VK_ESCAPE, 0);
+        return;
+      }
+    });
+    NMHDR click = {tree, 2, static_cast<UINT>(NM_RCLICK)};
+    SendMessageA(w->GetHWND(), WM_NOTIFY, 2, reinterpret_cast<LPARAM>(&click));
+    closer.join();
+    EXPECT_EQ(items, 13);
+  }
 
   // Paste is offered only for data that holds a document.
   UINT format = RegisterClipboardFormatA("KOVREL_Clipboard");
@@ -450,10 +474,25 @@ TEST_F(ProjectCommands, SaveCloseTreeAndHiding) {
   w->projects[0].project->modified = 0;
 
   // Three projects at the close: the recent paths list them last first; the pane
-  // hidden at the close stays hidden.
-  ASSERT_TRUE(w->OpenProject((dir + "c.kvp").c_str()));
+  // hidden at the close stays hidden. Open takes its folder as the work folder.
+  profile->shell.workFolder = "";
+  Command(101, {{"Открыть файл.", dir + "c.kvp", 0}});
+  ASSERT_EQ(w->projects.Count(), 2);
+  EXPECT_STREQ(profile->shell.workFolder.Text(), dir.c_str());
   ASSERT_TRUE(w->OpenProject((dir + "d.kvp").c_str()));
+  EXPECT_EQ(kovtest::WindowText(h), "Kovrel V10 B061 [d.kvp]");
+  // The combo box and the master window's tabs switch projects.
+  HWND combo = w->comboBox->GetHWND();
+  SendMessageA(combo, CB_SETCURSEL, 1, 0);
+  SendMessageA(w->GetHWND(), WM_COMMAND, MAKEWPARAM(1, CBN_SELCHANGE), reinterpret_cast<LPARAM>(combo));
+  EXPECT_EQ(w->current, 1);
+  EXPECT_EQ(kovtest::WindowText(h), "Kovrel V10 B061 [c.kvp]");
+  EXPECT_TRUE(IsWindowVisible(w->projects[1].tree->GetHWND()));
+  EXPECT_FALSE(IsWindowVisible(w->projects[2].tree->GetHWND()));
+  w->SetCurrentProject(w->projects[2].project);
   EXPECT_EQ(w->current, 2);
+  EXPECT_EQ(SendMessageA(combo, CB_GETCURSEL, 0, 0), 2);
+  EXPECT_EQ(kovtest::WindowText(h), "Kovrel V10 B061 [d.kvp]");
   SendMessageA(h, WM_COMMAND, 212, 0);
   SendMessageA(h, WM_CLOSE, 0, 0);
   EXPECT_FALSE(IsWindow(h));
