@@ -55,11 +55,11 @@ const char* const anyUser = "Любой пользователь.profile";
 
 // The tool bar of the project commands; the bitmaps are the command ids.
 const int separator = NToolButton::styleSeparator;
-const int button = 0x500;
-const NToolButtonInfo toolButtons[15] = {{0, separator},   {102, button}, {101, button}, {116, button},
-                                         {104, button},    {0, separator}, {123, button}, {122, button},
-                                         {124, button},    {126, button}, {0, separator}, {131, button},
-                                         {133, button},    {0, separator}, {164, button}};
+const int toolButton = 0x500;
+const NToolButtonInfo toolButtons[15] = {
+    {0, separator},    {102, toolButton}, {101, toolButton}, {116, toolButton}, {104, toolButton},
+    {0, separator},    {123, toolButton}, {122, toolButton}, {124, toolButton}, {126, toolButton},
+    {0, separator},    {131, toolButton}, {133, toolButton}, {0, separator},    {164, toolButton}};
 // Child ids of the bar and of its buttons in the frame.
 const int toolBarId = 10;
 const int toolButtonsId = 11;
