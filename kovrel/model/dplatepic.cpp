@@ -16,7 +16,7 @@ int DPlatePic::netIndexFrom = 32;
 // holds has no entry.
 struct DPlatePic::NetIndex {
   std::unordered_map<uint64_t, uint32_t> first;
-  int count = 0;   // nets the index knows: any other count means it is stale
+  int count = 0;        // nets the index knows: any other count means it is stale
   bool twins = false;  // a name was held twice: a removal rebuilds
 
   static uint64_t Key(const char* name) {

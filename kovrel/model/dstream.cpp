@@ -30,7 +30,8 @@ void FreeLoose(DBasePic* object) {
 }  // namespace
 
 DStream::DStream(NCommon::NFile& f)
-    : file(&f), table(tableStep, tableStep, false), version(11), states(tableStep, tableStep), depth(0), unindexed(false) {
+    : file(&f), table(tableStep, tableStep, false), version(11), states(tableStep, tableStep), depth(0),
+      unindexed(false) {
   table.Add(nullptr);
   states.Add(esDone);
 }
