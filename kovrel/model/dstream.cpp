@@ -30,7 +30,7 @@ void FreeLoose(DBasePic* object) {
 }  // namespace
 
 DStream::DStream(NCommon::NFile& f)
-    : file(&f), table(tableStep, tableStep, false), version(11), states(tableStep, tableStep), depth(0) {
+    : file(&f), table(tableStep, tableStep, false), version(11), blankAllowed(0), states(tableStep, tableStep), depth(0) {
   table.Add(nullptr);
   states.Add(esDone);
 }
@@ -61,6 +61,11 @@ void DStream::ClearEntry(int index) {
   bySerial.Remove(object->GetSerial(), index);
   table.data[index] = nullptr;
   states.data[index] = esBlank;
+}
+
+void DStream::DropEntry(DBasePic* object) {
+  int found = bySerial.Find(object->GetSerial());
+  if (found > 0 && found < table.Count() && table.data[found] == object) ClearEntry(found);
 }
 
 int DStream::MapVersion10(int old, int ownerType) {
@@ -195,6 +200,7 @@ DBasePic* DStream::ReadObject10(DOwnerPic* owner) {
 }
 
 void DStream::EndRead(unsigned allowedBlank) {
+  allowedBlank |= blankAllowed;
   for (int i = 1; i < table.Count(); ++i)
     if (table[i] && states[i] == esBlank && !(table[i]->GetClass() & allowedBlank)) {
       FreeBlanks();
