@@ -2,6 +2,8 @@
 
 #include "clipstream.h"
 
+#include <utility>
+
 using NCommon::NError;
 
 namespace {
@@ -13,6 +15,12 @@ unsigned PastedClass(DGraphObjectPic* object) {
   if (object->GetObjType() == otSymPin) bits |= ocSymPin;
   if (object->GetObjType() == otPrtPin) bits |= ocPrtPin;
   return bits;
+}
+
+int Clamp(double v) {
+  if (v > 2147483647.0) return 2147483647;
+  if (v < -2147483648.0) return -2147483647 - 1;
+  return static_cast<int>(v);
 }
 
 }  // namespace
@@ -40,6 +48,36 @@ void DSelectionClip::Write(NCommon::NFile& file, DSelectorPic& selection, DOwner
 bool DSelectionClip::Fits(unsigned mask, DOwnerPic& document) {
   auto* container = dynamic_cast<DContainerPic*>(&document);
   return container && (mask & ~container->GetChildClasses()) == 0;
+}
+
+DSelectionClip::Picture DSelectionClip::PictureOf(const DRect& rect, double scale) {
+  Picture p;
+  // In doubles: a rectangle near the int32 limits must not overflow.
+  double x1 = rect.x1, y1 = rect.y1, x2 = rect.x2, y2 = rect.y2;
+  if (x1 > x2) std::swap(x1, x2);
+  if (y1 > y2) std::swap(y1, y2);
+  x1 -= pictureMargin;
+  y1 -= pictureMargin;
+  x2 += pictureMargin;
+  y2 += pictureMargin;
+  p.area = DRect();
+  p.area.x1 = Clamp(x1);
+  p.area.y1 = Clamp(y1);
+  p.area.x2 = Clamp(x2);
+  p.area.y2 = Clamp(y2);
+  p.scale = scale > 0 ? scale : 1;
+  double w = (x2 - x1) / p.scale + 10, h = (y2 - y1) / p.scale + 10;
+  double longer = w > h ? w : h;
+  if (longer > maxPicture) {
+    // The margin of 10 pixels stays; the drawing shrinks into the rest.
+    double grow = (longer - 10) / (maxPicture - 10);
+    p.scale *= grow;
+    w = (x2 - x1) / p.scale + 10;
+    h = (y2 - y1) / p.scale + 10;
+  }
+  p.width = static_cast<int>(w < maxPicture ? w : maxPicture);
+  p.height = static_cast<int>(h < maxPicture ? h : maxPicture);
+  return p;
 }
 
 bool DSelectionClip::LoadProject(DProjectPic& target, DStream& stream) {

@@ -36,6 +36,18 @@ class KOV_EXPORT DSelectionClip {
   // project's objects.
   DSelectorPic* Selection() { return selection.get(); }
 
+  // The picture that goes beside the block: the selection's rectangle grown
+  // by 10 world units each side, trunc(w / scale + 10) by trunc(h / scale + 10)
+  // pixels at the window's scale (world units per pixel). A longer side beyond
+  // maxPicture is drawn coarser (scale grows) so that it is maxPicture.
+  enum { maxPicture = 4096, pictureMargin = 10 };
+  struct Picture {
+    DRect area;
+    double scale;
+    int width, height;
+  };
+  static Picture PictureOf(const DRect& rect, double scale);
+
   static const char* const misfitText;
 
  private:

@@ -167,3 +167,29 @@ TEST_F(DSelectionClipTest, DamagedAndMisfittingBlocksFailCleanly) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(DSelectionClipPicture, SizeAtTheWindowScaleCappedAtTheLongerSide) {
+  struct Case {
+    DRect rect;
+    double scale;
+    int width, height;
+  } cases[] = {
+      {{0, 0, 980, 480}, 10, 110, 60},
+      {{-10, -10, -10, -10}, 1, 30, 30},
+      {{0, 0, 1000000, 500000}, 1, 4096, 2053},
+      {{0, 0, 200, 5000000}, 2, 10, 4096},
+      {{-2147483647, -2147483647, 2147483647, 2147483647}, 0.5, 4096, 4096},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.rect.x2);
+    DSelectionClip::Picture p = DSelectionClip::PictureOf(c.rect, c.scale);
+    EXPECT_EQ(p.width, c.width);
+    EXPECT_EQ(p.height, c.height);
+    EXPECT_GE(p.scale, c.scale);
+    EXPECT_EQ(p.area.x1, c.rect.x1 == -2147483647 ? -2147483647 - 1 : c.rect.x1 - 10);
+  }
+}
+
+}  // namespace
