@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "clipstream.h"
+#include "dnetcopyiterator.h"
 #include "dselectionclip.h"
 #include "selecttest.h"
 
@@ -94,6 +95,60 @@ TEST_F(DSelectionClipTest, TwoLinesOfASymbolGoIntoASheet) {
   }
   EXPECT_EQ(pasted->At(0)->GetOverRect().x2 + pasted->At(1)->GetOverRect().x2, 300 + 200);
   pasted.reset();
+}
+
+// A select mode whose clipboard is a string holding the block.
+class ClipSelectMode : public DSelectMode {
+ public:
+  using DSelectMode::DSelectMode;
+  DCopyIterator* CreateCopyIterator(DSelectorPic& target, int dx, int dy) override {
+    return new DNetCopyIterator(target, document, DPoint(dx, dy));
+  }
+  void CopyClipboard() override {
+    NCommon::NMemoryFile file(0, 4096);
+    DSelectionClip::Write(file, selection, document);
+    clipboard.assign(file.Data(), file.Length());
+  }
+  bool PasteClipboard() override {
+    NCommon::NMemoryFile file(0, 4096);
+    file.Write(clipboard.data(), static_cast<int>(clipboard.size()));
+    file.Seek(0, 0);
+    DSelectionClip clip;
+    if (clip.Read(file, *document) != DSelectionClip::Pasted) return false;
+    copySource = clip.TakeSelection();
+    pasteProject = clip.TakeProject();
+    return true;
+  }
+  std::string clipboard;
+};
+
+TEST_F(DSelectionClipTest, CopyPasteAndClickPlaceTheCopiesUnselected) {
+  Line("L", DPoint(1260, -1260), DPoint(2000, -1260));
+  Wire("W", "XN5", DPoint(1260, 0), DPoint(2000, 0));
+  kovtest::FakeViewer window;
+  window.document = sheet;
+  window.grid = DPoint(250, 250);
+  auto* clipMode = new ClipSelectMode(&window, sheet);
+  window.SetSelectMode(clipMode);
+  clipMode->SelectAll();
+  clipMode->KeyCommand(DK_COPY, context);
+  ASSERT_FALSE(clipMode->clipboard.empty());
+  for (int round = 1; round <= 2; ++round) {
+    SCOPED_TRACE(round);
+    clipMode->KeyCommand(DK_PASTE, context);
+    ASSERT_EQ(clipMode->state, DSelectMode::stPaste);
+    EXPECT_EQ(clipMode->first, DPoint(1250, -1250));
+    clipMode->MovePoint(DPoint(1250, 750), context);
+    clipMode->EnterPoint(DPoint(1250, 750 * round), context);
+    EXPECT_EQ(clipMode->state, DSelectMode::stNone);
+    EXPECT_EQ(clipMode->selection.Count(), 0);
+    EXPECT_EQ(clipMode->copySource, nullptr);
+    EXPECT_EQ(clipMode->pasteProject, nullptr);
+    EXPECT_EQ(sheet->graphics.Count(), 1 + round);
+    EXPECT_EQ(sheet->graphics[round]->GetOverRect().y1, -1260 + 2000 + 750 * (round - 1));
+    EXPECT_EQ(sheet->nets.Count(), 1 + round);
+  }
+  EXPECT_EQ(ActionName(), "Вставка из кармана");
 }
 
 TEST_F(DSelectionClipTest, DamagedAndMisfittingBlocksFailCleanly) {
