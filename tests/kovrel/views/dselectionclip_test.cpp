@@ -219,6 +219,13 @@ TEST_F(DSelectionClipTest, DamagedAndMisfittingBlocksFailCleanly) {
   notASet[at] = static_cast<char>(otSymbol);
   DSelectionClip clip;
   EXPECT_EQ(Paste(notASet, *sheet, clip), -2);
+  // A load that reported its own failure keeps nothing either.
+  struct Refusing : DSelectionClip {
+    bool LoadProject(DProjectPic&, DStream&) override { return false; }
+  } refusing;
+  EXPECT_EQ(Paste(good, *sheet, refusing), -3);
+  EXPECT_EQ(refusing.Selection(), nullptr);
+  EXPECT_EQ(refusing.TakeProject(), nullptr);
 }
 
 }  // namespace
