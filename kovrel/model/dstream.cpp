@@ -30,8 +30,8 @@ void FreeLoose(DBasePic* object) {
 }  // namespace
 
 DStream::DStream(NCommon::NFile& f)
-    : file(&f), table(tableStep, tableStep, false), version(11), states(tableStep, tableStep), depth(0),
-      unindexed(false) {
+    : file(&f), table(tableStep, tableStep, false), version(11), blankAllowed(0), states(tableStep, tableStep),
+      depth(0), unindexed(false) {
   table.Add(nullptr);
   states.Add(esDone);
 }
@@ -69,6 +69,11 @@ void DStream::ClearEntry(int index) {
   bySerial.Remove(object->GetSerial(), index);
   table.data[index] = nullptr;
   states.data[index] = esBlank;
+}
+
+void DStream::DropEntry(DBasePic* object) {
+  int found = bySerial.Find(object->GetSerial());
+  if (found > 0 && found < table.Count() && table.data[found] == object) ClearEntry(found);
 }
 
 int DStream::MapVersion10(int old, int ownerType) {
@@ -208,6 +213,7 @@ DBasePic* DStream::ReadObject10(DOwnerPic* owner) {
 }
 
 void DStream::EndRead(unsigned allowedBlank) {
+  allowedBlank |= blankAllowed;
   for (int i = 1; i < table.Count(); ++i)
     if (table[i] && states[i] == esBlank && !(table[i]->GetClass() & allowedBlank)) {
       FreeBlanks();

@@ -75,6 +75,13 @@ class KOV_EXPORT DStream {
   // Format version (10 or 11), set by the caller before anything is read or
   // written; 11 until then.
   int version;
+  // Class bits of blanks that every EndRead of this stream lets pass (a stream
+  // whose last record fills what the loads before it only named); 0 by default.
+  unsigned blankAllowed;
+
+ protected:
+  // Takes a read object out of the table before a subclass frees it.
+  void DropEntry(DBasePic* object);
 
  private:
   enum EntryState : uint8_t { esBlank = 0, esReading = 1, esDone = 2 };
