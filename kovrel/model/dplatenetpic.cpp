@@ -177,6 +177,17 @@ void DPlateNetPic::DeletePinPoint(DPrtImpPic* part, int pin) {
   if (IsEmpty()) Destroy();
 }
 
+void DPlateNetPic::DeletePinPointsOf(DPrtImpPic* part) {
+  DDestroyGuard guard;
+  bool any = false;
+  for (int i = pinPoints.Count() - 1; i >= 0; --i)
+    if (pinPoints[i].part == part) {
+      pinPoints.Delete(i);
+      any = true;
+    }
+  if (any && IsEmpty()) Destroy();
+}
+
 void DPlateNetPic::MoveTo(const char* newName) {
   DDestroyGuard guard;
   DPlatePic* plate = dynamic_cast<DPlatePic*>(owner);

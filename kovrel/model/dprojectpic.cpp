@@ -381,6 +381,8 @@ void DProjectPic::Save(int version, DStream& stream) {
   DLayerManager::man.WriteLayers(stream);
   DFontManager::man.WriteFonts(stream);
   Write(stream);
+  // Before the caller closes the file: a failed save leaves the old file as it was.
+  stream.EndWrite();
   modified = 0;
 }
 

@@ -43,6 +43,24 @@ class V10Section : public DownIterator {
   DSymImpPic* found;
 };
 
+// The pin point of a connected pin in the board's net of its name, made when missing.
+void AddPinPoint(DPlatePic& board, DPrtImpPic* part, int index) {
+  const char* name = part->pins[index].net;
+  DPlateNetPic* boardNet = board.GetNet(name);
+  if (!boardNet) {
+    DPlateNetPic* fresh = new DPlateNetPic(name);
+    try {
+      board.Insert(fresh);
+    } catch (...) {
+      DVectorIO::Discard(fresh);
+      throw;
+    }
+    boardNet = board.GetNet(name);
+  }
+  if (!boardNet) throw NError(0, "DPrtImpPic::PinConnect: нет цепи");
+  boardNet->InsertPinPoint(part, index);
+}
+
 }  // namespace
 
 // ---- DPrtImpPin
@@ -289,22 +307,7 @@ void DPrtImpPic::PinConnect(int index, const char* net) {
   }
   if (empty) return;
   pins[index].Connect(net);
-  DPlatePic* board = GetPlate();
-  if (!board) return;
-  const char* name = pins[index].net;
-  DPlateNetPic* boardNet = board->GetNet(name);
-  if (!boardNet) {
-    DPlateNetPic* fresh = new DPlateNetPic(name);
-    try {
-      board->Insert(fresh);
-    } catch (...) {
-      DVectorIO::Discard(fresh);
-      throw;
-    }
-    boardNet = board->GetNet(name);
-  }
-  if (!boardNet) throw NError(0, "DPrtImpPic::PinConnect: нет цепи");
-  boardNet->InsertPinPoint(this, index);
+  if (DPlatePic* board = GetPlate()) AddPinPoint(*board, this, index);
 }
 
 void DPrtImpPic::PinDisconnect(int index) {
@@ -325,10 +328,14 @@ void DPrtImpPic::CreatePins() {
   int count = sectionCount;
   NCommon::NVector<DSymImpPic*> kept(count, 5);
   for (int i = 0; i < count; ++i) kept.Add(sections[i]);
+  // Undo gives the old pin records back, and with them their pin points.
+  JournalState(1);
   // Detaching the last section must not end the placement while it is rebuilt.
   uint8_t oldKeep = keep;
   keep = 1;
   UcomAllSections();
+  // Pins connected otherwise (net-list rows) must not leave pin points behind.
+  if (DPlatePic* board = GetPlate()) LeaveNets(board);
   pins.Flush();
   if (part)
     for (DPrtPinPic* pad : part->pins) {
@@ -348,10 +355,36 @@ void DPrtImpPic::CreatePins() {
 void DPrtImpPic::GetPinInfo() {
   if (!part) return;
   if (pins.Count() != part->pins.Count()) CreatePins();
+  PlacePins();
+}
+
+void DPrtImpPic::PlacePins() {
+  if (!part) return;
   bool mirrored = (placement.side.value == 2) != (placement.mirror.value == 1);
   DPoint origin = part->GetOrigin();
-  for (int i = 0; i < pins.Count(); ++i)
+  int n = std::min(pins.Count(), part->pins.Count());
+  for (int i = 0; i < n; ++i)
     pins[i].position = part->pins[i]->position.ConvertImplement(origin, position, placement.angle, mirrored);
+}
+
+void DPrtImpPic::EnterNets() {
+  DDestroyGuard guard;
+  DPlatePic* board = GetPlate();
+  if (!board) return;
+  for (int i = 0; i < pins.Count(); ++i)
+    if (pins[i].connected) AddPinPoint(*board, this, i);
+}
+
+void DPrtImpPic::LeaveNets(DPlatePic* board) {
+  DDestroyGuard guard;
+  if (!board) return;
+  // By serial: a net emptied here destroys itself and leaves the board's list.
+  NCommon::NVector<uint32_t> nets(board->nets.Count(), 10);
+  for (DPlateNetPic* net : board->nets) nets.Add(net->GetSerial());
+  for (uint32_t serial : nets) {
+    auto* net = dynamic_cast<DPlateNetPic*>(FindBySerial(serial));
+    if (net && net->owner == board) net->DeletePinPointsOf(this);
+  }
 }
 
 void DPrtImpPic::CalcOverRect() {
@@ -365,6 +398,7 @@ void DPrtImpPic::CalcOverRect() {
 void DPrtImpPic::UpdateImp(DPrtPic* p) {
   DDestroyGuard guard;
   if (!p || p != part) return;
+  JournalState(1);
   uint8_t oldKeep = keep;
   keep = 1;
   GetIdentInfo();
@@ -537,6 +571,9 @@ void DPrtImpPic::Attach() {
     ++part->useCount;
     attached = 1;
   }
+  // Back on a board (an undone removal), its connected pins join the nets again
+  // before the sections re-link them.
+  EnterNets();
   for (int i = 0; i < sectionCount; ++i)
     if (sections[i]) sections[i]->LinkPrt(this, i);
   DPlatePic* board = GetPlate();
@@ -552,6 +589,8 @@ void DPrtImpPic::Destroy() {
     UcomAllSections(true);
     return;
   }
+  // Undo gives the pins back as they are, the rows' connections among them.
+  JournalState(1);
   if (DNetListPic* table = LiveNetList()) table->UnLinkPrtImp(this);
   for (const DPrtImpPin& pin : pins)
     if (pin.connected) throw NError(0, "DPrtImpPic::Destroy");
@@ -588,21 +627,53 @@ void DPrtImpPic::ReadBlock(NCommon::NFile& f) {
   placement.side = NormSide(placement.side);
 }
 
-void DPrtImpPic::SaveState() {
+void DPrtImpPic::SaveState() { JournalState(0); }
+
+void DPrtImpPic::JournalState(int32_t kind) {
   DUndo* undo = GetUndo();
-  if (!undo) return;
+  if (!undo || !undo->IsActionOpen()) return;
   undo->OpenObject();
-  int32_t zero = 0, x = position.x, y = position.y;
-  *undo << zero << x << y << placement << identProp << overRect;
+  int32_t x = position.x, y = position.y;
+  *undo << kind << x << y << placement << identProp << overRect;
+  if (kind == 1) {
+    *undo << static_cast<int32_t>(pins.Count());
+    for (const DPrtImpPin& pin : pins) undo->Write(static_cast<const DPrtImpPinData*>(&pin), sizeof(DPrtImpPinData));
+  }
   undo->CloseObject(this);
 }
 
 void DPrtImpPic::Restore(DUndo* undo) {
-  int32_t zero = 0, x = 0, y = 0;
-  *undo >> zero >> x >> y >> placement >> identProp >> overRect;
+  DDestroyGuard guard;
+  int32_t kind = 0, x = 0, y = 0;
+  *undo >> kind >> x >> y >> placement >> identProp >> overRect;
   position = DPoint(x, y);
   placement.side = NormSide(placement.side);
-  GetPinInfo();
+  if (kind != 1) {
+    // The records stay as they were: a rebuild here would drop pin points undo keeps.
+    PlacePins();
+    return;
+  }
+  int32_t n = 0;
+  *undo >> n;
+  if (n < 0 || n > undo->Size() / pinSize) throw NError(0, "DPrtImpPic::Restore");
+  LeaveNets(GetPlate());
+  pins.Flush();
+  for (int i = 0; i < n; ++i) {
+    DPrtImpPin pin;
+    undo->Read(static_cast<DPrtImpPinData*>(&pin), sizeof(DPrtImpPinData));
+    pin.pad = nullptr;
+    pins.Add(pin);
+  }
+  // The sections find their pins among the old records; nothing is disconnected meanwhile.
+  for (int i = 0; i < sectionCount; ++i) {
+    if (!sections[i]) continue;
+    for (DSymImpPin& pin : sections[i]->pins) pin.partPin = -1;
+    sections[i]->LinkPrt(this, i);
+  }
+  EnterNets();
+  DPlatePic* board = GetPlate();
+  if (board && board->padsEnabled)
+    for (DPrtImpPin& pin : pins) pin.pad = board->GetPad(pin.padProp.pad);
 }
 
 void DPrtImpPic::Write(DStream& stream) {

@@ -1,0 +1,110 @@
+// A placed part's pin points follow it: edit scripts of the whole project
+// (pads deleted, parts moved, refreshed and deleted, board areas deleted,
+// symbols pasted) keep every link sound after each step, the saved file loads,
+// and undo gives back the pin points of each step exactly.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <set>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "consistencywalk.h"
+#include "wholeproject.h"
+
+namespace {
+
+using PinPoints = std::set<std::tuple<uint32_t, std::string, uint32_t, int>>;
+using Step = std::function<void()>;
+
+// Board, net name, placed part and pin of every pin point of the project.
+PinPoints PinPointsOf(DProjectPic& project) {
+  PinPoints points;
+  for (DPlatePic* board : project.boards)
+    for (DPlateNetPic* net : board->nets)
+      for (const DNetPinPoint& pp : net->pinPoints)
+        points.emplace(board->GetSerial(), net->name.Text(), pp.part ? pp.part->GetSerial() : 0, pp.pin);
+  return points;
+}
+
+class PinPointRoads : public wholeproject::WholeProject, public ::testing::WithParamInterface<bool> {
+ protected:
+  bool Journal() const override { return GetParam(); }
+
+  DPrtImpPic* Part() { return placed->placedPart; }
+
+  // Each step one journalled action; after it the links hold and the file loads.
+  void Run(const std::vector<Step>& steps, int undos = 0) {
+    std::vector<PinPoints> before;
+    for (const Step& step : steps) {
+      before.push_back(PinPointsOf(*project));
+      project->undo->BeginAction();
+      step();
+      project->undo->EndAction("step");
+      ASSERT_TRUE(kovtest::IsSound(*project));
+      SavesAndLoads();
+    }
+    if (!Journal()) return;
+    for (int i = static_cast<int>(steps.size()) - 1; i >= 0 && undos-- != 0; --i) {
+      project->undo->Undo();
+      ASSERT_TRUE(kovtest::IsSound(*project)) << "undo of step " << i;
+      EXPECT_EQ(PinPointsOf(*project), before[i]) << "undo of step " << i;
+      SavesAndLoads();
+    }
+  }
+  void SavesAndLoads() {
+    kovtest::Bytes saved = SaveOf(*project);
+    DProjectPic again("u", false);
+    try {
+      LoadInto(again, saved);
+    } catch (const NCommon::NError& e) {
+      FAIL() << e.text;
+    }
+    EXPECT_TRUE(kovtest::IsSound(again));
+    EXPECT_EQ(SaveOf(again), saved);
+  }
+};
+
+TEST_P(PinPointRoads, APadDeletedThenThePartMovedAndDeleted) {
+  Build();
+  ASSERT_NE(Part(), nullptr);
+  DPrtImpPic* part = Part();
+  Run({[&] { pkg3->pins[1]->Destroy(); },
+       [&] {
+         part->SaveState();
+         part->Move(DPoint(5000, 0));
+       },
+       [&] { part->Destroy(); }},
+      -1);
+}
+
+TEST_P(PinPointRoads, APadDeletedThenThePartRefreshedAndTheAreaDeleted) {
+  Build();
+  DPrtImpPic* part = Part();
+  ASSERT_NE(part, nullptr);
+  Run({[&] { pkg3->pins[1]->Destroy(); }, [&] { part->UpdateImp(pkg3); }, [&] { area->Destroy(); }}, -1);
+}
+
+TEST_P(PinPointRoads, APastedSymbolThenTheAreaDeletedAndTwoUndos) {
+  Build();
+  Run({[&] { sheet->Insert(placed->Copy()); }, [&] { area->Destroy(); }}, 2);
+  EXPECT_TRUE(kovtest::IsSound(*project));
+}
+
+TEST_P(PinPointRoads, APartOffItsBoardLeavesItsNetsAndComesBack) {
+  Build();
+  DPrtImpPic* part = Part();
+  ASSERT_NE(part, nullptr);
+  int count = 0;
+  for (const DPrtImpPin& pin : part->pins) count += pin.connected;
+  ASSERT_GT(count, 0);
+  DPlatePic* other = new DPlatePic("Плата 3", "");
+  project->Insert(other);
+  Run({[&] { try { other->Insert(part); } catch (const NCommon::NError& e) { ADD_FAILURE() << e.text; } }}, 1);
+  if (Journal()) EXPECT_EQ(part->GetPlate(), board2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Journal, PinPointRoads, ::testing::Bool());
+
+}  // namespace
