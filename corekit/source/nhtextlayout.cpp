@@ -452,6 +452,8 @@ int NHLayout::Inline(int x0, int y0, int width, int align) {
     NHPlane& R = p.R;
     int extra = 0;
     bool handOver = false, nextParagraph = false;
+    // The text placed last ends with a word space (or nothing stands before it yet).
+    bool spaced = true;
     SkipSpaces();
     for (;;) {
       char c = Peek();
@@ -463,7 +465,10 @@ int NHLayout::Inline(int x0, int y0, int width, int align) {
       if (c != '<') {
         char word[hTextSize + 1];
         int n = ReadWordText(word, true);
+        // Spaces kept after a closing tag make one word space, never a second one.
+        if (n == 1 && word[0] == ' ' && spaced) continue;
         p.AddWord(word, n);
+        spaced = n > 0 && word[n - 1] == ' ';
         continue;
       }
       bool read = ReadTag();
@@ -475,6 +480,7 @@ int NHLayout::Inline(int x0, int y0, int width, int align) {
         ConsumeClose();
         p.PlaceRun();
         p.EndLine();
+        spaced = true;
       } else if (t == "img") {
         p.PlaceRun();
         NHPlane pic;
@@ -482,6 +488,7 @@ int NHLayout::Inline(int x0, int y0, int width, int align) {
         pic.link = R.link;
         Image(pic);
         p.AddBox(pic);
+        spaced = false;
       } else if (t == "a") {
         p.PlaceRun();
         R.run.color = linkColour;
@@ -515,6 +522,8 @@ int NHLayout::Inline(int x0, int y0, int width, int align) {
         p.PlaceRun();
         R.run.size = styleSize;
         R.run.style = styleFlags;
+        // A space after the closing tag separates words, as the words keep theirs.
+        skip = false;
       } else if (t == "check") {
         p.PlaceRun();
         NHPlane mark;
@@ -525,6 +534,7 @@ int NHLayout::Inline(int x0, int y0, int width, int align) {
         mark.run.color = R.run.color;
         Check(mark);
         p.AddBox(mark);
+        spaced = false;
       } else if (t == "p") {
         p.PlaceRun();
         p.EndLine();
