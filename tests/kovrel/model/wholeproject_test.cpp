@@ -51,6 +51,37 @@ TEST_F(WholeProject, EveryClassSavesLoadsAndSavesAgainByteForByte) {
   EXPECT_EQ(SaveOf(loaded), saved);
 
   kovtest::WriteSeed("everyclass11.kvp", saved);
+
+  // Clipboard data of the same project: class mask, project file, a copied placed
+  // symbol and its (empty) selection; and a lone line in a selection set.
+  DBasePic* copy = placed->Copy();
+  NCommon::NMemoryFile clip(0, 4096);
+  {
+    DStream s(clip);
+    int32_t mask = ocSymImp;
+    s << mask;
+    project->Save(11, s);
+    s.WriteObject(copy);
+    s.WritePtr(nullptr);
+  }
+  DBasePic::Dispose(copy);
+  Bytes withProject = {1};
+  kovtest::PutBytes(withProject, kovtest::Content(clip));
+  kovtest::WriteSeed("clip_project", withProject);
+  DLineProp lineProp(10, 0, 0);
+  DLinePic line(DPoint(0, 0), DPoint(100, 0), lineProp);
+  DSelectorPic set(false);
+  NCommon::NMemoryFile lone(0, 4096);
+  {
+    DStream s(lone);
+    int32_t mask = ocGraph;
+    s << mask;
+    s.WriteObject(&line);
+    s.WritePtr(&set);
+  }
+  Bytes alone = {0};
+  kovtest::PutBytes(alone, kovtest::Content(lone));
+  kovtest::WriteSeed("clip_line", alone);
 }
 
 // Version-10 bodies of fixed int32 fields, in old units.
