@@ -118,8 +118,12 @@ void Act(DProjectPic& project, int op, uint8_t arg, DBasePic* object) {
           }
       break;
     default:
-      if (!project.parts.Count()) break;
-      if (DPrtPic* part = project.parts[arg % project.parts.Count()]) part->UpdateImp();
+      // Refreshes the instances of a package or a symbol from their definition.
+      if (arg & 1) {
+        if (project.parts.Count()) project.parts[arg / 2 % project.parts.Count()]->UpdateImp();
+      } else if (project.symbols.Count()) {
+        project.symbols[arg / 2 % project.symbols.Count()]->UpdateImp();
+      }
       break;
   }
 }

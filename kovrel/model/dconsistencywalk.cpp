@@ -79,8 +79,18 @@ class DConsistencyWalker {
         int i = placed->sectionIndex;
         if (i < 0 || i >= part->sectionCount || part->sections[i] != placed)
           walk.Note("section not listed by its placed part", sheet.GetName());
-        for (const DSymImpPin& pin : placed->pins)
-          if (pin.partPin >= part->pins.Count()) walk.Note("section pin beyond the part's pins", sheet.GetName());
+        for (const DSymImpPin& pin : placed->pins) {
+          if (pin.partPin >= part->pins.Count()) {
+            walk.Note("section pin beyond the part's pins", sheet.GetName());
+            continue;
+          }
+          // A connected section pin carries its net over to the part's pin.
+          if (pin.connected && pin.partPin >= 0) {
+            const DPrtImpPin& partPin = part->pins[pin.partPin];
+            if (!partPin.connected || std::strncmp(partPin.net, pin.net.Text(), sizeof partPin.net) != 0)
+              walk.Note("section pin and part pin on different nets", sheet.GetName());
+          }
+        }
       }
     }
     for (DGraphObjectPic* object : sheet.graphics)

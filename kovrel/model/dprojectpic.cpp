@@ -390,7 +390,11 @@ void DProjectPic::Load11(DStream& stream) {
   int32_t stored = 0;
   stream >> stored;
   counter = Next(stored);
-  creator.Read(stream.File());
+  // A stored creator that is empty as text (a NUL first) leaves the creator too,
+  // as an empty one does: the file saved from it must load the same.
+  NCommon::NString stored11;
+  stored11.Read(stream.File());
+  if (stored11.Length() > 0) creator = stored11;
   NCommon::NVector<DLayer> layers(0, DLayerManager::growth);
   NCommon::NVector<DFont> fonts(0, DFontManager::growth);
   DLayerManager::ReadLayers(stream, layers);

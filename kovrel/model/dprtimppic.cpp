@@ -664,13 +664,14 @@ void DPrtImpPic::Restore(DUndo* undo) {
     pin.pad = nullptr;
     pins.Add(pin);
   }
+  // The old records' pin points first: re-linking a section may move a pin to another net.
+  EnterNets();
   // The sections find their pins among the old records; nothing is disconnected meanwhile.
   for (int i = 0; i < sectionCount; ++i) {
     if (!sections[i]) continue;
     for (DSymImpPin& pin : sections[i]->pins) pin.partPin = -1;
     sections[i]->LinkPrt(this, i);
   }
-  EnterNets();
   DPlatePic* board = GetPlate();
   if (board && board->padsEnabled)
     for (DPrtImpPin& pin : pins) pin.pad = board->GetPad(pin.padProp.pad);

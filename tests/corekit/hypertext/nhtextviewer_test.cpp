@@ -209,3 +209,48 @@ TEST_F(ViewerTest, ABadPageReachesTheErrorHandler) {
 }
 
 }  // namespace
+
+namespace {
+
+// Words on both sides of a closing tag, and before a link, stand one word space
+// apart: no ink between them.
+TEST_F(ViewerTest, WordsAroundInlineTagsKeepOneSpaceBetweenThem) {
+  viewer->Go("index.htm");
+  struct Pair {
+    const char* left;
+    const char* right;
+  } pairs[] = {{"список", " открытых"}, {"Перейти к ", "разделу"}};
+  kovtest::SaveScreenshot(viewer->hWnd, "nhtextviewer_spaces");
+  HDC dc = GetDC(viewer->hWnd);
+  COLORREF paper = GetPixel(dc, 1, 1);
+  for (const Pair& p : pairs) {
+    const NHPlane* left = nullptr;
+    const NHPlane* right = nullptr;
+    for (const NHPlane& plane : viewer->planes) {
+      if (plane.type != hpText) continue;
+      std::string text = plane.run.text;
+      if (text.size() >= std::strlen(p.left) && text.compare(text.size() - std::strlen(p.left), std::string::npos, p.left) == 0)
+        left = &plane;
+      if (text.rfind(p.right, 0) == 0) right = &plane;
+    }
+    ASSERT_TRUE(left && right) << p.left;
+    EXPECT_EQ(right->y, left->y);
+    EXPECT_EQ(right->x, left->x + left->width);
+    // The gap: the space ending the left run, or beginning the right one.
+    int space = 0, h = 0;
+    viewer->MeasureText(" ", 1, right->run.size, right->run.style, &space, &h);
+    ASSERT_GE(space, 3);
+    int x0 = p.right[0] == ' ' ? right->x + 1 : left->x + left->width - space + 1;
+    int y0 = left->y - viewer->scrollY;
+    int ink = 0, gapInk = 0;
+    for (int y = y0 + 2; y < y0 + left->height - 2; ++y) {
+      for (int x = left->x; x < x0 - 1; ++x) ink += GetPixel(dc, x, y) != paper;
+      for (int x = x0; x < x0 + space - 2; ++x) gapInk += GetPixel(dc, x, y) != paper;
+    }
+    EXPECT_GT(ink, 0) << p.left;
+    EXPECT_EQ(gapInk, 0) << p.left;
+  }
+  ReleaseDC(viewer->hWnd, dc);
+}
+
+}  // namespace

@@ -10,7 +10,9 @@
 #include <iterator>
 #include <string>
 
-#include "NWFile.h"
+#ifndef _WIN32
+#include "NWFile.h"  // the disk file of the model tests: its native twin
+#endif
 #include "consistencywalk.h"
 #include "jointtest.h"
 
@@ -72,22 +74,8 @@ TEST_F(DConsistencyWalkTest, EachBrokenLinkIsReported) {
   }
 }
 
-std::string FileText(const char* path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
-
-TEST_F(DConsistencyWalkTest, ASaveNamingAnUnwrittenObjectFailsAndKeepsTheOldFile) {
-  const char* path = "consistencywalk_save.kvp";
-  {
-    NWFileWrite f(path);
-    DStream s(f);
-    project->Save(11, s);
-  }
-  std::string old = FileText(path);
-  ASSERT_FALSE(old.empty());
-  // An area naming a board of another project: that board is never written.
-  DProjectPic other("o", false);
+// An area naming a board of another project: that board is never written.
+DAreaPic* ForeignArea(DSheetPic& sheet, DProjectPic& other) {
   auto* foreign = new DPlatePic("Чужая", "");
   other.Insert(foreign);
   DLineProp line(10, 0, 0);
@@ -96,8 +84,40 @@ TEST_F(DConsistencyWalkTest, ASaveNamingAnUnwrittenObjectFailsAndKeepsTheOldFile
   outline.Add(DPoint(91000, 90000));
   outline.Add(DPoint(91000, 91000));
   auto* area = new DAreaPic(outline, line, foreign);
-  sheet->Insert(area);
+  sheet.Insert(area);
+  return area;
+}
+
+TEST_F(DConsistencyWalkTest, ASaveNamingAnUnwrittenObjectFails) {
+  DProjectPic other("o", false);
+  DAreaPic* area = ForeignArea(*sheet, other);
+  EXPECT_FALSE(kovtest::IsSound(*project));
   project->modified = 1;
+  NCommon::NMemoryFile f(0, 4096);
+  DStream s(f);
+  EXPECT_NERROR(project->Save(11, s), 0, "DStream::EndWrite: ссылка на незаписанный объект");
+  EXPECT_EQ(project->modified, 1);
+  area->board = nullptr;
+}
+
+#ifndef _WIN32
+std::string FileText(const char* path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+// On disk the failed save leaves the old file as it was.
+TEST_F(DConsistencyWalkTest, AFailedSaveKeepsTheOldFile) {
+  const char* path = "consistencywalk_save.kvp";
+  {
+    NWFileWrite f(path);
+    DStream s(f);
+    project->Save(11, s);
+  }
+  std::string old = FileText(path);
+  ASSERT_FALSE(old.empty());
+  DProjectPic other("o", false);
+  DAreaPic* area = ForeignArea(*sheet, other);
   try {
     NWFileWrite f(path);
     DStream s(f);
@@ -107,9 +127,9 @@ TEST_F(DConsistencyWalkTest, ASaveNamingAnUnwrittenObjectFailsAndKeepsTheOldFile
     EXPECT_STREQ(e.text, "DStream::EndWrite: ссылка на незаписанный объект");
   }
   EXPECT_EQ(FileText(path), old);
-  EXPECT_EQ(project->modified, 1);
   area->board = nullptr;
   std::remove(path);
 }
+#endif
 
 }  // namespace
