@@ -411,7 +411,12 @@ struct NHLayout::Lines {
         R.width = w;
       } else {
         std::strncat(R.run.text, word, hTextSize - 1 - Length());
-        R.width += w;
+        // The run is drawn as one text: its width is that of the whole text, not
+        // the sum of its words (rounding and kerning add up to a wider gap after it).
+        int whole = 0, wholeHeight = 0;
+        l.MeasureText(R.run.text, Length(), R.run.size, R.run.style, &whole, &wholeHeight);
+        w = whole - R.width;
+        R.width = whole;
       }
       R.height = h;
       W += w;

@@ -499,4 +499,22 @@ TEST(NHLayout, ASpaceAfterAClosingInlineTagIsOneWordSpace) {
   }
 }
 
+// Text whose width is not the sum of its pieces (kerning, rounding).
+class KerningLayout : public FixedLayout {
+ public:
+  void MeasureText(const char* t, int n, int size, int style, int* w, int* h) override {
+    *w = n * 8 - n / 3;
+    *h = size;
+  }
+};
+
+TEST(NHLayout, ARunIsAsWideAsItsWholeText) {
+  KerningLayout l;
+  l.Lay("<p>один два три <b>четыре</b> пять</p>");
+  for (const NHPlane* p : l.Of(hpText)) {
+    int n = static_cast<int>(std::strlen(p->run.text));
+    EXPECT_EQ(p->width, n * 8 - n / 3) << p->run.text;
+  }
+}
+
 }  // namespace

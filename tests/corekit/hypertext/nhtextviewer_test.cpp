@@ -236,19 +236,24 @@ TEST_F(ViewerTest, WordsAroundInlineTagsKeepOneSpaceBetweenThem) {
     ASSERT_TRUE(left && right) << p.left;
     EXPECT_EQ(right->y, left->y);
     EXPECT_EQ(right->x, left->x + left->width);
-    // The gap: the space ending the left run, or beginning the right one.
-    int space = 0, h = 0;
-    viewer->MeasureText(" ", 1, right->run.size, right->run.style, &space, &h);
-    ASSERT_GE(space, 3);
-    int x0 = p.right[0] == ' ' ? right->x + 1 : left->x + left->width - space + 1;
+    // Blank columns between the last ink of the left word and the first of the right one.
     int y0 = left->y - viewer->scrollY;
-    int ink = 0, gapInk = 0;
-    for (int y = y0 + 2; y < y0 + left->height - 2; ++y) {
-      for (int x = left->x; x < x0 - 1; ++x) ink += GetPixel(dc, x, y) != paper;
-      for (int x = x0; x < x0 + space - 2; ++x) gapInk += GetPixel(dc, x, y) != paper;
+    auto inkAt = [&](int x) {
+      for (int y = y0; y < y0 + left->height; ++y)
+        if (GetPixel(dc, x, y) != paper) return true;
+      return false;
+    };
+    // The widest blank stretch at the seam of the two runs: the word space.
+    int seam = right->x, gap = 0;
+    for (int x = seam - 14; x <= seam + 6; ++x) {
+      if (inkAt(x)) continue;
+      int from = x;
+      while (x < right->x + right->width && !inkAt(x)) ++x;
+      if (x - from > gap) gap = x - from;
     }
-    EXPECT_GT(ink, 0) << p.left;
-    EXPECT_EQ(gapInk, 0) << p.left;
+    // One space of a 16-pixel serif font: a few pixels, not none and not two.
+    EXPECT_GE(gap, 2) << p.left;
+    EXPECT_LE(gap, 7) << p.left;
   }
   ReleaseDC(viewer->hWnd, dc);
 }
