@@ -306,6 +306,8 @@ void DPrtImpPic::PinConnect(int index, const char* net) {
     PinDisconnect(index);
   }
   if (empty) return;
+  // Before the net changes: undo replays the net's records first.
+  JournalPin(index);
   pins[index].Connect(net);
   if (DPlatePic* board = GetPlate()) AddPinPoint(*board, this, index);
 }
@@ -314,6 +316,7 @@ void DPrtImpPic::PinDisconnect(int index) {
   DDestroyGuard guard;
   CheckPinBound(index);
   if (!pins[index].connected) return;
+  JournalPin(index);
   pins[index].Disconnect();
   DPlatePic* board = GetPlate();
   if (!board) return;
@@ -629,7 +632,7 @@ void DPrtImpPic::ReadBlock(NCommon::NFile& f) {
 
 void DPrtImpPic::SaveState() { JournalState(0); }
 
-void DPrtImpPic::JournalState(int32_t kind) {
+void DPrtImpPic::JournalState(int32_t kind, int pin) {
   DUndo* undo = GetUndo();
   if (!undo || !undo->IsActionOpen()) return;
   undo->OpenObject();
@@ -637,10 +640,15 @@ void DPrtImpPic::JournalState(int32_t kind) {
   *undo << kind << x << y << placement << identProp << overRect;
   if (kind == 1) {
     *undo << static_cast<int32_t>(pins.Count());
-    for (const DPrtImpPin& pin : pins) undo->Write(static_cast<const DPrtImpPinData*>(&pin), sizeof(DPrtImpPinData));
+    for (const DPrtImpPin& p : pins) undo->Write(static_cast<const DPrtImpPinData*>(&p), sizeof(DPrtImpPinData));
+  } else if (kind == 2) {
+    *undo << static_cast<int32_t>(pin) << pins[pin].connected;
+    undo->Write(pins[pin].net, sizeof pins[pin].net);
   }
   undo->CloseObject(this);
 }
+
+void DPrtImpPic::JournalPin(int pin) { JournalState(2, pin); }
 
 void DPrtImpPic::Restore(DUndo* undo) {
   DDestroyGuard guard;
@@ -648,6 +656,10 @@ void DPrtImpPic::Restore(DUndo* undo) {
   *undo >> kind >> x >> y >> placement >> identProp >> overRect;
   position = DPoint(x, y);
   placement.side = NormSide(placement.side);
+  if (kind == 2) {
+    RestorePin(undo);
+    return;
+  }
   if (kind != 1) {
     // The records stay as they were: a rebuild here would drop pin points undo keeps.
     PlacePins();
@@ -675,6 +687,24 @@ void DPrtImpPic::Restore(DUndo* undo) {
   DPlatePic* board = GetPlate();
   if (board && board->padsEnabled)
     for (DPrtImpPin& pin : pins) pin.pad = board->GetPad(pin.padProp.pad);
+}
+
+// One pin's connection as it was, with its pin point.
+void DPrtImpPic::RestorePin(DUndo* undo) {
+  int32_t index = -1;
+  uint8_t on = 0;
+  char net[8];
+  *undo >> index >> on;
+  undo->Read(net, sizeof net);
+  net[sizeof net - 1] = 0;
+  if (index < 0 || index >= pins.Count()) return;
+  DPrtImpPin& pin = pins[index];
+  DPlatePic* board = GetPlate();
+  if (pin.connected && board)
+    if (DPlateNetPic* old = board->GetNet(pin.net)) old->DeletePinPoint(this, index);
+  pin.connected = on ? 1 : 0;
+  std::memcpy(pin.net, net, sizeof net);
+  if (pin.connected && board) AddPinPoint(*board, this, index);
 }
 
 void DPrtImpPic::Write(DStream& stream) {

@@ -173,8 +173,11 @@ class KOV_EXPORT DPrtImpPic : public DGraphObjectPic {
   void AllocSections(int capacity, const char* error);
   // Pin positions from the part's pads, without rebuilding the pin records.
   void PlacePins();
-  // Journal records: the placement (0), or the placement and every pin record (1).
-  void JournalState(int32_t kind);
+  // Journal records: the placement (0), with every pin record (1), or with the
+  // connection of one pin (2).
+  void JournalState(int32_t kind, int pin = -1);
+  void JournalPin(int pin);
+  void RestorePin(DUndo* undo);
 };
 
 #endif

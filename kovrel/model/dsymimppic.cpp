@@ -175,7 +175,9 @@ void DSymImpPic::Detach() {
 
 void DSymImpPic::Destroy() {
   DDestroyGuard guard;
-  UnLinkPrt();
+  // Leaving the sheet unlinks the part after the removal is journalled, so undo
+  // brings the part (and its nets) back before the symbol looks for it.
+  if (!GetSheet()) UnLinkPrt();
   // Leaving the sheet drops the uses; a symbol on no sheet drops them here.
   DGraphObjectPic::Destroy();
   Detach();

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "consistencywalk.h"
 #include "jointtest.h"
 #include "recordingcontext.h"
 
@@ -270,12 +271,18 @@ TEST_F(DSymImpUndoTest, UndoTakesTheJointBackStepByStep) {
   EXPECT_EQ(board->GetNet("N1")->pinPoints.Count(), 1);
 
   // Deleting the symbol takes its part along; undo brings a linked section back.
+  DPrtImpPic* part = s->placedPart;
   Step([&] { s->Destroy(); });
   EXPECT_EQ(board->parts.Count(), 0);
   EXPECT_EQ(board->GetNet("N1"), nullptr);
   project->undo->Undo();
   ASSERT_EQ(sheet->symbols.Count(), 1);
   s = sheet->symbols[0];
+  // The part that went comes back, with its one board net.
+  EXPECT_EQ(s->placedPart, part);
+  EXPECT_EQ(board->parts.Count(), 1);
+  EXPECT_EQ(board->nets.Count(), 1);
+  EXPECT_TRUE(kovtest::IsSound(*project));
   ASSERT_NE(s->placedPart, nullptr);
   EXPECT_EQ(s->placedPart->sections[0], s);
   EXPECT_TRUE(s->pins[0].connected);
