@@ -7,18 +7,18 @@
 #include <string>
 
 #include "boardwriter.h"
-#include "wholeproject.h"
 #include "jointtest.h"
 #include "jointwriter.h"
 #include "primitivetest.h"
 #include "projectwriter.h"
+#include "wholeproject.h"
 
 namespace {
 
 using jointtest::JointTest;
-using wholeproject::WholeProject;
-using wholeproject::Poly;
 using kovtest::Bytes;
+using wholeproject::Poly;
+using wholeproject::WholeProject;
 
 // Type numbers of every object below a project, with their counts.
 class TypeCounter : public DBaseIterator<DBasePic> {
