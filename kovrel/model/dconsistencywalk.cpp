@@ -84,12 +84,10 @@ class DConsistencyWalker {
             walk.Note("section pin beyond the part's pins", sheet.GetName());
             continue;
           }
-          // A connected section pin carries its net over to the part's pin.
-          if (pin.connected && pin.partPin >= 0) {
-            const DPrtImpPin& partPin = part->pins[pin.partPin];
-            if (!partPin.connected || std::strncmp(partPin.net, pin.net.Text(), sizeof partPin.net) != 0)
-              walk.Note("section pin and part pin on different nets", sheet.GetName());
-          }
+          // A connected section pin keeps its part pin connected (two pins of one
+          // number on two nets are the user's conflict: the last one wins).
+          if (pin.connected && pin.partPin >= 0 && !part->pins[pin.partPin].connected)
+            walk.Note("connected section pin on a free part pin", sheet.GetName());
         }
       }
     }

@@ -302,6 +302,21 @@ namespace {
 
 class DJointUpdateTest : public jointtest::JointTest {};
 
+// Two pins of one number: testing the free one leaves the other's connection.
+TEST_F(DJointUpdateTest, AFreePinSharingANumberLeavesTheOtherConnected) {
+  symbol->pins[1]->numbers[0] = "1";
+  DSymImpPic* s = Place(DPoint(0, 0));
+  Wire(sheet->CreateNet("N1"), DPoint(-100, 0), DPoint(100, 0));
+  DPrtImpPic* part = s->placedPart;
+  ASSERT_NE(part, nullptr);
+  ASSERT_EQ(int(s->pins[1].partPin), 0);
+  for (int round = 0; round < 2; ++round) {
+    s->MoveComplete(DPoint(0, 0));
+    EXPECT_TRUE(part->pins[0].connected);
+    EXPECT_TRUE(kovtest::IsSound(*project));
+  }
+}
+
 TEST_F(DJointUpdateTest, ChangedSymbolAndPackageRefreshTheirInstancesAndKeepConnections) {
   DSymImpPic* s = Place(DPoint(0, 0));
   Wire(sheet->CreateNet("N1"), DPoint(-100, 0), DPoint(100, 0));
