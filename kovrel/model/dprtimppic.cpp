@@ -181,8 +181,15 @@ bool DPrtImpPic::Remove(DSymImpPic* section) {
   for (int i = at; i + 1 < sectionCount; ++i) sections[i] = sections[i + 1];
   sections[--sectionCount] = nullptr;
   for (int i = at; i < sectionCount; ++i) sections[i]->LinkPrt(this, i);
-  // Last step: the placement may be gone after it.
-  if (sectionCount == 0 && !keep) Destroy();
+  // Last step: the placement may be gone after it. No section nor row drives
+  // a pin still connected now: it is let go, so the placement can follow its
+  // last section instead of failing half-way.
+  if (sectionCount == 0 && !keep) {
+    if (DNetListPic* table = LiveNetList()) table->UnLinkPrtImp(this);
+    for (int i = 0; i < pins.Count(); ++i)
+      if (pins[i].connected) PinDisconnect(i);
+    Destroy();
+  }
   return true;
 }
 

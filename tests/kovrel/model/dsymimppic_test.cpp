@@ -317,6 +317,19 @@ TEST_F(DJointUpdateTest, AFreePinSharingANumberLeavesTheOtherConnected) {
   }
 }
 
+// A pin connected by nothing but the part itself does not keep the part from
+// following its last section.
+TEST_F(DJointUpdateTest, ThePartFollowsItsLastSectionWithAPinStillConnected) {
+  DSymImpPic* s = Place(DPoint(0, 0));
+  DPrtImpPic* part = s->placedPart;
+  ASSERT_NE(part, nullptr);
+  part->PinConnect(1, "N9");
+  s->Destroy();
+  EXPECT_EQ(Board()->parts.Count(), 0);
+  EXPECT_EQ(Board()->GetNet("N9"), nullptr);
+  EXPECT_TRUE(kovtest::IsSound(*project));
+}
+
 TEST_F(DJointUpdateTest, ChangedSymbolAndPackageRefreshTheirInstancesAndKeepConnections) {
   DSymImpPic* s = Place(DPoint(0, 0));
   Wire(sheet->CreateNet("N1"), DPoint(-100, 0), DPoint(100, 0));
