@@ -250,6 +250,25 @@ void DPlatePic::Restore(DUndo* undo) {
   parts.data[index] = static_cast<DPrtImpPic*>(part);
 }
 
+void DPlatePic::JoinNets() {
+  DDestroyGuard guard;
+  NCommon::NVector<uint32_t> serials(nets.Count(), 10);
+  for (DPlateNetPic* net : nets) serials.Add(net->GetSerial());
+  for (uint32_t serial : serials) {
+    auto* net = dynamic_cast<DPlateNetPic*>(FindBySerial(serial));
+    if (!net || net->owner != this) continue;
+    DPlateNetPic* first = GetNet(net->name.Text());
+    if (first && first != net) {
+      for (const DNetPinPoint& pp : net->pinPoints) first->InsertPinPoint(pp.part, pp.pin);
+      net->pinPoints.Flush();
+      // The last road to leave takes the emptied net along.
+      while (FindBySerial(serial) == net && net->roads.Count() > 0) first->Insert(net->roads[net->roads.Count() - 1]);
+    }
+    if (FindBySerial(serial) == net && net->owner == this && net->roads.Count() == 0 && net->pinPoints.Count() == 0)
+      net->Destroy();
+  }
+}
+
 bool DPlatePic::ForEach(DBaseIterator<DBasePic>& iterator) {
   return graphics.ForEachBase(iterator) && parts.ForEachBase(iterator) && nets.ForEachBase(iterator);
 }

@@ -61,6 +61,9 @@ class KOV_EXPORT DPlatePic : public DGraphTopPic {
   // Also puts a placed part back at its place in the list (the order decides
   // which part a symbol joins).
   void Restore(DUndo* undo) override;
+  // Nets of one name become the first of them; nets left with neither roads nor
+  // pin points go.
+  void JoinNets();
   // Graphics, then parts, then nets.
   bool ForEach(DBaseIterator<DBasePic>& iterator) override;
   unsigned GetChildClasses() override;

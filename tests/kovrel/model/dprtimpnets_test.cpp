@@ -108,3 +108,26 @@ TEST_P(PinPointRoads, APartOffItsBoardLeavesItsNetsAndComesBack) {
 INSTANTIATE_TEST_SUITE_P(Journal, PinPointRoads, ::testing::Bool());
 
 }  // namespace
+
+namespace {
+
+class JoinNetsTest : public jointtest::JointTest {};
+
+// After an undo, nets of one name join the first of them and empty nets go.
+TEST_F(JoinNetsTest, NetsOfOneNameJoinAndEmptyOnesGo) {
+  auto* board = new DPlatePic("Плата", "");
+  project->Insert(board);
+  DRoadProp road(250, 11);
+  DPlateNetPic* nets[3] = {new DPlateNetPic("N1"), new DPlateNetPic("N1"), new DPlateNetPic("N2")};
+  for (DPlateNetPic* net : nets) board->Insert(net);
+  nets[0]->Insert(new DTrasePic(DPoint(0, 0), DPoint(100, 0), road));
+  nets[1]->Insert(new DTrasePic(DPoint(0, 100), DPoint(100, 100), road));
+  nets[1]->Insert(new DTrasePic(DPoint(0, 200), DPoint(100, 200), road));
+  board->JoinNets();
+  ASSERT_EQ(board->nets.Count(), 1);
+  EXPECT_EQ(board->nets[0], nets[0]);
+  EXPECT_EQ(board->nets[0]->roads.Count(), 3);
+  EXPECT_TRUE(kovtest::IsSound(*project));
+}
+
+}  // namespace
