@@ -80,6 +80,12 @@ void DPlateNetPic::Destroy() {
         DBasePic::Dispose(road);
       }
     }
+    // Its pins are let go (journalled by their parts): a pin connected to a net
+    // that is gone would have no pin point anywhere.
+    NCommon::NVector<DNetPinPoint> points(pinPoints);
+    for (const DNetPinPoint& pp : points)
+      if (pp.IsValid() && pp.part->owner == owner && pp.part->pins[pp.pin].connected) pp.part->PinDisconnect(pp.pin);
+    pinPoints.Flush();
     DBasePic::Destroy();
   } catch (...) {
     destroying = 0;

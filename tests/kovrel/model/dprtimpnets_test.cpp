@@ -105,6 +105,14 @@ TEST_P(PinPointRoads, APartOffItsBoardLeavesItsNetsAndComesBack) {
   if (Journal()) EXPECT_EQ(part->GetPlate(), board2);
 }
 
+TEST_P(PinPointRoads, ADeletedBoardNetLetsItsPinsGo) {
+  Build();
+  DPlateNetPic* vcc = board2->GetNet("VCC");
+  ASSERT_NE(vcc, nullptr);
+  ASSERT_GT(vcc->pinPoints.Count(), 0);
+  Run({[&] { vcc->Destroy(); }}, 1);
+}
+
 INSTANTIATE_TEST_SUITE_P(Journal, PinPointRoads, ::testing::Bool());
 
 }  // namespace
