@@ -30,7 +30,8 @@ void DNetListItem::SetPart(DPrtImpPic* p) {
 DPrtImpPic* DNetListItem::GetPart() {
   if (!part) return nullptr;
   if (!partSerial) partSerial = part->GetSerial();
-  if (DBasePic::FindBySerial(partSerial) == static_cast<DBasePic*>(part)) return part;
+  // A part off its board (an undone insertion) drives nothing until it is back.
+  if (DBasePic::FindBySerial(partSerial) == static_cast<DBasePic*>(part)) return part->GetPlate() ? part : nullptr;
   part = nullptr;
   partSerial = 0;
   return nullptr;

@@ -113,6 +113,23 @@ TEST_P(PinPointRoads, ADeletedBoardNetLetsItsPinsGo) {
   Run({[&] { vcc->Destroy(); }}, 1);
 }
 
+// A row drives its part only while the part is on a board.
+TEST_P(PinPointRoads, ARowLetsGoOfAPartOffItsBoard) {
+  Build();
+  DNetListPic* table = nullptr;
+  for (DGraphObjectPic* g : sheet->graphics)
+    if (auto* t = dynamic_cast<DNetListPic*>(g)) table = t;
+  ASSERT_TRUE(table && table->rows.Count() == 1);
+  DPrtImpPic* part = table->rows[0].GetPart();
+  ASSERT_NE(part, nullptr);
+  DPlatePic* board = part->GetPlate();
+  board->Remove(part);
+  EXPECT_EQ(table->rows[0].GetPart(), nullptr);
+  board->Insert(part);
+  EXPECT_EQ(table->rows[0].GetPart(), part);
+  EXPECT_TRUE(kovtest::IsSound(*project));
+}
+
 INSTANTIATE_TEST_SUITE_P(Journal, PinPointRoads, ::testing::Bool());
 
 }  // namespace
