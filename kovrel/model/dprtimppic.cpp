@@ -319,6 +319,14 @@ void DPrtImpPic::PinConnect(int index, const char* net) {
   if (DPlatePic* board = GetPlate()) AddPinPoint(*board, this, index);
 }
 
+void DPrtImpPic::ConnectSectionPins() {
+  DDestroyGuard guard;
+  for (int i = 0; i < sectionCount; ++i)
+    if (DSymImpPic* section = sections[i])
+      for (const DSymImpPin& pin : section->pins)
+        if (pin.connected && pin.IsLinked(this)) PinConnect(pin.partPin, pin.net.Text());
+}
+
 void DPrtImpPic::PinDisconnect(int index) {
   DDestroyGuard guard;
   CheckPinBound(index);

@@ -118,6 +118,9 @@ class KOV_EXPORT DPrtImpPic : public DGraphObjectPic {
   int GetPinFromPoint(DPoint point);
   int CheckPinBound(int pin);
   void PinConnect(int pin, const char* net);
+  // Every part pin that a connected pin of an attached section stands for is
+  // connected to that pin's net.
+  void ConnectSectionPins();
   void PinDisconnect(int pin);
 
   void CreatePins();

@@ -113,6 +113,17 @@ TEST_P(PinPointRoads, ADeletedBoardNetLetsItsPinsGo) {
   Run({[&] { vcc->Destroy(); }}, 1);
 }
 
+// The schematic still drives the pins of a deleted board net: only its
+// conductors go, the pins stay in a net of that name.
+TEST_P(PinPointRoads, ADeletedBoardNetKeepsThePinsTheSchematicDrives) {
+  Build();
+  DPlateNetPic* n1 = board2->GetNet("N1");
+  ASSERT_NE(n1, nullptr);
+  PinPoints before = PinPointsOf(*project);
+  Run({[&] { n1->Destroy(); }}, 1);
+  if (!Journal()) EXPECT_EQ(PinPointsOf(*project), before);
+}
+
 // A row drives its part only while the part is on a board.
 TEST_P(PinPointRoads, ARowLetsGoOfAPartOffItsBoard) {
   Build();
