@@ -70,5 +70,6 @@
 #include "dconverter.h"
 #include "doffsetconverter.h"
 #include "diterators.h"
+#include "dconsistencywalk.h"
 
 #endif

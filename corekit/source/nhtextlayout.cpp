@@ -411,7 +411,12 @@ struct NHLayout::Lines {
         R.width = w;
       } else {
         std::strncat(R.run.text, word, hTextSize - 1 - Length());
-        R.width += w;
+        // The run is drawn as one text: its width is that of the whole text, not
+        // the sum of its words (rounding and kerning add up to a wider gap after it).
+        int whole = 0, wholeHeight = 0;
+        l.MeasureText(R.run.text, Length(), R.run.size, R.run.style, &whole, &wholeHeight);
+        w = whole - R.width;
+        R.width = whole;
       }
       R.height = h;
       W += w;
@@ -452,6 +457,8 @@ int NHLayout::Inline(int x0, int y0, int width, int align) {
     NHPlane& R = p.R;
     int extra = 0;
     bool handOver = false, nextParagraph = false;
+    // The text placed last ends with a word space (or nothing stands before it yet).
+    bool spaced = true;
     SkipSpaces();
     for (;;) {
       char c = Peek();
@@ -463,7 +470,10 @@ int NHLayout::Inline(int x0, int y0, int width, int align) {
       if (c != '<') {
         char word[hTextSize + 1];
         int n = ReadWordText(word, true);
+        // Spaces kept after a closing tag make one word space, never a second one.
+        if (n == 1 && word[0] == ' ' && spaced) continue;
         p.AddWord(word, n);
+        spaced = n > 0 && word[n - 1] == ' ';
         continue;
       }
       bool read = ReadTag();
@@ -475,6 +485,7 @@ int NHLayout::Inline(int x0, int y0, int width, int align) {
         ConsumeClose();
         p.PlaceRun();
         p.EndLine();
+        spaced = true;
       } else if (t == "img") {
         p.PlaceRun();
         NHPlane pic;
@@ -482,6 +493,7 @@ int NHLayout::Inline(int x0, int y0, int width, int align) {
         pic.link = R.link;
         Image(pic);
         p.AddBox(pic);
+        spaced = false;
       } else if (t == "a") {
         p.PlaceRun();
         R.run.color = linkColour;
@@ -515,6 +527,8 @@ int NHLayout::Inline(int x0, int y0, int width, int align) {
         p.PlaceRun();
         R.run.size = styleSize;
         R.run.style = styleFlags;
+        // A space after the closing tag separates words, as the words keep theirs.
+        skip = false;
       } else if (t == "check") {
         p.PlaceRun();
         NHPlane mark;
@@ -525,6 +539,7 @@ int NHLayout::Inline(int x0, int y0, int width, int align) {
         mark.run.color = R.run.color;
         Check(mark);
         p.AddBox(mark);
+        spaced = false;
       } else if (t == "p") {
         p.PlaceRun();
         p.EndLine();

@@ -2,13 +2,20 @@
 #include "dfontmanager.h"
 
 #include <cstring>
+#include <string>
+#include <unordered_map>
+#include <vector>
 
+#include "dlayermanager.h"
 #include "dstream.h"
 
 namespace {
 
 const char* const errConvert = "DFontManager::ConvertFont";
 const char* const errDelete = "DFontManager::DeleteFont";
+const char* const errTooMany = "DFontManager::AddFontTable: слишком много шрифтов";
+
+std::string Key(const char* field) { return std::string(field, strnlen(field, DFont::nameSize)); }
 
 bool FieldEquals(const char* stored, const char* text) { return DStoredNameEquals(stored, DFont::nameSize, text); }
 
@@ -58,7 +65,10 @@ int DFontManager::FindFont(const char* name) const {
   return -1;
 }
 
-void DFontManager::AddFont(DFont& font) { fonts.Add(font); }
+void DFontManager::AddFont(DFont& font) {
+  DReserve(fonts, 1);
+  fonts.Add(font);
+}
 
 void DFontManager::DeleteFont(int a) {
   if (a < 0 || a >= fonts.Count()) throw NCommon::NError(0, errDelete);
@@ -69,25 +79,32 @@ void DFontManager::DeleteFont(int a) {
 
 void DFontManager::WriteFonts(DStream& stream) { fonts.Write(stream.File()); }
 
-void DFontManager::ReadFonts(DStream& stream, NCommon::NVector<DFont>& table) { table.Read(stream.File()); }
+void DFontManager::ReadFonts(DStream& stream, NCommon::NVector<DFont>& table) {
+  DReadTable(stream, table, maxFonts, errTooMany);
+}
 
 void DFontManager::AddFontTable(NCommon::NVector<DFont>& table) {
   int n = table.Count();
+  std::unordered_map<std::string, int> index;
+  index.reserve(static_cast<size_t>(fonts.Count()) + static_cast<size_t>(n));
+  for (int k = 0; k < fonts.Count(); ++k) index.emplace(Key(fonts[k].name), k);
   NCommon::NVector<int32_t> tr(n, 16);
+  int next = fonts.Count();
+  std::vector<int> added;
   for (int i = 0; i < n; ++i) {
-    DFont rec = table[i];
-    rec.name[DFont::nameSize - 1] = 0;  // a file's texts end within their fields
-    rec.face[DFont::nameSize - 1] = 0;
-    int j = -1;
-    for (int k = 0; k < fonts.Count() && j < 0; ++k)
-      if (FieldEquals(fonts[k].name, rec.name)) j = k;
-    if (j < 0) {
-      rec.remap = -1;
-      fonts.Add(rec);
-      j = fonts.Count() - 1;
+    table[i].name[DFont::nameSize - 1] = 0;  // a file's texts end within their fields
+    table[i].face[DFont::nameSize - 1] = 0;
+    auto found = index.emplace(Key(table[i].name), next);
+    if (found.second) {
+      added.push_back(i);
+      ++next;
     }
-    tr.Add(j);
+    tr.Add(found.first->second);
   }
+  if (n > maxFonts || next > maxFonts) throw NCommon::ReadFileError(0, errTooMany);
+  DReserve(fonts, static_cast<int>(added.size()));
+  // Appended as stored, the remap field included.
+  for (int i : added) fonts.Add(table[i]);
   translation.SetMerge(tr);
 }
 

@@ -30,6 +30,8 @@ static_assert(sizeof(DFont) == 76, "stored font record");
 class KOV_EXPORT DFontManager {
  public:
   enum { defaultCount = 2, growth = 5 };
+  // Texts hold font numbers in 8 bits; negative numbers are never fonts.
+  enum { maxFonts = 128 };
 
   // The two default fonts.
   DFontManager();

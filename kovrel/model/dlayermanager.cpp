@@ -2,11 +2,15 @@
 #include "dlayermanager.h"
 
 #include <cstring>
+#include <string>
+#include <unordered_map>
 #include <vector>
 
+#include "dfontmanager.h"
 #include "diterators.h"
 #include "dprojectpic.h"
 #include "dstream.h"
+#include "NStream.h"
 
 namespace {
 
@@ -14,6 +18,7 @@ const char* const errGet = "DLayerManager::GetLayer";
 const char* const errConvert = "DLayerManager::ConvertLayer";
 const char* const errDelete = "DLayerManager::DeleteLayer";
 const char* const traceMark = "(дорожки)";
+const char* const errTooMany = "DLayerManager::AddLayerTable: слишком много слоёв";
 
 struct DefaultLayer { const char* name; uint32_t color; };
 const DefaultLayer defaults[DLayerManager::defaultCount] = {
@@ -27,6 +32,8 @@ const DefaultLayer defaults[DLayerManager::defaultCount] = {
 enum { topTraceLayer = 11, bottomTraceLayer = 12 };
 
 bool NameEquals(const char* stored, const char* text) { return DStoredNameEquals(stored, DLayer::nameSize, text); }
+
+std::string Key(const char* field) { return std::string(field, strnlen(field, DLayer::nameSize)); }
 
 DLayer NewLayer(const char* name, int32_t color, uint8_t kind, uint8_t sides) {
   DLayer l;
@@ -124,12 +131,14 @@ int DLayerManager::NeedLayer(const char* name) {
   int i = FindLayer(name);
   if (i >= 0) return i;
   bool trace = name && std::strstr(name, traceMark);
+  DReserve(layers, 1);
   layers.Add(NewLayer(name, 0, trace ? DLayer::kindTrace : DLayer::kindPlain, 7));
   return layers.Count() - 1;
 }
 
 void DLayerManager::AddLayer(DLayer& layer) {
   layer.pair = -1;
+  DReserve(layers, 1);
   layers.Add(layer);
 }
 
@@ -181,32 +190,54 @@ void DLayerManager::DeleteLayer(int a) {
 
 void DLayerManager::WriteLayers(DStream& stream) { layers.Write(stream.File()); }
 
-void DLayerManager::ReadLayers(DStream& stream, NCommon::NVector<DLayer>& table) { table.Read(stream.File()); }
+template <class T>
+void DReadTable(DStream& stream, NCommon::NVector<T>& table, int limit, const char* error) {
+  int32_t n = 0, delta = 0;
+  stream >> n >> delta;
+  if (n < 0 || static_cast<long long>(n) * static_cast<long long>(sizeof(T)) > stream.BytesLeft())
+    throw NCommon::ReadFileError(NCommon::NVector<T>::errStoredCount, "NVector");
+  if (n > limit) throw NCommon::ReadFileError(0, error);
+  table.Flush();
+  table.SetDelta(delta);
+  table.Resize(n);
+  if (n > 0) stream.Read(table.data, n * static_cast<int>(sizeof(T)));
+  table.count = n;
+}
+
+template void DReadTable<DLayer>(DStream&, NCommon::NVector<DLayer>&, int, const char*);
+template void DReadTable<DFont>(DStream&, NCommon::NVector<DFont>&, int, const char*);
+
+void DLayerManager::ReadLayers(DStream& stream, NCommon::NVector<DLayer>& table) {
+  DReadTable(stream, table, maxLayers, errTooMany);
+}
 
 void DLayerManager::AddLayerTable(NCommon::NVector<DLayer>& table) {
   int n = table.Count();
+  // Names to global numbers, the first of a name winning, as a search would find it.
+  std::unordered_map<std::string, int> index;
+  index.reserve(static_cast<size_t>(layers.Count()) + static_cast<size_t>(n));
+  for (int k = 0; k < layers.Count(); ++k) index.emplace(Key(layers[k].name), k);
   NCommon::NVector<int32_t> tr(n, 16);
-  std::vector<int> added;    // global index of each appended record
-  std::vector<int> oldPair;  // its pair in the file's numbering
+  int next = layers.Count();
+  std::vector<int> added;  // indexes into the file's table of the appended records
   for (int i = 0; i < n; ++i) {
-    DLayer rec = table[i];
-    rec.name[DLayer::nameSize - 1] = 0;  // a file's name ends within its field
-    int j = -1;
-    for (int k = 0; k < layers.Count() && j < 0; ++k)
-      if (NameEquals(layers[k].name, rec.name)) j = k;
-    if (j < 0) {
-      added.push_back(layers.Count());
-      oldPair.push_back(rec.pair);
-      rec.remap = -1;
-      layers.Add(rec);
-      j = layers.Count() - 1;
+    table[i].name[DLayer::nameSize - 1] = 0;  // a file's name ends within its field
+    auto found = index.emplace(Key(table[i].name), next);
+    if (found.second) {
+      added.push_back(i);
+      ++next;
     }
-    tr.Add(j);
+    tr.Add(found.first->second);
   }
-  // Pairs of the appended records still count in the file's numbers.
-  for (size_t k = 0; k < added.size(); ++k) {
-    int p = oldPair[k];
-    layers[added[k]].pair = p >= 0 && p < n ? tr[p] : -1;
+  // Every number must stay nameable by the objects: refused before anything changes.
+  if (n > maxLayers || next > maxLayers) throw NCommon::ReadFileError(0, errTooMany);
+  DReserve(layers, static_cast<int>(added.size()));
+  // Appended as stored; only a pair, counted in the file's numbers, is translated.
+  for (int i : added) {
+    DLayer rec = table[i];
+    int p = rec.pair;
+    rec.pair = p >= 0 && p < n ? tr[p] : -1;
+    layers.Add(rec);
   }
   translation.SetMerge(tr);
 }

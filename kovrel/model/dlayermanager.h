@@ -30,6 +30,20 @@ class KOV_EXPORT DNumberMap {
   bool active;
 };
 
+// Reads a stored table of plain records: int32 count, int32 growth step, the
+// records. A count above limit fails with a ReadFileError of that text before
+// anything is read.
+template <class T>
+void DReadTable(DStream& stream, NCommon::NVector<T>& table, int limit, const char* error);
+// Makes room for n more records, doubling the capacity at least.
+template <class T>
+void DReserve(NCommon::NVector<T>& table, int n) {
+  long long want = static_cast<long long>(table.Count()) + n;
+  if (want <= table.size) return;
+  long long doubled = static_cast<long long>(table.size) * 2;
+  table.Resize(static_cast<int>(want > doubled || doubled > 0x7fffffffLL / 2 ? want : doubled));
+}
+
 // Exact comparison with a stored name field, which must end within its size.
 KOV_EXPORT bool DStoredNameEquals(const char* stored, int size, const char* text);
 // Walks every open project with the correcting walk (clearing their journals).
@@ -65,6 +79,8 @@ static_assert(sizeof(DLayer) == 56, "stored layer record");
 class KOV_EXPORT DLayerManager {
  public:
   enum { defaultCount = 14, builtInPseudoCount = 8, firstPseudo = -11, growth = 5 };
+  // Objects hold layer numbers in 16 bits; negative numbers are never layers.
+  enum { maxLayers = 32768 };
 
   // The 14 default layers.
   DLayerManager();
@@ -91,9 +107,11 @@ class KOV_EXPORT DLayerManager {
 
   // int32 count, int32 growth step, the records as held.
   void WriteLayers(DStream& stream);
-  // Reads a stored table (count checked against the bytes left).
+  // Reads a stored table (count checked against the bytes left and maxLayers).
   static void ReadLayers(DStream& stream, NCommon::NVector<DLayer>& table);
-  // Merges a file's table by name; ConvertLayer then translates the file's numbers.
+  // Merges a file's table by name, appending the records of new names as they
+  // were stored; ConvertLayer then translates the file's numbers. A merge that
+  // would leave more than maxLayers layers fails before anything is merged.
   void AddLayerTable(NCommon::NVector<DLayer>& table);
   // Renumbers after a merge or deletion; fails with "DLayerManager::ConvertLayer"
   // for a negative number or one outside the table it came from.

@@ -30,7 +30,8 @@ void DNetListItem::SetPart(DPrtImpPic* p) {
 DPrtImpPic* DNetListItem::GetPart() {
   if (!part) return nullptr;
   if (!partSerial) partSerial = part->GetSerial();
-  if (DBasePic::FindBySerial(partSerial) == static_cast<DBasePic*>(part)) return part;
+  // A part off its board (an undone insertion) drives nothing until it is back.
+  if (DBasePic::FindBySerial(partSerial) == static_cast<DBasePic*>(part)) return part->GetPlate() ? part : nullptr;
   part = nullptr;
   partSerial = 0;
   return nullptr;
@@ -155,6 +156,19 @@ void DNetListPic::DetachAll() {
 void DNetListPic::UnLinkPrtImp(DPrtImpPic* part) {
   DDestroyGuard guard;
   if (!part) return;
+  bool any = false;
+  for (const DNetListItem& row : rows) any |= row.part == part;
+  if (!any) return;
+  // Undo of the part's deletion binds the rows to it again.
+  if (DUndo* undo = GetUndo()) {
+    undo->OpenObject();
+    *undo << int32_t(1) << static_cast<int32_t>(rows.Count());
+    for (DNetListItem& row : rows) {
+      DPrtImpPic* p = row.GetPart();
+      *undo << (p ? p->GetSerial() : uint32_t(0)) << row.pin;
+    }
+    undo->CloseObject(this);
+  }
   for (int i = 0; i < rows.Count(); ++i)
     if (rows[i].part == part) rows[i].Detatch(this);
 }
@@ -193,6 +207,21 @@ void DNetListPic::Restore(DUndo* undo) {
   int32_t kind = -1;
   *undo >> kind;
   if (kind == 0) *undo >> overRect >> textProp;
+  if (kind != 1) return;
+  int32_t n = 0;
+  *undo >> n;
+  if (n != rows.Count()) return;
+  // The pins' connections come back with the parts' own records.
+  for (int i = 0; i < n; ++i) {
+    uint32_t serial = 0;
+    int32_t pin = -1;
+    *undo >> serial >> pin;
+    auto* p = dynamic_cast<DPrtImpPic*>(FindBySerial(serial));
+    if (!p || rows[i].GetPart()) continue;
+    rows[i].SetPart(p);
+    rows[i].pin = pin;
+    p->LinkNetList(this);
+  }
 }
 
 void DNetListPic::Read(DStream& stream) {

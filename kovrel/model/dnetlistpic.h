@@ -31,7 +31,7 @@ struct KOV_EXPORT DNetListItem {
   void Write(DStream& stream);
   void Read(DStream& stream);
 
-  // The part while it lives, else null (the row forgets it).
+  // The part while it lives on a board, else null (a part freed is forgotten).
   DPrtImpPic* GetPart();
   void SetPart(DPrtImpPic* p);
 

@@ -49,6 +49,10 @@ void DOwnerPic::Restore(DUndo* undo) {
   int32_t operation = -1;
   uint32_t serial = 0;
   *undo >> operation >> serial;
+  RestoreRecord(operation, serial);
+}
+
+void DOwnerPic::RestoreRecord(int32_t operation, uint32_t serial) {
   DBasePic* object = FindBySerial(serial);
   if (!object) return;
   if (operation == undoInserted) {

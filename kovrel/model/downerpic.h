@@ -8,14 +8,20 @@ struct DRect;
 
 class KOV_EXPORT DOwnerPic : public DBasePic {
  public:
-  // Undo record operations written by Insert and Remove.
-  enum { undoInserted = 0, undoRemoved = 1 };
+  // Journal operations of an owner's records; owners may add their own after these.
+  enum { undoInserted = 0, undoRemoved = 1, undoOwnerOps = 2 };
 
   explicit DOwnerPic(DOwnerPic* owner = nullptr) : DBasePic(owner) {}
   DOwnerPic(const DOwnerPic& other) : DBasePic(other) {}
 
   void SaveState() override;
   void Restore(DUndo* undo) override;
+
+ protected:
+  // An insertion or removal record read back: undone.
+  void RestoreRecord(int32_t operation, uint32_t serial);
+
+ public:
   // Overrides update their own lists (after LeaveOldOwner, before this) and end here.
   virtual void Insert(DBasePic* object);
   // Overrides check with CheckOwnChild, update their lists and end here.

@@ -80,7 +80,22 @@ void DPlateNetPic::Destroy() {
         DBasePic::Dispose(road);
       }
     }
+    // Its pins are let go (journalled by their parts): a pin connected to a net
+    // that is gone would have no pin point anywhere.
+    NCommon::NVector<DNetPinPoint> points(pinPoints);
+    NCommon::NVector<uint32_t> parts(points.Count(), 10);
+    for (const DNetPinPoint& pp : points)
+      if (pp.IsValid() && pp.part->owner == owner && pp.part->pins[pp.pin].connected) {
+        parts.Add(pp.part->GetSerial());
+        pp.part->PinDisconnect(pp.pin);
+      }
+    pinPoints.Flush();
     DBasePic::Destroy();
+    // Only the conductors went: pins the schematic still drives join a net of
+    // their name again.
+    for (uint32_t serial : parts)
+      if (auto* part = dynamic_cast<DPrtImpPic*>(FindBySerial(serial)))
+        if (part->GetPlate()) part->ConnectSectionPins();
   } catch (...) {
     destroying = 0;
     throw;
@@ -175,6 +190,17 @@ void DPlateNetPic::DeletePinPoint(DPrtImpPic* part, int pin) {
   int i = FindPinPoint(part, pin);
   if (i >= 0) pinPoints.Delete(i);
   if (IsEmpty()) Destroy();
+}
+
+void DPlateNetPic::DeletePinPointsOf(DPrtImpPic* part) {
+  DDestroyGuard guard;
+  bool any = false;
+  for (int i = pinPoints.Count() - 1; i >= 0; --i)
+    if (pinPoints[i].part == part) {
+      pinPoints.Delete(i);
+      any = true;
+    }
+  if (any && IsEmpty()) Destroy();
 }
 
 void DPlateNetPic::MoveTo(const char* newName) {

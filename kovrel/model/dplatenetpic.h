@@ -62,6 +62,8 @@ class KOV_EXPORT DPlateNetPic : public DOwnerPic {
   void InsertPinPoint(DPrtImpPic* part, int pin);
   // A net left with neither pin points nor roads destroys itself.
   void DeletePinPoint(DPrtImpPic* part, int pin);
+  // Every pin point of the part; an emptied net destroys itself.
+  void DeletePinPointsOf(DPrtImpPic* part);
   // Gives every road to the board's net of that name, made when there is none.
   void MoveTo(const char* name);
   // Lines joining the pins that no road reaches.

@@ -256,11 +256,63 @@ void DPlatePic::Remove(DBasePic* object) {
   if (!object) throw NError(0, "DPlatePic::Remove: нулевой указатель");
   if (!AnyHolds(object, graphics, nets, parts)) return;
   CheckOwnChild(object);
+  int at = parts.IndexOfObject(object);
+  // Replayed after the part is back: undo puts it where it was.
+  if (at >= 0)
+    if (DUndo* undo = GetUndo()) {
+      undo->OpenObject();
+      *undo << int32_t(undoPartPlace) << object->GetSerial() << int32_t(at);
+      undo->CloseObject(this);
+    }
   TakeOutOfFirst(object, graphics, nets, parts);
   if (netIndex && object->GetObjType() == otPlateNet) netIndex->Removed(*this, static_cast<DPlateNetPic*>(object));
   DOwnerPic::Remove(object);
-  // A placed part off the board gives up its use of the part.
-  if (object->GetObjType() == otPrtImp) static_cast<DPrtImpPic*>(object)->Detach();
+  // A placed part off the board leaves its nets and gives up its use of the part;
+  // its removal is journalled first, so undo brings emptied nets back before it.
+  if (object->GetObjType() == otPrtImp) {
+    auto* part = static_cast<DPrtImpPic*>(object);
+    part->LeaveNets(this);
+    part->Detach();
+  }
+}
+
+void DPlatePic::Restore(DUndo* undo) {
+  int32_t operation = -1;
+  uint32_t serial = 0;
+  *undo >> operation >> serial;
+  if (operation != undoPartPlace) {
+    RestoreRecord(operation, serial);
+    return;
+  }
+  int32_t index = -1;
+  *undo >> index;
+  int at = parts.IndexOfObject(FindBySerial(serial));
+  if (at < 0 || index < 0 || index >= parts.Count() || at == index) return;
+  void* part = parts.data[at];
+  if (at > index)
+    std::memmove(parts.data + index + 1, parts.data + index, (at - index) * sizeof(void*));
+  else
+    std::memmove(parts.data + at, parts.data + at + 1, (index - at) * sizeof(void*));
+  parts.data[index] = static_cast<DPrtImpPic*>(part);
+}
+
+void DPlatePic::JoinNets() {
+  DDestroyGuard guard;
+  NCommon::NVector<uint32_t> serials(nets.Count(), 10);
+  for (DPlateNetPic* net : nets) serials.Add(net->GetSerial());
+  for (uint32_t serial : serials) {
+    auto* net = dynamic_cast<DPlateNetPic*>(FindBySerial(serial));
+    if (!net || net->owner != this) continue;
+    DPlateNetPic* first = GetNet(net->name.Text());
+    if (first && first != net) {
+      for (const DNetPinPoint& pp : net->pinPoints) first->InsertPinPoint(pp.part, pp.pin);
+      net->pinPoints.Flush();
+      // The last road to leave takes the emptied net along.
+      while (FindBySerial(serial) == net && net->roads.Count() > 0) first->Insert(net->roads[net->roads.Count() - 1]);
+    }
+    if (FindBySerial(serial) == net && net->owner == this && net->roads.Count() == 0 && net->pinPoints.Count() == 0)
+      net->Destroy();
+  }
 }
 
 bool DPlatePic::ForEach(DBaseIterator<DBasePic>& iterator) {

@@ -41,6 +41,8 @@ class KOV_EXPORT DPlatePic : public DGraphTopPic {
   enum { childClasses = 0x10801003 };
   // Automatic placement: rows up to this width, positions on this grid.
   enum { stripWidth = 60000, placeGrid = 2500 };
+  // Journal operation of a board: a placed part's place in the list.
+  enum { undoPartPlace = undoOwnerOps };
 
   explicit DPlatePic(DOwnerPic* owner = nullptr);
   DPlatePic(const char* name, const char* param);
@@ -57,6 +59,12 @@ class KOV_EXPORT DPlatePic : public DGraphTopPic {
   void Write(DStream& stream) override;
   void Insert(DBasePic* object) override;
   void Remove(DBasePic* object) override;
+  // Also puts a placed part back at its place in the list (the order decides
+  // which part a symbol joins).
+  void Restore(DUndo* undo) override;
+  // Nets of one name become the first of them; nets left with neither roads nor
+  // pin points go.
+  void JoinNets();
   // Graphics, then parts, then nets.
   bool ForEach(DBaseIterator<DBasePic>& iterator) override;
   unsigned GetChildClasses() override;

@@ -396,6 +396,8 @@ void DProjectPic::Save(int version, DStream& stream) {
   DLayerManager::man.WriteLayers(stream);
   DFontManager::man.WriteFonts(stream);
   Write(stream);
+  // Before the caller closes the file: a failed save leaves the old file as it was.
+  stream.EndWrite();
   modified = 0;
 }
 
@@ -403,7 +405,11 @@ void DProjectPic::Load11(DStream& stream) {
   int32_t stored = 0;
   stream >> stored;
   counter = Next(stored);
-  creator.Read(stream.File());
+  // A stored creator that is empty as text (a NUL first) leaves the creator too,
+  // as an empty one does: the file saved from it must load the same.
+  NCommon::NString stored11;
+  stored11.Read(stream.File());
+  if (stored11.Length() > 0) creator = stored11;
   NCommon::NVector<DLayer> layers(0, DLayerManager::growth);
   NCommon::NVector<DFont> fonts(0, DFontManager::growth);
   DLayerManager::ReadLayers(stream, layers);

@@ -43,6 +43,24 @@ class V10Section : public DownIterator {
   DSymImpPic* found;
 };
 
+// The pin point of a connected pin in the board's net of its name, made when missing.
+void AddPinPoint(DPlatePic& board, DPrtImpPic* part, int index) {
+  const char* name = part->pins[index].net;
+  DPlateNetPic* boardNet = board.GetNet(name);
+  if (!boardNet) {
+    DPlateNetPic* fresh = new DPlateNetPic(name);
+    try {
+      board.Insert(fresh);
+    } catch (...) {
+      DVectorIO::Discard(fresh);
+      throw;
+    }
+    boardNet = board.GetNet(name);
+  }
+  if (!boardNet) throw NError(0, "DPrtImpPic::PinConnect: нет цепи");
+  boardNet->InsertPinPoint(part, index);
+}
+
 }  // namespace
 
 // ---- DPrtImpPin
@@ -163,8 +181,15 @@ bool DPrtImpPic::Remove(DSymImpPic* section) {
   for (int i = at; i + 1 < sectionCount; ++i) sections[i] = sections[i + 1];
   sections[--sectionCount] = nullptr;
   for (int i = at; i < sectionCount; ++i) sections[i]->LinkPrt(this, i);
-  // Last step: the placement may be gone after it.
-  if (sectionCount == 0 && !keep) Destroy();
+  // Last step: the placement may be gone after it. No section nor row drives
+  // a pin still connected now: it is let go, so the placement can follow its
+  // last section instead of failing half-way.
+  if (sectionCount == 0 && !keep) {
+    if (DNetListPic* table = LiveNetList()) table->UnLinkPrtImp(this);
+    for (int i = 0; i < pins.Count(); ++i)
+      if (pins[i].connected) PinDisconnect(i);
+    Destroy();
+  }
   return true;
 }
 
@@ -288,29 +313,25 @@ void DPrtImpPic::PinConnect(int index, const char* net) {
     PinDisconnect(index);
   }
   if (empty) return;
+  // Before the net changes: undo replays the net's records first.
+  JournalPin(index);
   pins[index].Connect(net);
-  DPlatePic* board = GetPlate();
-  if (!board) return;
-  const char* name = pins[index].net;
-  DPlateNetPic* boardNet = board->GetNet(name);
-  if (!boardNet) {
-    DPlateNetPic* fresh = new DPlateNetPic(name);
-    try {
-      board->Insert(fresh);
-    } catch (...) {
-      DVectorIO::Discard(fresh);
-      throw;
-    }
-    boardNet = board->GetNet(name);
-  }
-  if (!boardNet) throw NError(0, "DPrtImpPic::PinConnect: нет цепи");
-  boardNet->InsertPinPoint(this, index);
+  if (DPlatePic* board = GetPlate()) AddPinPoint(*board, this, index);
+}
+
+void DPrtImpPic::ConnectSectionPins() {
+  DDestroyGuard guard;
+  for (int i = 0; i < sectionCount; ++i)
+    if (DSymImpPic* section = sections[i])
+      for (const DSymImpPin& pin : section->pins)
+        if (pin.connected && pin.IsLinked(this)) PinConnect(pin.partPin, pin.net.Text());
 }
 
 void DPrtImpPic::PinDisconnect(int index) {
   DDestroyGuard guard;
   CheckPinBound(index);
   if (!pins[index].connected) return;
+  JournalPin(index);
   pins[index].Disconnect();
   DPlatePic* board = GetPlate();
   if (!board) return;
@@ -325,10 +346,14 @@ void DPrtImpPic::CreatePins() {
   int count = sectionCount;
   NCommon::NVector<DSymImpPic*> kept(count, 5);
   for (int i = 0; i < count; ++i) kept.Add(sections[i]);
+  // Undo gives the old pin records back, and with them their pin points.
+  JournalState(1);
   // Detaching the last section must not end the placement while it is rebuilt.
   uint8_t oldKeep = keep;
   keep = 1;
   UcomAllSections();
+  // Pins connected otherwise (net-list rows) must not leave pin points behind.
+  if (DPlatePic* board = GetPlate()) LeaveNets(board);
   pins.Flush();
   if (part)
     for (DPrtPinPic* pad : part->pins) {
@@ -348,10 +373,36 @@ void DPrtImpPic::CreatePins() {
 void DPrtImpPic::GetPinInfo() {
   if (!part) return;
   if (pins.Count() != part->pins.Count()) CreatePins();
+  PlacePins();
+}
+
+void DPrtImpPic::PlacePins() {
+  if (!part) return;
   bool mirrored = (placement.side.value == 2) != (placement.mirror.value == 1);
   DPoint origin = part->GetOrigin();
-  for (int i = 0; i < pins.Count(); ++i)
+  int n = std::min(pins.Count(), part->pins.Count());
+  for (int i = 0; i < n; ++i)
     pins[i].position = part->pins[i]->position.ConvertImplement(origin, position, placement.angle, mirrored);
+}
+
+void DPrtImpPic::EnterNets() {
+  DDestroyGuard guard;
+  DPlatePic* board = GetPlate();
+  if (!board) return;
+  for (int i = 0; i < pins.Count(); ++i)
+    if (pins[i].connected) AddPinPoint(*board, this, i);
+}
+
+void DPrtImpPic::LeaveNets(DPlatePic* board) {
+  DDestroyGuard guard;
+  if (!board) return;
+  // By serial: a net emptied here destroys itself and leaves the board's list.
+  NCommon::NVector<uint32_t> nets(board->nets.Count(), 10);
+  for (DPlateNetPic* net : board->nets) nets.Add(net->GetSerial());
+  for (uint32_t serial : nets) {
+    auto* net = dynamic_cast<DPlateNetPic*>(FindBySerial(serial));
+    if (net && net->owner == board) net->DeletePinPointsOf(this);
+  }
 }
 
 void DPrtImpPic::CalcOverRect() {
@@ -365,6 +416,7 @@ void DPrtImpPic::CalcOverRect() {
 void DPrtImpPic::UpdateImp(DPrtPic* p) {
   DDestroyGuard guard;
   if (!p || p != part) return;
+  JournalState(1);
   uint8_t oldKeep = keep;
   keep = 1;
   GetIdentInfo();
@@ -537,6 +589,9 @@ void DPrtImpPic::Attach() {
     ++part->useCount;
     attached = 1;
   }
+  // Back on a board (an undone removal), its connected pins join the nets again
+  // before the sections re-link them.
+  EnterNets();
   for (int i = 0; i < sectionCount; ++i)
     if (sections[i]) sections[i]->LinkPrt(this, i);
   DPlatePic* board = GetPlate();
@@ -552,6 +607,8 @@ void DPrtImpPic::Destroy() {
     UcomAllSections(true);
     return;
   }
+  // Undo gives the pins back as they are, the rows' connections among them.
+  JournalState(1);
   if (DNetListPic* table = LiveNetList()) table->UnLinkPrtImp(this);
   for (const DPrtImpPin& pin : pins)
     if (pin.connected) throw NError(0, "DPrtImpPic::Destroy");
@@ -588,21 +645,81 @@ void DPrtImpPic::ReadBlock(NCommon::NFile& f) {
   placement.side = NormSide(placement.side);
 }
 
-void DPrtImpPic::SaveState() {
+void DPrtImpPic::SaveState() { JournalState(0); }
+
+void DPrtImpPic::JournalState(int32_t kind, int pin) {
   DUndo* undo = GetUndo();
-  if (!undo) return;
+  if (!undo || !undo->IsActionOpen()) return;
   undo->OpenObject();
-  int32_t zero = 0, x = position.x, y = position.y;
-  *undo << zero << x << y << placement << identProp << overRect;
+  int32_t x = position.x, y = position.y;
+  *undo << kind << x << y << placement << identProp << overRect;
+  if (kind == 1) {
+    *undo << static_cast<int32_t>(pins.Count());
+    for (const DPrtImpPin& p : pins) undo->Write(static_cast<const DPrtImpPinData*>(&p), sizeof(DPrtImpPinData));
+  } else if (kind == 2) {
+    *undo << static_cast<int32_t>(pin) << pins[pin].connected;
+    undo->Write(pins[pin].net, sizeof pins[pin].net);
+  }
   undo->CloseObject(this);
 }
 
+void DPrtImpPic::JournalPin(int pin) { JournalState(2, pin); }
+
 void DPrtImpPic::Restore(DUndo* undo) {
-  int32_t zero = 0, x = 0, y = 0;
-  *undo >> zero >> x >> y >> placement >> identProp >> overRect;
+  DDestroyGuard guard;
+  int32_t kind = 0, x = 0, y = 0;
+  *undo >> kind >> x >> y >> placement >> identProp >> overRect;
   position = DPoint(x, y);
   placement.side = NormSide(placement.side);
-  GetPinInfo();
+  if (kind == 2) {
+    RestorePin(undo);
+    return;
+  }
+  if (kind != 1) {
+    // The records stay as they were: a rebuild here would drop pin points undo keeps.
+    PlacePins();
+    return;
+  }
+  int32_t n = 0;
+  *undo >> n;
+  if (n < 0 || n > undo->Size() / pinSize) throw NError(0, "DPrtImpPic::Restore");
+  LeaveNets(GetPlate());
+  pins.Flush();
+  for (int i = 0; i < n; ++i) {
+    DPrtImpPin pin;
+    undo->Read(static_cast<DPrtImpPinData*>(&pin), sizeof(DPrtImpPinData));
+    pin.pad = nullptr;
+    pins.Add(pin);
+  }
+  // The old records' pin points first: re-linking a section may move a pin to another net.
+  EnterNets();
+  // The sections find their pins among the old records; nothing is disconnected meanwhile.
+  for (int i = 0; i < sectionCount; ++i) {
+    if (!sections[i]) continue;
+    for (DSymImpPin& pin : sections[i]->pins) pin.partPin = -1;
+    sections[i]->LinkPrt(this, i);
+  }
+  DPlatePic* board = GetPlate();
+  if (board && board->padsEnabled)
+    for (DPrtImpPin& pin : pins) pin.pad = board->GetPad(pin.padProp.pad);
+}
+
+// One pin's connection as it was, with its pin point.
+void DPrtImpPic::RestorePin(DUndo* undo) {
+  int32_t index = -1;
+  uint8_t on = 0;
+  char net[8];
+  *undo >> index >> on;
+  undo->Read(net, sizeof net);
+  net[sizeof net - 1] = 0;
+  if (index < 0 || index >= pins.Count()) return;
+  DPrtImpPin& pin = pins[index];
+  DPlatePic* board = GetPlate();
+  if (pin.connected && board)
+    if (DPlateNetPic* old = board->GetNet(pin.net)) old->DeletePinPoint(this, index);
+  pin.connected = on ? 1 : 0;
+  std::memcpy(pin.net, net, sizeof net);
+  if (pin.connected && board) AddPinPoint(*board, this, index);
 }
 
 void DPrtImpPic::Write(DStream& stream) {

@@ -91,6 +91,11 @@ class KOV_EXPORT DPrtImpPic : public DGraphObjectPic {
   // Leaving the board (its Remove calls it): drops the use of the part that
   // Attach took; nothing when it is not held.
   void Detach();
+  // The pin points of the connected pins, in the board's nets of their names
+  // (made when missing); on leaving, every pin point of this part on that board
+  // goes (an emptied net goes too). The pin records keep their connections.
+  void EnterNets();
+  void LeaveNets(DPlatePic* board);
   bool CanInsert(DPrtPic* p, const char* name, int sections) const;
   // False only when the placement destroyed itself.
   bool Insert(DSymImpPic* section);
@@ -113,6 +118,9 @@ class KOV_EXPORT DPrtImpPic : public DGraphObjectPic {
   int GetPinFromPoint(DPoint point);
   int CheckPinBound(int pin);
   void PinConnect(int pin, const char* net);
+  // Every part pin that a connected pin of an attached section stands for is
+  // connected to that pin's net.
+  void ConnectSectionPins();
   void PinDisconnect(int pin);
 
   void CreatePins();
@@ -166,6 +174,13 @@ class KOV_EXPORT DPrtImpPic : public DGraphObjectPic {
   void ReadBlock(NCommon::NFile& f);
   void Read10(DStream& stream);
   void AllocSections(int capacity, const char* error);
+  // Pin positions from the part's pads, without rebuilding the pin records.
+  void PlacePins();
+  // Journal records: the placement (0), with every pin record (1), or with the
+  // connection of one pin (2).
+  void JournalState(int32_t kind, int pin = -1);
+  void JournalPin(int pin);
+  void RestorePin(DUndo* undo);
 };
 
 #endif

@@ -104,7 +104,9 @@ int DStream::Find(DBasePic* object) {
 void DStream::WritePtr(DBasePic* object) {
   if (object && !object->IsReferable()) throw NError(0, "DStream::WritePtr");
   uint8_t type = object ? static_cast<uint8_t>(object->GetObjType()) : 0;
+  int before = table.Count();
   int32_t index = Find(object);
+  if (table.Count() > before) unwritten.insert(index);
   *this << type << index;
 }
 
@@ -113,6 +115,7 @@ void DStream::WriteObject(DBasePic* object) {
   uint8_t type = static_cast<uint8_t>(object->GetObjType());
   if (type == 0) throw NError(0, "DStream::WriteObject obj id invalid");
   int32_t index = object->IsReferable() ? Find(object) : -1;
+  if (index > 0) unwritten.erase(index);
   *this << type << index;
   object->Write(*this);
 }
@@ -219,6 +222,10 @@ void DStream::EndRead(unsigned allowedBlank) {
       FreeBlanks();
       throw NError(0, kCannotCreate);
     }
+}
+
+void DStream::EndWrite() {
+  if (!unwritten.empty()) throw NError(0, "DStream::EndWrite: ссылка на незаписанный объект");
 }
 
 void DStream::FreeBlanks() {

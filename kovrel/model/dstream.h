@@ -15,6 +15,7 @@
 
 #include <cstdint>
 #include <type_traits>
+#include <unordered_set>
 
 #include "NStream.h"
 #include "NVector.h"
@@ -54,6 +55,9 @@ class KOV_EXPORT DStream {
   // outermost ReadObject fails and when the stream ends; call it before deleting
   // a half-read tree when a load fails elsewhere.
   void FreeBlanks();
+  // Ends a write: a reference to an object whose own record was never written
+  // would make a file that cannot be read, so it fails.
+  void EndWrite();
 
   // Raw bytes of the bodies; a count of 0 moves nothing.
   void Write(const void* buf, int n) {
@@ -96,6 +100,8 @@ class KOV_EXPORT DStream {
   NCommon::NBaseVector<uint8_t> states;
   // Serial number -> table index, so that Find needs no search.
   DSerialIndex bySerial;
+  // Writing: table indexes named by references whose objects are not written yet.
+  std::unordered_set<int> unwritten;
   // Nesting of ReadObject calls.
   int depth;
   // Entries made while reading are not in bySerial yet.

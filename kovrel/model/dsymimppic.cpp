@@ -58,6 +58,7 @@ void DSymImpPin::IfConnect(DPrtImpPic* part) {
 
 void DSymImpPin::ConnectTest(DSheetPic& sheet, DPrtImpPic* part) {
   Net found(net);
+  uint8_t was = connected;
   // Asked as if unconnected: an automatic net answers only for a free pin, and
   // a second test must find what the first one connected.
   connected = 0;
@@ -67,7 +68,8 @@ void DSymImpPin::ConnectTest(DSheetPic& sheet, DPrtImpPic* part) {
   if (!IsLinked(part)) return;
   if (on)
     part->PinConnect(partPin, net);
-  else
+  else if (was)
+    // Only its own connection: another pin of the same number may hold the part pin.
     part->PinDisconnect(partPin);
 }
 
@@ -175,7 +177,9 @@ void DSymImpPic::Detach() {
 
 void DSymImpPic::Destroy() {
   DDestroyGuard guard;
-  UnLinkPrt();
+  // Leaving the sheet unlinks the part after the removal is journalled, so undo
+  // brings the part (and its nets) back before the symbol looks for it.
+  if (!GetSheet()) UnLinkPrt();
   // Leaving the sheet drops the uses; a symbol on no sheet drops them here.
   DGraphObjectPic::Destroy();
   Detach();
@@ -255,6 +259,8 @@ bool DSymImpPic::CheckPrtImp(int key, DPrtImpPic* part) {
 void DSymImpPic::UpdateImp(DSymbolPic* s) {
   DDestroyGuard guard;
   if (!s || s != symbol) return;
+  // Undo takes the placement back and links its pins to the part's pins again.
+  SaveState();
   GetIdentInfo();
   CreatePins();
   GetPinInfo();
@@ -602,8 +608,10 @@ void DSymImpPic::SaveState() {
 void DSymImpPic::Restore(DUndo* undo) {
   DDestroyGuard guard;
   ReadBlock(*undo);
-  // The pins go to the restored place before the connections are tested there.
+  // The pins go to the restored place before the connections are tested there,
+  // linked by their numbers to the part's pins as they are now.
   GetPinInfo();
+  if (placedPart && symbol) LinkPrt(placedPart, sectionIndex);
   MoveComplete(DPoint(0, 0));
 }
 

@@ -4,6 +4,8 @@
 #include <cstring>
 
 #include "dbasepic.h"
+#include "dplatepic.h"
+#include "dprojectpic.h"
 
 using NCommon::NError;
 
@@ -312,6 +314,10 @@ void DUndo::Undo() {
       restoring = 0;
     }
   }
+  // Records replay one object at a time: a connection remade before its old
+  // net came back made a second net of that name. They are joined again.
+  if (project)
+    for (int i = 0; i < project->boards.Count(); ++i) project->boards[i]->JoinNets();
 }
 
 void DUndo::Reset() {

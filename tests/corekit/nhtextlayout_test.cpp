@@ -370,7 +370,7 @@ TEST(NHLayout, PainterSelectsFontsAndPensOnlyOnChange) {
   Recorder r;
   l.PaintAll(r);
   std::vector<std::string> want = {"colour 0", "font 16 0", "text 5,5 a ", "font 16 1", "text 21,5 b",
-                                   "font 16 0", "text 29,5 c d", "pen 3 8421504"};
+                                   "font 16 0", "text 29,5  c d", "pen 3 8421504"};
   ASSERT_GE(r.calls.size(), want.size());
   for (size_t i = 0; i < want.size(); ++i) EXPECT_EQ(r.calls[i], want[i]) << i;
   int pens = 0;
@@ -465,6 +465,55 @@ TEST(NHLayout, BrokenPagesEndCleanly) {
       l.LayoutPage(400);
     } catch (const NCommon::NError&) {
     }
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// A space after a closing inline tag is one word space; block tags still skip spaces.
+TEST(NHLayout, ASpaceAfterAClosingInlineTagIsOneWordSpace) {
+  struct Case {
+    const char* page;
+    std::vector<std::string> runs;
+  } cases[] = {
+      {"<p><b>список</b> открытых</p>", {"список", " открытых"}},
+      {"<p><b>список </b> открытых</p>", {"список ", "открытых"}},
+      {"<p><i>a</i>  <u>b</u>\n c</p>", {"a", " ", "b", " c"}},
+      {"<p><font size=\"3\">x</font> y</p>", {"x", " y"}},
+      {"<p><b>x</b>y</p>", {"x", "y"}},
+      {"<p>к <a href=\"p.htm\">разделу</a>, на</p>", {"к ", "разделу", ", на"}},
+      {"<p>x</p> <p> y</p>", {"x", "y"}},
+  };
+  for (const Case& c : cases) {
+    FixedLayout l;
+    l.Lay(c.page);
+    std::vector<std::string> runs;
+    auto planes = l.Of(hpText);
+    for (const NHPlane* p : planes) runs.push_back(p->run.text);
+    EXPECT_EQ(runs, c.runs) << c.page;
+    // Runs of one line stand side by side: the space is the only gap.
+    for (size_t i = 1; i < planes.size(); ++i)
+      if (planes[i]->y == planes[i - 1]->y) EXPECT_EQ(planes[i]->x, planes[i - 1]->x + planes[i - 1]->width) << c.page;
+  }
+}
+
+// Text whose width is not the sum of its pieces (kerning, rounding).
+class KerningLayout : public FixedLayout {
+ public:
+  void MeasureText(const char* t, int n, int size, int style, int* w, int* h) override {
+    *w = n * 8 - n / 3;
+    *h = size;
+  }
+};
+
+TEST(NHLayout, ARunIsAsWideAsItsWholeText) {
+  KerningLayout l;
+  l.Lay("<p>один два три <b>четыре</b> пять</p>");
+  for (const NHPlane* p : l.Of(hpText)) {
+    int n = static_cast<int>(std::strlen(p->run.text));
+    EXPECT_EQ(p->width, n * 8 - n / 3) << p->run.text;
   }
 }
 

@@ -1,6 +1,7 @@
 // NHTextViewer: lays out, paints and scrolls a page and follows its links.
 #include <cstring>
 #include <memory>
+#include <vector>
 
 #include "NHLink.h"
 #include "NHTextViewer.h"
@@ -30,8 +31,19 @@ class GdiPainter : public NHPainter {
     dc.SelectFont(font);
   }
   void SetTextColour(int32_t colour) override { SetTextColor(dc.GetHDC(), static_cast<COLORREF>(colour)); }
+  // Drawn with the advances the layout measured (GetTextExtentExPoint): plain
+  // TextOut may place the glyphs narrower, leaving a wider gap after each run.
   void PutText(int x, int y, const char* text, int length) override {
-    if (length > 0) TextOutA(dc.GetHDC(), x, y, text, length);
+    if (length <= 0) return;
+    std::vector<INT> ends(static_cast<size_t>(length)), advances(static_cast<size_t>(length));
+    INT fit = 0;
+    SIZE size = {0, 0};
+    if (!GetTextExtentExPointA(dc.GetHDC(), text, length, 0x7fffffff, &fit, ends.data(), &size) || fit != length) {
+      TextOutA(dc.GetHDC(), x, y, text, length);
+      return;
+    }
+    for (int i = 0; i < length; ++i) advances[i] = ends[i] - (i > 0 ? ends[i - 1] : 0);
+    ExtTextOutA(dc.GetHDC(), x, y, 0, nullptr, text, static_cast<UINT>(length), advances.data());
   }
   void SelectPen(int width, int32_t colour) override {
     pen.CreatePen(PS_SOLID, width, static_cast<COLORREF>(colour));

@@ -209,3 +209,53 @@ TEST_F(ViewerTest, ABadPageReachesTheErrorHandler) {
 }
 
 }  // namespace
+
+namespace {
+
+// Words on both sides of a closing tag, and before a link, stand one word space
+// apart: no ink between them.
+TEST_F(ViewerTest, WordsAroundInlineTagsKeepOneSpaceBetweenThem) {
+  viewer->Go("index.htm");
+  struct Pair {
+    const char* left;
+    const char* right;
+  } pairs[] = {{"список", " открытых"}, {"Перейти к ", "разделу"}};
+  kovtest::SaveScreenshot(viewer->hWnd, "nhtextviewer_spaces");
+  HDC dc = GetDC(viewer->hWnd);
+  COLORREF paper = GetPixel(dc, 1, 1);
+  for (const Pair& p : pairs) {
+    const NHPlane* left = nullptr;
+    const NHPlane* right = nullptr;
+    for (const NHPlane& plane : viewer->planes) {
+      if (plane.type != hpText) continue;
+      std::string text = plane.run.text;
+      if (text.size() >= std::strlen(p.left) && text.compare(text.size() - std::strlen(p.left), std::string::npos, p.left) == 0)
+        left = &plane;
+      if (text.rfind(p.right, 0) == 0) right = &plane;
+    }
+    ASSERT_TRUE(left && right) << p.left;
+    EXPECT_EQ(right->y, left->y);
+    EXPECT_EQ(right->x, left->x + left->width);
+    // Blank columns between the last ink of the left word and the first of the right one.
+    int y0 = left->y - viewer->scrollY;
+    auto inkAt = [&](int x) {
+      for (int y = y0; y < y0 + left->height; ++y)
+        if (GetPixel(dc, x, y) != paper) return true;
+      return false;
+    };
+    // The widest blank stretch at the seam of the two runs: the word space.
+    int seam = right->x, gap = 0;
+    for (int x = seam - 14; x <= seam + 6; ++x) {
+      if (inkAt(x)) continue;
+      int from = x;
+      while (x < right->x + right->width && !inkAt(x)) ++x;
+      if (x - from > gap) gap = x - from;
+    }
+    // One space of a 16-pixel serif font: a few pixels, not none and not two.
+    EXPECT_GE(gap, 2) << p.left;
+    EXPECT_LE(gap, 7) << p.left;
+  }
+  ReleaseDC(viewer->hWnd, dc);
+}
+
+}  // namespace

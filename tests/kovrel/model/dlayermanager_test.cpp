@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <fstream>
+#include <iterator>
+#include <string>
 #include <vector>
 
 #include "NStream.h"
@@ -12,6 +15,7 @@
 #include "dundo.h"
 #include "kovtest.h"
 #include "modeltest.h"
+#include "projectwriter.h"
 
 namespace {
 
@@ -333,6 +337,133 @@ TEST_F(LayerTableTest, FontsMergeConvertAndDelete) {
   EXPECT_EQ(fm.Count(), 2);
   EXPECT_EQ(text->font, 1);
   EXPECT_NERROR(fm.DeleteFont(2), 0, "DFontManager::DeleteFont");
+}
+
+}  // namespace
+
+namespace {
+
+using kovtest::Bytes;
+
+// A version-11 file of the given tables and no documents.
+Bytes TablesFile(int layerCount, int fontCount) {
+  kovtest::ProjectFile11 file;
+  file.layers.clear();
+  for (int i = 0; i < layerCount; ++i) {
+    kovtest::LayerRecord l;
+    l.name = "L" + std::to_string(i);
+    file.layers.push_back(l);
+  }
+  file.fonts.clear();
+  for (int i = 0; i < fontCount; ++i) file.fonts.push_back(kovtest::Font("F" + std::to_string(i), "Arial"));
+  return file.Build();
+}
+
+class TableLimitTest : public modeltest::DefaultTables {};
+
+TEST_F(TableLimitTest, TablesObjectsCannotNameAreRefusedBeforeAnyMerge) {
+  struct Case {
+    int layers, fonts, globalLayers;
+    const char* error;
+  } cases[] = {
+      {70000, 2, 14, "DLayerManager::AddLayerTable: слишком много слоёв"},
+      {32769, 2, 0, "DLayerManager::AddLayerTable: слишком много слоёв"},
+      {20, 2, 32760, "DLayerManager::AddLayerTable: слишком много слоёв"},
+      {14, 129, 14, "DFontManager::AddFontTable: слишком много шрифтов"},
+  };
+  for (const Case& c : cases) {
+    DLayerManager::man.Flush();
+    for (int i = 0; i < c.globalLayers; ++i) {
+      DLayer l = Named(("G" + std::to_string(i)).c_str());
+      DLayerManager::man.AddLayer(l);
+    }
+    DFontManager::man.SetDefaults();
+    DProjectPic project("u", false);
+    try {
+      modeltest::LoadInto(project, TablesFile(c.layers, c.fonts));
+      ADD_FAILURE() << c.layers << " layers, " << c.fonts << " fonts loaded";
+    } catch (const NCommon::ReadFileError& e) {
+      EXPECT_STREQ(e.text, c.error);
+    }
+    EXPECT_EQ(DLayerManager::man.Count(), c.globalLayers);
+    EXPECT_EQ(DFontManager::man.Count(), 2);
+  }
+  // At the limits everything is taken.
+  DLayerManager::man.Flush();
+  DFontManager::man.Flush();
+  DProjectPic project("u", false);
+  modeltest::LoadInto(project, TablesFile(DLayerManager::maxLayers, DFontManager::maxFonts));
+  EXPECT_EQ(DLayerManager::man.Count(), DLayerManager::maxLayers);
+  EXPECT_EQ(DFontManager::man.Count(), DFontManager::maxFonts);
+}
+
+TEST_F(TableLimitTest, AppendedRecordsKeepTheirStoredBytes) {
+  NCommon::NVector<DLayer> layers;
+  DLayer l = Named("Новый", 1);
+  l.remap = 7;
+  l.reserved2 = 0x1234;
+  layers.Add(l);
+  layers.Add(Named("Второй", 0));
+  DLayerManager::man.AddLayerTable(layers);
+  ASSERT_EQ(DLayerManager::man.Count(), 16);
+  EXPECT_EQ(DLayerManager::man.GetLayer(14)->remap, 7);
+  EXPECT_EQ(DLayerManager::man.GetLayer(14)->reserved2, 0x1234);
+  EXPECT_EQ(DLayerManager::man.GetLayer(14)->pair, 15);
+  NCommon::NVector<DFont> fonts;
+  DFont f;
+  std::memset(&f, 0, sizeof f);
+  std::strcpy(f.name, "Шрифт");
+  f.remap = 3;
+  fonts.Add(f);
+  DFontManager::man.AddFontTable(fonts);
+  ASSERT_EQ(DFontManager::man.Count(), 3);
+  EXPECT_EQ(DFontManager::man.GetFont(2)->remap, 3);
+}
+
+Bytes ReadSeed(const std::string& name) {
+  std::ifstream in(std::string(KOV_TEST_DATA) + "/../../fuzz/corpus/project_fuzz/" + name, std::ios::binary);
+  return Bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+Bytes WithoutCounter(Bytes b) {
+  for (size_t i = 4; i < 8 && i < b.size(); ++i) b[i] = 0;
+  return b;
+}
+
+TEST_F(TableLimitTest, EveryFixtureResavesByteForByte) {
+  for (const char* name : {"areas11.kvp", "boards11.kvp", "documents11.kvp", "empty11.kvp", "everyclass11.kvp",
+                           "library11.kvp", "tables11.kvp"}) {
+    Bytes file = ReadSeed(name);
+    ASSERT_FALSE(file.empty()) << name;
+    // An emptied table takes the file's tables as they are.
+    DLayerManager::man.Flush();
+    DFontManager::man.Flush();
+    {
+      DProjectPic project("", false);
+      modeltest::LoadInto(project, file);
+      Bytes saved = WithoutCounter(modeltest::SaveOf(project)), want = WithoutCounter(file);
+      // That fixture stores a use count below its users, which a load raises.
+      if (std::string(name) == "tables11.kvp") {
+        size_t tables = 12 + 8 + 56 * DLayerManager::man.Count() + 8 + 76 * DFontManager::man.Count();
+        ASSERT_GE(saved.size(), tables);
+        saved.resize(tables);
+        want.resize(tables);
+      }
+      EXPECT_EQ(saved, want) << name;
+    }
+    // Merged behind the defaults, the saved file saves again unchanged.
+    modeltest::DefaultTables::SetUp();
+    Bytes first;
+    {
+      DProjectPic project("", false);
+      modeltest::LoadInto(project, file);
+      first = modeltest::SaveOf(project);
+    }
+    modeltest::DefaultTables::SetUp();
+    DProjectPic again("", false);
+    modeltest::LoadInto(again, first);
+    EXPECT_EQ(WithoutCounter(modeltest::SaveOf(again)), WithoutCounter(first)) << name;
+  }
 }
 
 }  // namespace

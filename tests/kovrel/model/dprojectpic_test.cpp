@@ -73,6 +73,13 @@ TEST_F(DProjectPicTest, EmptyProjectSavesTheFileLayoutAndReloadsWithTheCounterOn
   Bytes again = SaveOf(project);
   ASSERT_EQ(again.size(), 994u);  // the creator "A" and its NUL now stored
   EXPECT_EQ(IntAt(again, 4), 6);
+
+  // A stored creator that is empty as text counts as empty, so the re-saved
+  // file loads the same.
+  file.creator = std::string("\0xy", 3);
+  DProjectPic other("A", false);
+  LoadInto(other, file.Build());
+  EXPECT_STREQ(other.creator.Text(), "A");
 }
 
 TEST_F(DProjectPicTest, SavedProjectSavesAgainIdenticallyApartFromTheCounter) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "KovObj.h"
+#include "consistencywalk.h"
 #include "kovtest.h"
 #include "primitivetest.h"
 #include "recordingcontext.h"
@@ -373,6 +374,7 @@ TEST_P(DSheet, MixedEditsKeepTheNetsConsistent) {
       for (int j = i + 1; j < sheet->nets.Count(); ++j) ASSERT_NE(net->name, sheet->nets[j]->name.Text());
       for (DGraphObjectPic* child : net->children) ASSERT_EQ(child->owner, net);
     }
+    ASSERT_TRUE(kovtest::IsSound(*project));
   }
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "consistencywalk.h"
 #include "jointtest.h"
 #include "recordingcontext.h"
 
@@ -270,12 +271,18 @@ TEST_F(DSymImpUndoTest, UndoTakesTheJointBackStepByStep) {
   EXPECT_EQ(board->GetNet("N1")->pinPoints.Count(), 1);
 
   // Deleting the symbol takes its part along; undo brings a linked section back.
+  DPrtImpPic* part = s->placedPart;
   Step([&] { s->Destroy(); });
   EXPECT_EQ(board->parts.Count(), 0);
   EXPECT_EQ(board->GetNet("N1"), nullptr);
   project->undo->Undo();
   ASSERT_EQ(sheet->symbols.Count(), 1);
   s = sheet->symbols[0];
+  // The part that went comes back, with its one board net.
+  EXPECT_EQ(s->placedPart, part);
+  EXPECT_EQ(board->parts.Count(), 1);
+  EXPECT_EQ(board->nets.Count(), 1);
+  EXPECT_TRUE(kovtest::IsSound(*project));
   ASSERT_NE(s->placedPart, nullptr);
   EXPECT_EQ(s->placedPart->sections[0], s);
   EXPECT_TRUE(s->pins[0].connected);
@@ -294,6 +301,34 @@ TEST_F(DSymImpUndoTest, UndoTakesTheJointBackStepByStep) {
 namespace {
 
 class DJointUpdateTest : public jointtest::JointTest {};
+
+// Two pins of one number: testing the free one leaves the other's connection.
+TEST_F(DJointUpdateTest, AFreePinSharingANumberLeavesTheOtherConnected) {
+  symbol->pins[1]->numbers[0] = "1";
+  DSymImpPic* s = Place(DPoint(0, 0));
+  Wire(sheet->CreateNet("N1"), DPoint(-100, 0), DPoint(100, 0));
+  DPrtImpPic* part = s->placedPart;
+  ASSERT_NE(part, nullptr);
+  ASSERT_EQ(int(s->pins[1].partPin), 0);
+  for (int round = 0; round < 2; ++round) {
+    s->MoveComplete(DPoint(0, 0));
+    EXPECT_TRUE(part->pins[0].connected);
+    EXPECT_TRUE(kovtest::IsSound(*project));
+  }
+}
+
+// A pin connected by nothing but the part itself does not keep the part from
+// following its last section.
+TEST_F(DJointUpdateTest, ThePartFollowsItsLastSectionWithAPinStillConnected) {
+  DSymImpPic* s = Place(DPoint(0, 0));
+  DPrtImpPic* part = s->placedPart;
+  ASSERT_NE(part, nullptr);
+  part->PinConnect(1, "N9");
+  s->Destroy();
+  EXPECT_EQ(Board()->parts.Count(), 0);
+  EXPECT_EQ(Board()->GetNet("N9"), nullptr);
+  EXPECT_TRUE(kovtest::IsSound(*project));
+}
 
 TEST_F(DJointUpdateTest, ChangedSymbolAndPackageRefreshTheirInstancesAndKeepConnections) {
   DSymImpPic* s = Place(DPoint(0, 0));
