@@ -1,12 +1,15 @@
 #include "wframe.h"
 
 #include <cstring>
+#include <fstream>
 
 #include "NControlBar.h"
 #include "NWFile.h"
 #include "builtinmasters.h"
+#include "dfilefinderthread.h"
 #include "koverrorhandler.h"
 #include "userconfig.h"
+#include "wdapplet.h"
 #include "wguider.h"
 #include "wmasterwindow.h"
 #include "wprogram.h"
@@ -65,6 +68,7 @@ WFrame::WFrame(HWND h)
 
 WFrame::~WFrame() {
   try {
+    StopFileScan();
     FreePadSetLibrary();
     SetMenu(hWnd, nullptr);
     if (client && IsWindow(client->GetHWND())) client->Destroy();
@@ -98,6 +102,7 @@ void WFrame::Setup() {
     userName.Assign(anyUser);
   // 2-4. The masters, then the profile that hands them their settings.
   AddBuiltInMasters(masters);
+  LoadPlugins();
   ReadUserConfig();
   // 5. Which panes the profile shows.
   bool guideShown = profile->shell.guideShown != 0;
@@ -166,6 +171,8 @@ void WFrame::Setup() {
     outerSplitter->SetProportions(0, 0);
   }
   innerSplitter->SetProportions(projectShown ? profile->shell.projectPosition : 0, 0);
+  // 18. The drive scan for the plug-ins' programs.
+  StartFileScan();
   // 19-21.
   printer.LoadDefault();
   clipboardFormats[0] = RegisterClipboardFormatA("KOVREL_Clipboard");
@@ -263,6 +270,11 @@ bool WFrame::WmCommand(WPARAM wParam, LPARAM lParam) {
     case 104:
       PostMessageA(hWnd, WM_CLOSE, 0, 0);
       break;
+    case 174: {
+      WDApplet applet(&masters);
+      applet.Execute(this, currentProgram);
+      break;
+    }
     case 211:
       TogglePane(true);
       break;
@@ -288,6 +300,7 @@ int WFrame::GetCommandState(int id) {
       if (int s = w->GetCommandState(id)) return s;
   switch (id) {
     case 104:
+    case 174:
       return 1;
     case 211:
       return profile && profile->shell.guideShown ? 3 : 1;
@@ -314,6 +327,36 @@ bool WFrame::WmClose() {
   }
   WriteUserConfig();
   return false;  // the default processing destroys the frame
+}
+
+void WFrame::LoadPlugins() {
+  typedef void (*Entry)(NModule*, NCommon::NPointerVector<DBMaster>&);
+  NCommon::NString list;
+  currentProgram->MakePathString(list, "tools.cfg");
+  std::ifstream in(list.Text());
+  if (!in) return;
+  char line[1000];
+  while (in.good()) {
+    in.getline(line, sizeof line);
+    try {
+      NCommon::NString path;
+      currentProgram->MakePathString(path, line);
+      NCommon::NString status("Загружается: ");
+      status.Append(path.Text());
+      SetStatusText(status.Text());
+      NLibrary* library = new NLibrary(path.Text());
+      FARPROC entry = library->GetInstance() ? GetProcAddress(library->GetInstance(), pluginEntryName) : nullptr;
+      if (!entry) {
+        delete library;  // frees what was loaded
+        continue;
+      }
+      libraries.Add(library);
+      reinterpret_cast<Entry>(entry)(library, masters);
+    } catch (...) {
+      // A plug-in that fails takes only its own line.
+    }
+  }
+  SetStatusText("");
 }
 
 void WFrame::ReadUserConfig() { ::ReadUserConfig(this, *profile, userName.Text(), profilePath); }

@@ -35,6 +35,8 @@ class WFrame : public NFrameWindow {
   bool WmCommand(WPARAM wParam, LPARAM lParam) override;
   bool WmActivate(WPARAM wParam, LPARAM lParam) override;
 
+  // The libraries of "tools.cfg" and their masters, in list order.
+  void LoadPlugins();
   void ShowGuidePage(const char* page);
   void ToggleGuidePane(bool shown);
   void ToggleProjectPane(bool shown);
