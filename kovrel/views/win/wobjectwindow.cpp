@@ -71,6 +71,7 @@ void WObjectWindow::RunToolCommand(int id) {
   if (!master) return;
   DBasePic* object = GetObject();
   DSelectResultEx result;
+  result.name[0] = 0;
   if (DContainerPic* named = dynamic_cast<DContainerPic*>(object))
     std::snprintf(result.name, sizeof result.name, "%s", named->GetName());
   result.project = object ? object->GetProject() : nullptr;

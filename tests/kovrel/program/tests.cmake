@@ -16,3 +16,7 @@ if(TARGET program_startup_test)
   set_tests_properties(program_startup_test PROPERTIES RESOURCE_LOCK kov_scenario TIMEOUT 300)
   set_tests_properties(program_wframe_test PROPERTIES RESOURCE_LOCK kov_scenario)
 endif()
+if(TARGET program_documents_test)
+  # The frame writes the user's profile beside the test; unrtf reads the rich text back.
+  set_tests_properties(program_documents_test PROPERTIES RESOURCE_LOCK kov_scenario)
+endif()
