@@ -144,14 +144,7 @@ TEST_F(Documents, MasterKeepsSevenTabsOfTheLastUsed) {
   ASSERT_TRUE(tip.lpszText);
   EXPECT_STREQ(tip.lpszText, "Без имени 0.kvp");
   master->ViewObject(sheets[4]);
-  RECT r = {};
-  SendMessageA(master->GetTabControl(), TCM_GETITEMRECT, 0, reinterpret_cast<LPARAM>(&r));
-  POINT p = {(r.left + r.right) / 2, (r.top + r.bottom) / 2};
-  ClientToScreen(master->GetTabControl(), &p);
-  SetCursorPos(p.x - 1, p.y);
   kovtest::PumpMessages(100);
-  SetCursorPos(p.x, p.y);
-  kovtest::PumpMessages(1500);
   Shot(frame->GetHWND(), "master_tabs");
 
   // Closing one of two projects keeps the other's tabs in order.
@@ -349,7 +342,7 @@ TEST_F(Documents, GuideLinksFollowTheGuideNumber) {
   CreateDirectoryA(InFolder("help\\guider").c_str(), nullptr);
   WriteText(InFolder("help\\guider\\GTest.htm"), "<a href=\"GuideStart12\">НАЧАТЬ РУКОВОДСТВО</a>");
   WriteText(InFolder("help\\guider\\GuideStart12.htm"), "Руководство 12");
-  WriteText(InFolder("help\\guider\\G12Intro.htm"), "<b>Введение</b> руководства 12");
+  WriteText(InFolder("help\\guider\\G12Intro.htm"), "<h2>Введение</h2><p>Первый шаг руководства 12.</p>");
   WGuider* guider = frame->GetGuider();
   frame->ToggleGuidePane(false);
   kovtest::PumpMessages(100);
