@@ -15,6 +15,12 @@ if(KOV_WIN32)
   kov_flags(kovprobe)
   target_include_directories(kovprobe PRIVATE ${CMAKE_SOURCE_DIR}/corekit/include ${H}/probe)
   target_link_libraries(kovprobe PRIVATE user32)
+  # The frame's requests read the host's objects through their headers and call
+  # the host's exports by name (a plug-in build: the headers import).
+  target_compile_definitions(kovprobe PRIVATE KOV_PLUGIN)
+  target_include_directories(kovprobe PRIVATE ${CMAKE_SOURCE_DIR}/kovrel ${CMAKE_SOURCE_DIR}/kovrel/shell
+                             ${CMAKE_SOURCE_DIR}/kovrel/shell/win ${CMAKE_SOURCE_DIR}/kovrel/views
+                             ${CMAKE_SOURCE_DIR}/kovrel/views/win ${CMAKE_SOURCE_DIR}/helpviewer/include)
 
   kov_window_tests(harness ${H} LIBS corekit_win)
   file(GLOB harness_tests CONFIGURE_DEPENDS ${H}/*.cpp)

@@ -14,7 +14,9 @@ void WGuider::Go(const char* link) {
   NHTextViewer::Go(target);
 }
 
-void WGuider::ShowHelpPage(const char* path) { NHTextViewer::Go(path); }
+void WGuider::ShowHelpPage(const char* page) {
+  if (WFrame* frame = GetKovrelWindow()) frame->ShowHelpPage(page);
+}
 
 void WGuider::OnLink(const char* link) {
   WFrame* frame = GetKovrelWindow();
@@ -33,7 +35,7 @@ void WGuider::OnLink(const char* link) {
       }
       break;
     case GuideLink::actHelp:
-      ShowHelpPage(path);
+      ShowHelpPage(link);
       return;
     case GuideLink::actGo:
       break;

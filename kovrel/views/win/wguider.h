@@ -11,8 +11,8 @@ class WGuider : public NHTextViewer {
 
   void Go(const char* link) override;
   void OnLink(const char* link) override;
-  // Shows a page of the help system (a full path).
-  virtual void ShowHelpPage(const char* path);
+  // Shows a page of "help\" in the frame's help system.
+  virtual void ShowHelpPage(const char* page);
 
   int number;  // of the guide followed, 0 for none
 };

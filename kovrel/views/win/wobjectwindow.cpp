@@ -14,7 +14,7 @@ void WObjectView::Activate(NProcedWindow* window) {
   active = true;
   WFrame* frame = GetKovrelWindow();
   if (NControlBar* bar = GetControlBar())
-    if (frame) frame->SetTopBar(bar, false);
+    if (frame) frame->SetControlBar(bar);
   if (NOwnedMenu* menu = GetMenu())
     if (frame) SetMenu(frame->GetHWND(), menu->GetHMenu());
   if (window) SetFocus(window->GetHWND());
@@ -26,11 +26,6 @@ void WObjectView::Deactivate() {
 }
 
 uint32_t WObjectView::LastUse() const { return active ? GetTickCount() : static_cast<uint32_t>(lastUse); }
-
-int NextControlBarId() {
-  static int next = 1000;
-  return next++;
-}
 
 static const NToolButtonInfo stdButtons[16] = {
     {0, 0x2000},   {102, 0x500}, {101, 0x500}, {116, 0x500}, {104, 0x500}, {0, 0x2000},

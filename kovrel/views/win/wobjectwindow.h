@@ -49,7 +49,7 @@ class WObjectView {
   int32_t lastUse;
 };
 
-// The next id of the program-wide count of control-bar windows.
+// The program-wide count of control-bar ids is the frame's.
 int NextControlBarId();
 
 // Fills the plug-in popup at position of menu with the items the frame's masters
