@@ -62,3 +62,25 @@ function(kov_library name)
   target_include_directories(${name} PUBLIC ${K_INCLUDES})
   target_link_libraries(${name} PUBLIC ${K_LIBS})
 endfunction()
+
+# kov_plugin(name SOURCES s1 ... [LIBS l1 ...] [OUTPUT_DIR dir] [SHIPPED])
+# A plug-in library "<name>.dll" of kovrel.exe: its own copy of the class library
+# (corekit_plugin, built with KOV_PLUGIN, so kovdef.h imports the model), linked
+# against the program's import library. SHIPPED puts it into the program folder's
+# "plugins\" and its line into "tools.cfg"; else it lands in OUTPUT_DIR (bin/).
+function(kov_plugin name)
+  cmake_parse_arguments(P "SHIPPED" "OUTPUT_DIR" "SOURCES;LIBS" ${ARGN})
+  add_library(${name} SHARED ${P_SOURCES})
+  set_target_properties(${name} PROPERTIES PREFIX "")
+  kov_flags(${name})
+  target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/kovrel ${CMAKE_SOURCE_DIR}/kovrel/model
+                             ${CMAKE_SOURCE_DIR}/kovrel/shell)
+  target_link_libraries(${name} PRIVATE ${P_LIBS} corekit_plugin kovrel)
+  if(P_SHIPPED)
+    set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${KOV_PROGRAM_DIR}/plugins)
+    set_property(TARGET kovrel_folder APPEND PROPERTY KOV_PLUGIN_LIST "plugins\\${name}.dll")
+    add_dependencies(kovrel_folder ${name})
+  elseif(P_OUTPUT_DIR)
+    set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${P_OUTPUT_DIR})
+  endif()
+endfunction()

@@ -10,9 +10,14 @@ file(GLOB kov_program_srcs CONFIGURE_DEPENDS ${KV}/*.cpp)
 add_executable(kovrel WIN32 ${kov_program_srcs} ${KV}/kovrel.rc)
 kov_flags(kovrel)
 target_link_libraries(kovrel PRIVATE kovshell_win kovviews_win kovmodel corekit_win comctl32)
-# Plug-ins link against the program's exports.
-target_link_options(kovrel PRIVATE -Wl,--out-implib,${CMAKE_BINARY_DIR}/lib/libkovrel.a)
-set_target_properties(kovrel PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${KOV_PROGRAM_DIR})
+# The model and the shell's portable part linked whole: an archive member the
+# program never calls would be left out, and its exports with it.
+target_link_options(kovrel PRIVATE -Wl,--whole-archive $<TARGET_FILE:kovmodel> $<TARGET_FILE:kovshell>
+                    -Wl,--no-whole-archive)
+# Plug-ins link against the program's exports: the import library
+# lib/libkovrel.a (-Wl,--out-implib), reached by linking the target kovrel.
+set_target_properties(kovrel PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${KOV_PROGRAM_DIR} ENABLE_EXPORTS ON
+                      ARCHIVE_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/lib IMPORT_PREFIX lib IMPORT_SUFFIX .a)
 
 set(kov_folder_files)
 foreach(page Guider GuidFirst)
@@ -55,7 +60,11 @@ add_custom_target(kovrel_folder ALL
   COMMAND ${CMAKE_COMMAND} -E copy_if_different ${kov_copy_dlls} $<TARGET_FILE:helpviewer> ${KOV_PROGRAM_DIR}
   COMMAND ${CMAKE_COMMAND} -E copy_if_different ${KOV_PADSET_FILE} ${KOV_PROGRAM_DIR}/Библиотеки/
   COMMAND ${CMAKE_COMMAND} -E copy_if_different ${KOV_SAMPLE_FILE} ${KOV_PROGRAM_DIR}/Примеры/
-  COMMAND sh -c "[ -f tools.cfg ] || : > tools.cfg"
+  COMMAND ${CMAKE_COMMAND} -E copy_if_different ${CMAKE_BINARY_DIR}/tools.cfg ${KOV_PROGRAM_DIR}/tools.cfg
   WORKING_DIRECTORY ${KOV_PROGRAM_DIR}
   VERBATIM)
+# The plug-in list: the shipped plug-ins (kov_plugin ... SHIPPED), one a line.
+set(kov_plugin_list "$<TARGET_PROPERTY:kovrel_folder,KOV_PLUGIN_LIST>")
+file(GENERATE OUTPUT ${CMAKE_BINARY_DIR}/tools.cfg
+     CONTENT "$<JOIN:${kov_plugin_list},\r\n>$<$<BOOL:${kov_plugin_list}>:\r\n>")
 add_dependencies(kovrel_folder kovrel helpviewer kovrel_font samplefiles_host)

@@ -9,6 +9,14 @@
 static_assert(sizeof(int) == 4, "stored forms assume 32-bit int");
 static_assert(sizeof(double) == 8, "stored forms assume 64-bit double");
 
+// A plug-in's own copy of the class library exports its window and dialog
+// procedures; the program's copy exports nothing.
+#if defined(_WIN32) && defined(KOV_PLUGIN)
+#define NKIT_PLUGIN_EXPORT __declspec(dllexport)
+#else
+#define NKIT_PLUGIN_EXPORT
+#endif
+
 namespace NCommon {
 
 // The one exception value of the system. For checks of the class library the

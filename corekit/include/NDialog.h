@@ -6,7 +6,7 @@
 #include "NControl.h"
 #include "NWindow.h"
 
-INT_PTR CALLBACK DlgFun(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);
+NKIT_PLUGIN_EXPORT INT_PTR CALLBACK DlgFun(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);
 
 class NDialog : public NProcedWindow {
  public:

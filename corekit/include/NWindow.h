@@ -169,7 +169,7 @@ class NWindowClass {
   T* Create(const char* title, NWindow* parent, DWORD style, UINT_PTR idOrMenu, DWORD exStyle, int x, int y,
             int width, int height, NProgram* program);
 
-  static LRESULT CALLBACK WndClassProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
+  static NKIT_PLUGIN_EXPORT LRESULT CALLBACK WndClassProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
     try {
       if (msg == WM_CREATE) {
         T* obj = nullptr;

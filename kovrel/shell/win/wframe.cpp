@@ -1,14 +1,17 @@
 #include "wframe.h"
 
 #include <cstring>
+#include <fstream>
 
 #include "NControlBar.h"
 #include "NHHelpSystem.h"
 #include "NToolButton.h"
 #include "NWFile.h"
 #include "builtinmasters.h"
+#include "dfilefinderthread.h"
 #include "koverrorhandler.h"
 #include "userconfig.h"
+#include "wdapplet.h"
 #include "wdcoord.h"
 #include "wguider.h"
 #include "wmasterwindow.h"
@@ -82,6 +85,7 @@ WFrame::WFrame(HWND h)
 
 WFrame::~WFrame() {
   try {
+    StopFileScan();
     FreePadSetLibrary();
     if (currentProgram && currentProgram->GetHelpSystem() == helpSystem) currentProgram->SetHelpSystem(nullptr);
     NHHelpSystem* help = helpSystem;
@@ -121,6 +125,7 @@ void WFrame::Setup() {
     userName.Assign(anyUser);
   // 2-4. The masters, then the profile that hands them their settings.
   AddBuiltInMasters(masters);
+  LoadPlugins();
   ReadUserConfig();
   // 5. Which panes the profile shows.
   bool guideShown = profile->shell.guideShown != 0;
@@ -191,6 +196,8 @@ void WFrame::Setup() {
     outerSplitter->SetProportions(0, 0);
   }
   innerSplitter->SetProportions(projectShown ? profile->shell.projectPosition : 0, 0);
+  // 18. The drive scan for the plug-ins' programs.
+  StartFileScan();
   // 19-21.
   printer.LoadDefault();
   clipboardFormats[0] = RegisterClipboardFormatA("KOVREL_Clipboard");
@@ -345,6 +352,11 @@ bool WFrame::WmCommand(WPARAM wParam, LPARAM lParam) {
     case 104:
       PostMessageA(hWnd, WM_CLOSE, 0, 0);
       break;
+    case 174: {
+      WDApplet applet(&masters);
+      applet.Execute(this, currentProgram);
+      break;
+    }
     case 163:
       ShowHelpPage("Contens.htm");
       break;
@@ -376,6 +388,7 @@ int WFrame::GetCommandState(int id) {
       if (int s = w->GetCommandState(id)) return s;
   switch (id) {
     case 104:
+    case 174:
     case 163:
     case 165:
       return 1;
@@ -404,6 +417,36 @@ bool WFrame::WmClose() {
   }
   WriteUserConfig();
   return false;  // the default processing destroys the frame
+}
+
+void WFrame::LoadPlugins() {
+  typedef void (*Entry)(NModule*, NCommon::NPointerVector<DBMaster>&);
+  NCommon::NString list;
+  currentProgram->MakePathString(list, "tools.cfg");
+  std::ifstream in(list.Text());
+  if (!in) return;
+  char line[1000];
+  while (in.good()) {
+    in.getline(line, sizeof line);
+    try {
+      NCommon::NString path;
+      currentProgram->MakePathString(path, line);
+      NCommon::NString status("Загружается: ");
+      status.Append(path.Text());
+      SetStatusText(status.Text());
+      NLibrary* library = new NLibrary(path.Text());
+      FARPROC entry = library->GetInstance() ? GetProcAddress(library->GetInstance(), pluginEntryName) : nullptr;
+      if (!entry) {
+        delete library;  // frees what was loaded
+        continue;
+      }
+      libraries.Add(library);
+      reinterpret_cast<Entry>(entry)(library, masters);
+    } catch (...) {
+      // A plug-in that fails takes only its own line.
+    }
+  }
+  SetStatusText("");
 }
 
 void WFrame::ReadUserConfig() { ::ReadUserConfig(this, *profile, userName.Text(), profilePath); }

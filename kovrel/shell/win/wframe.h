@@ -39,6 +39,8 @@ class WFrame : public NFrameWindow {
   bool WmCommand(WPARAM wParam, LPARAM lParam) override;
   bool WmActivate(WPARAM wParam, LPARAM lParam) override;
 
+  // The libraries of "tools.cfg" and their masters, in list order.
+  void LoadPlugins();
   // Help, the message line and the coordinate box.
   void SetStatusText(const char* text) override;
   KOV_EXPORT void SetCoordinates(double x, double y, double z);

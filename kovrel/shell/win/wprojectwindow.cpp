@@ -305,7 +305,7 @@ void WProjectWindow::SwitchProject() {
   WmSize(SIZE_RESTORED, MAKELPARAM(w, h));
   WProject* now = Current();
   if (masterWindow && now) {
-    DContainerPic* active = masterWindow->GetActiveObject();
+    DBasePic* active = masterWindow->GetActiveObject();
     if (!active || !now->project->IsObjectPresent(active)) masterWindow->ViewObject(now->project);
   }
   UpdateTitle();
@@ -499,6 +499,7 @@ bool WProjectWindow::CanClose() {
 
 bool WProjectWindow::Save(int index) {
   WProject& entry = projects[index];
+  if (masterWindow) masterWindow->CommitProject(entry.project);
   WFrame* frame = GetKovrelWindow();
   const char* user = frame ? frame->UserName() : "";
   const char* creator = entry.project->creator.Text();

@@ -1,35 +1,44 @@
 #include "wguider.h"
 
-#include <cstdio>
-#include <cstring>
+#include "guidelink.h"
+#include "wframe.h"
+#include "wprojectwindow.h"
 
-void WGuider::PagePath(const char* page, char* buf) {
-  buf[0] = 0;
-  if (!page) return;
-  char name[260];
-  if (page[0] && page[1] == ':') {
-    std::snprintf(name, sizeof name, "%s", page);
-  } else if (page[0] == 'G') {
-    const char* folder = currentProgram ? currentProgram->GetFolder() : "";
-    std::snprintf(name, sizeof name, "%shelp\\guider\\%s", folder, page);
-  } else {
-    std::snprintf(name, sizeof name, "%d%s", number, page);
-  }
-  if (!std::strstr(name, ".htm")) {
-    size_t n = std::strlen(name);
-    if (n + 4 < sizeof name) std::strcpy(name + n, ".htm");
-  }
-  std::strcpy(buf, name);
+namespace {
+const char* Folder() { return currentProgram ? currentProgram->GetFolder() : ""; }
+}  // namespace
+
+void WGuider::Go(const char* link) {
+  char target[600];
+  if (!GuideLink::Target(Folder(), number, link, target, sizeof target)) return;
+  NHTextViewer::Go(target);
 }
 
-void WGuider::Go(const char* page) {
-  if (!page) return;
-  // Anchors, play files and outside addresses are the viewer's own business.
-  if (page[0] == '#' || std::strstr(page, ".kvpl") || std::strstr(page, "www.") || std::strstr(page, "://")) {
-    NHTextViewer::Go(page);
-    return;
+void WGuider::ShowHelpPage(const char* page) {
+  if (WFrame* frame = GetKovrelWindow()) frame->ShowHelpPage(page);
+}
+
+void WGuider::OnLink(const char* link) {
+  WFrame* frame = GetKovrelWindow();
+  WProjectWindow* projects = frame ? frame->GetProjectWindow() : nullptr;
+  char path[600];
+  switch (GuideLink::OnLink(Folder(), number, link, path, sizeof path, projects != nullptr)) {
+    case GuideLink::actExample:
+      frame->ToggleGuidePane(true);
+      frame->ToggleGuidePane(false);
+      projects->OpenProject(path);
+      return;
+    case GuideLink::actHide:
+      if (frame) {
+        frame->ToggleGuidePane(true);
+        frame->ToggleGuidePane(false);
+      }
+      break;
+    case GuideLink::actHelp:
+      ShowHelpPage(link);
+      return;
+    case GuideLink::actGo:
+      break;
   }
-  char path[260];
-  PagePath(page, path);
-  NHTextViewer::Go(path);
+  Go(link);
 }

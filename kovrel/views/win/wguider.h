@@ -1,4 +1,5 @@
-// The guide pane: a hypertext viewer of the guide pages in "help\guider\".
+// The guide pane: a hypertext viewer of the guide pages in "help\guider\" that
+// keeps the number of the guide being followed and turns some links into actions.
 #ifndef KOVREL_WGUIDER_H
 #define KOVREL_WGUIDER_H
 
@@ -8,13 +9,12 @@ class WGuider : public NHTextViewer {
  public:
   explicit WGuider(HWND h) : NHTextViewer(h), number(0) {}
 
-  // A full path ("x:..."), a guide page of the program ("G..."), or a page of the
-  // current guide (prefixed with its number); ".htm" is added when missing.
-  void Go(const char* page) override;
-  // The path Go shows for a page (buf of at least 260 characters).
-  void PagePath(const char* page, char* buf);
+  void Go(const char* link) override;
+  void OnLink(const char* link) override;
+  // Shows a page of "help\" in the frame's help system.
+  virtual void ShowHelpPage(const char* page);
 
-  int number;  // of the current guide
+  int number;  // of the guide followed, 0 for none
 };
 
 #endif

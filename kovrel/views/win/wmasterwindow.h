@@ -1,34 +1,64 @@
-// The tabbed container of the open document windows. For now it holds no tabs:
-// it knows the project window and answers no command.
+// The tabbed area of the open documents: one tab per shown object, each with its
+// page window; at most seven tabs, the least recently used one closed first. The
+// current page's menu and control bar go into the frame, and the frame's commands
+// go to the current page.
 #ifndef KOVREL_WMASTERWINDOW_H
 #define KOVREL_WMASTERWINDOW_H
 
 #include "NWindow.h"
 
 class DBasePic;
-class DContainerPic;
 class DProjectPic;
+class WInfoWindow;
+class WNamePage;
 class WProjectWindow;
+class WRTFWindow;
 
 class WMasterWindow : public NProcedWindow {
  public:
+  enum { tabControlId = 1, pageId = 9, maxTabs = 7 };
+
   explicit WMasterWindow(HWND h);
+  ~WMasterWindow() override;
 
   void SetProjectWindow(WProjectWindow* w) { projectWindow = w; }
   WProjectWindow* GetProjectWindow() const { return projectWindow; }
 
   void ViewObject(DBasePic* object);
-  void RenameObject(DBasePic* object) {}
-  void CloseObject(DBasePic* object) {}
-  void RedrawObject(DBasePic* object) {}
+  void RenameObject(DBasePic* object);
+  void CloseObject(DBasePic* object);
+  void RedrawObject(DBasePic* object);
   void CloseProject(DProjectPic* project);
-  // The document of the active tab; null while there is no tab.
-  DContainerPic* GetActiveObject() { return nullptr; }
-  // The window of the active tab (none yet).
-  NWindow* GetActiveWindow() { return nullptr; }
+  // Has every page of the project write back what it keeps apart from the model.
+  void CommitProject(DProjectPic* project);
+  DBasePic* GetActiveObject();
+  NWindow* GetActiveWindow() { return current; }
+  int FindTab(DBasePic* object);
+  NWindow* GetWindow(int index);
+  void CloseTab(int index);
+  int TabCount();
+  HWND GetTabControl() const { return tabs; }
 
+  int GetCommandState(int id) override;
+  bool WmCommand(WPARAM wParam, LPARAM lParam) override;
+  bool WmSize(WPARAM wParam, LPARAM lParam) override;
+  bool WmNotify(WPARAM wParam, LPARAM lParam) override;
+  bool WmUser19(WPARAM wParam, LPARAM lParam) override;
+
+  NWindowClass<WNamePage>* nameClass;
+  NWindowClass<WInfoWindow>* infoClass;
+  NWindowClass<WRTFWindow>* rtfClass;
+  HWND tabs;
+  HFONT tabFont;
+  NWindow* current;
   WProjectWindow* projectWindow;
-  DBasePic* shown;  // the object last asked for
+
+ private:
+  NWindow* CreatePage(DBasePic* object);
+  void SelectionChanged();
+  void FitPage();
+  // The name the project window lists for the project ("" when it lists none).
+  const char* ProjectName(DBasePic* project);
 };
 
 #endif

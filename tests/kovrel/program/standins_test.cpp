@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "guidelink.h"
 #include "kovwintest.h"
 #include "userconfig.h"
 #include "wguider.h"
@@ -12,29 +13,23 @@
 
 TEST(WGuider, PagePaths) {
   NProgram program(GetModuleHandleA(nullptr), SW_SHOW, "");
-  NWindowClass<WGuider> cls(nullptr, LoadCursorA(nullptr, IDC_ARROW), nullptr, 0, nullptr, 0, &program,
-                            currentErrorHandler);
-  WGuider* g = cls.Create("", nullptr, WS_OVERLAPPEDWINDOW, 0, 0, 0, 0, 100, 100, &program);
-  ASSERT_TRUE(g);
-  g->number = 3;
   std::string guider = std::string(program.GetFolder()) + "help\\guider\\";
   struct {
     const char* page;
     std::string path;
   } cases[] = {
       {"C:\\pages\\a.htm", "C:\\pages\\a.htm"},
-      {"C:\\pages\\b", "C:\\pages\\b.htm"},
+      {"C:\\pages\\b", "C:\\pages\\b"},
       {"GuidFirst", guider + "GuidFirst.htm"},
       {"Guider.htm", guider + "Guider.htm"},
-      {"step.htm", "3step.htm"},
-      {"step", "3step.htm"},
+      {"step.htm", guider + "G3step.htm"},
+      {"step", guider + "G3step.htm"},
   };
   for (const auto& c : cases) {
     char path[260];
-    g->PagePath(c.page, path);
+    GuideLink::Target(program.GetFolder(), 3, c.page, path, sizeof path);
     EXPECT_EQ(path, c.path) << c.page;
   }
-  DestroyWindow(g->GetHWND());
 }
 
 TEST(WViewWindow, FillsWithTheProfileBackground) {

@@ -21,3 +21,7 @@ if(TARGET program_startup_test)
   add_dependencies(program_bottombar_test kovprobe)
   set_tests_properties(program_wprojectcommands_test PROPERTIES RESOURCE_LOCK kov_scenario TIMEOUT 300)
 endif()
+if(TARGET program_documents_test)
+  # The frame writes the user's profile beside the test; unrtf reads the rich text back.
+  set_tests_properties(program_documents_test PROPERTIES RESOURCE_LOCK kov_scenario)
+endif()
