@@ -12,6 +12,9 @@ kov_flags(kovrel)
 target_link_libraries(kovrel PRIVATE kovshell_win kovviews_win kovmodel corekit_win comctl32)
 # Plug-ins link against the program's exports.
 target_link_options(kovrel PRIVATE -Wl,--out-implib,${CMAKE_BINARY_DIR}/lib/libkovrel.a)
+# The layer and font dialogs are exported for the plug-ins before any window of the
+# program calls them.
+target_link_options(kovrel PRIVATE -Wl,-u,__Z15RunLayersDialogP7NWindow -Wl,-u,__Z14RunFontsDialogP7NWindow)
 set_target_properties(kovrel PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${KOV_PROGRAM_DIR})
 
 set(kov_folder_files)

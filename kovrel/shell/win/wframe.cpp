@@ -7,6 +7,7 @@
 #include "builtinmasters.h"
 #include "koverrorhandler.h"
 #include "userconfig.h"
+#include "wdoptions.h"
 #include "wguider.h"
 #include "wmasterwindow.h"
 #include "wprogram.h"
@@ -269,6 +270,9 @@ bool WFrame::WmCommand(WPARAM wParam, LPARAM lParam) {
     case 212:
       TogglePane(false);
       break;
+    case 153:
+      EnvironmentDialog();
+      break;
     default:
       if (id >= 240 && id <= 249) {
         if (projectWindow && id - 240 < profile->Count()) projectWindow->OpenProject(profile->GetPath(id - 240));
@@ -288,6 +292,7 @@ int WFrame::GetCommandState(int id) {
       if (int s = w->GetCommandState(id)) return s;
   switch (id) {
     case 104:
+    case 153:
       return 1;
     case 211:
       return profile && profile->shell.guideShown ? 3 : 1;
@@ -319,3 +324,5 @@ bool WFrame::WmClose() {
 void WFrame::ReadUserConfig() { ::ReadUserConfig(this, *profile, userName.Text(), profilePath); }
 
 void WFrame::WriteUserConfig() { ::WriteUserConfig(this, *profile, userName.Text(), profilePath); }
+
+void WFrame::EnvironmentDialog() { RunEnvironmentDialog(this, *profile); }
