@@ -53,7 +53,8 @@ void WFontTable::ChooseFace(int row) {
   if (!font) return;
   NCommon::NString face(font->face);
   WDFaceSelect choice(&face);
-  if (choice.Execute(this, currentProgram) == 1) {
+  NWindow owner(GetAncestor(hWnd, GA_ROOT));
+  if (choice.Execute(&owner, currentProgram) == 1) {
     font = Fonts().GetFont(row - 1);
     if (font) CopyName(font->face, face.Text());
   }

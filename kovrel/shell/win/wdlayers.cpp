@@ -48,11 +48,11 @@ int Message(HWND owner, const char* text, const char* caption = "Ошибка!")
 
 DLayerManager& Layers() { return DLayerManager::man; }
 
-template <class T>
-T* WindowObject(HWND w) {
-  return w ? reinterpret_cast<T*>(GetWindowLongA(w, 0)) : nullptr;
-}
+
 }  // namespace
+
+// The dialog a table window sits in owns the dialogs it opens.
+NWindow TopOwner(HWND child) { return NWindow(GetAncestor(child, GA_ROOT)); }
 
 bool LayerInUse(int layer) { return InUse(layer, false); }
 bool FontInUse(int font) { return InUse(font, true); }
@@ -152,13 +152,14 @@ bool WLayerList::WmLButtonDown(WPARAM, LPARAM lParam) {
   if (x < nameWidth) {
     NCommon::NString name(layer->name);
     WDEditLayer edit(&name);
-    if (edit.Execute(this, currentProgram) == 1) Layers().SetLayerName(r, name.Text());
+    NWindow owner = TopOwner(hWnd);
+    if (edit.Execute(&owner, currentProgram) == 1) Layers().SetLayerName(r, name.Text());
   } else if (x < nameWidth + stateWidth) {
     Layers().NextState(r);
   } else {
     CHOOSECOLORA cc = {};
     cc.lStructSize = sizeof cc;
-    cc.hwndOwner = hWnd;
+    cc.hwndOwner = GetAncestor(hWnd, GA_ROOT);
     cc.rgbResult = static_cast<COLORREF>(layer->color);
     cc.lpCustColors = GetCustomColors();
     cc.Flags = CC_RGBINIT;
@@ -226,7 +227,8 @@ bool PairLayerTable::WmRButtonDown(WPARAM, LPARAM lParam) {
   int pair = Layers().GetLayer(layer)->pair;
   WDSelectLayer choice(&pair);
   // Cancel leaves the layer unpaired.
-  if (choice.Execute(this, currentProgram) != 1) pair = -1;
+  NWindow owner = TopOwner(hWnd);
+  if (choice.Execute(&owner, currentProgram) != 1) pair = -1;
   Layers().SetPair(layer, pair >= 0 && pair != layer ? pair : -1);
   Invalidate(true);
   return true;

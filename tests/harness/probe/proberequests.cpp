@@ -6,6 +6,7 @@
 #include "dfontmanager.h"
 #include "dlayermanager.h"
 #include "dprojectpic.h"
+#include "dplatepic.h"
 #include "dundo.h"
 
 #include <type_traits>
@@ -111,6 +112,20 @@ std::string Undo(const std::string&) {
   return out;
 }
 
+// "1" when the pad set is the pad table of the board of that name in an open project.
+std::string PadSource(const std::string& board) {
+  using OpenList = NCommon::NPointerVector<DProjectPic>& (*)();
+  auto* open = HostSymbol<std::remove_pointer_t<OpenList>>("_ZN11DProjectPic12OpenProjectsEv");
+  DPadTable* source = *HostSymbol<DPadTable*>("_ZN9DPlatePic12altPadSourceE");
+  NCommon::NPointerVector<DProjectPic>& list = open();
+  for (int i = 0; i < list.Count(); ++i)
+    for (int b = 0; b < list[i]->boards.Count(); ++b) {
+      DPlatePic* plate = list[i]->boards[b];
+      if (board == plate->GetName() && source == &plate->padTable) return "1";
+    }
+  return "0";
+}
+
 // "layers" or "fonts": runs that table dialog modally; replies its result.
 std::string Open(const std::string& which) {
   using Run = int(NWindow*);
@@ -134,6 +149,7 @@ const Request requests[] = {
     {"fonts", Fonts},
     {"undo", Undo},
     {"open", Open},
+    {"padsource", PadSource},
 };
 
 }  // namespace

@@ -15,4 +15,5 @@ if(TARGET program_startup_test)
   # the frame test writes the user's profile beside itself.
   set_tests_properties(program_startup_test PROPERTIES RESOURCE_LOCK kov_scenario TIMEOUT 300)
   set_tests_properties(program_wframe_test PROPERTIES RESOURCE_LOCK kov_scenario)
+  set_tests_properties(program_wdoptions_test PROPERTIES RESOURCE_LOCK kov_scenario TIMEOUT 300)
 endif()
