@@ -221,4 +221,7 @@ TEST(EnvironmentSheet, PadPageBrowseAndChooseABoard) {
   kovtest::PressButton(sheet, IDOK);
   EXPECT_TRUE(d.WaitGone(sheet));
   EXPECT_EQ(d.Close(), 0);
+  Profile p(d.ReadFile(ProfileName()));
+  EXPECT_EQ(std::string(p.config.shell.padSetFile.Text()), d.PathOf("Библиотеки\\Две платы.kvp"));
+  EXPECT_EQ(std::string(p.config.shell.padSetBoard.Text()), "Плата Б");
 }

@@ -153,6 +153,8 @@ TEST(WDLayers, RefusedNamePairsAndUnusedDeletion) {
     int state = Layers().GetLayer(0)->GetState();
     SendMessageA(list, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(l->nameWidth + 2, 2));
     EXPECT_EQ(Layers().GetLayer(0)->GetState(), (state + 1) % 3);
+    Sleep(200);
+    kovtest::SaveScreenshot(dlg, "wdlayers_mixed");
     SendMessageA(list, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(2, l->rowHeight * 15 + 2));
     Press(dlg, 618);
     for (int i = 0; i < Layers().Count(); ++i) EXPECT_EQ(Layers().GetLayer(i)->GetState(), DLayer::hidden);
