@@ -13,7 +13,10 @@ if(KOV_WIN32)
   add_library(kovprobe SHARED ${H}/probe/kovprobe.cpp ${H}/probe/proberequests.cpp)
   set_target_properties(kovprobe PROPERTIES PREFIX "")
   kov_flags(kovprobe)
-  target_include_directories(kovprobe PRIVATE ${CMAKE_SOURCE_DIR}/corekit/include ${H}/probe)
+  # The host's tables are reached by their exported names, nothing is linked.
+  target_include_directories(kovprobe PRIVATE ${CMAKE_SOURCE_DIR}/corekit/include ${H}/probe
+                             ${CMAKE_SOURCE_DIR}/kovrel ${CMAKE_SOURCE_DIR}/kovrel/model)
+  target_compile_definitions(kovprobe PRIVATE KOV_PLUGIN)
   target_link_libraries(kovprobe PRIVATE user32)
   # The frame's requests read the host's objects through their headers and call
   # the host's exports by name (a plug-in build: the headers import).

@@ -13,6 +13,7 @@
 #include "userconfig.h"
 #include "wdapplet.h"
 #include "wdcoord.h"
+#include "wdoptions.h"
 #include "wguider.h"
 #include "wmasterwindow.h"
 #include "wprogram.h"
@@ -369,6 +370,9 @@ bool WFrame::WmCommand(WPARAM wParam, LPARAM lParam) {
     case 212:
       TogglePane(false);
       break;
+    case 153:
+      EnvironmentDialog();
+      break;
     default:
       if (id >= 240 && id <= 249) {
         if (projectWindow && id - 240 < profile->Count()) projectWindow->OpenProject(profile->GetPath(id - 240));
@@ -391,6 +395,7 @@ int WFrame::GetCommandState(int id) {
     case 174:
     case 163:
     case 165:
+    case 153:
       return 1;
     case 211:
       return profile && profile->shell.guideShown ? 3 : 1;
@@ -452,3 +457,5 @@ void WFrame::LoadPlugins() {
 void WFrame::ReadUserConfig() { ::ReadUserConfig(this, *profile, userName.Text(), profilePath); }
 
 void WFrame::WriteUserConfig() { ::WriteUserConfig(this, *profile, userName.Text(), profilePath); }
+
+void WFrame::EnvironmentDialog() { RunEnvironmentDialog(this, *profile); }

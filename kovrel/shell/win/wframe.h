@@ -63,6 +63,8 @@ class WFrame : public NFrameWindow {
   void ChangeUser(const char* user);
   void ReadUserConfig();
   void WriteUserConfig();
+  // Command 153: the environment options over the profile.
+  void EnvironmentDialog();
 
   UserConfig* GetProfile() const { return profile; }
   const char* UserName() const { return userName.Text(); }

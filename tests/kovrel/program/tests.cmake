@@ -24,4 +24,5 @@ endif()
 if(TARGET program_documents_test)
   # The frame writes the user's profile beside the test; unrtf reads the rich text back.
   set_tests_properties(program_documents_test PROPERTIES RESOURCE_LOCK kov_scenario)
+  set_tests_properties(program_wdoptions_test PROPERTIES RESOURCE_LOCK kov_scenario TIMEOUT 300)
 endif()

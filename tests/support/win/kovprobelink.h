@@ -17,6 +17,12 @@
 //                         the frame's response to link l ("(null)" for null)
 //   "coordinates <x> <y> <z>"  the frame's SetCoordinates
 //   "guidepage"           the path of the page the guide pane shows
+//   "layers"      one line per layer of the host's table: name, state, pair, colour (tabs)
+//   "fonts"       one line per font: name and face (tab)
+//   "undo"        one character per open project: 1 when it has something to undo
+//   "open layers" / "open fonts"  runs that table dialog; replies its result when it closes
+//   "padsource <board>"  1 when the pad set is the pad table of that open board
+// (the table requests need kovrel.exe, whose exports they look up by name).
 // A failed or unknown request replies "error: ...".
 //
 // Replies come to a hidden window on a thread of the link's own, so they arrive
