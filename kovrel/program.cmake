@@ -32,13 +32,16 @@ foreach(page Guider GuidFirst)
   list(APPEND kov_folder_files ${out})
 endforeach()
 
-# The help pages, kept UTF-8 like the guide pages and shipped in Windows-1251.
-foreach(page Contens CFind)
-  set(out ${KOV_PROGRAM_DIR}/help/${page}.htm)
+# The help pages (every help/*.htm), kept UTF-8 like the guide pages and shipped in
+# Windows-1251.
+file(GLOB kov_help_pages CONFIGURE_DEPENDS ${KV}/help/*.htm)
+foreach(src ${kov_help_pages})
+  get_filename_component(page ${src} NAME)
+  set(out ${KOV_PROGRAM_DIR}/help/${page})
   add_custom_command(OUTPUT ${out}
     COMMAND ${CMAKE_COMMAND} -E make_directory ${KOV_PROGRAM_DIR}/help
-    COMMAND iconv -f UTF-8 -t CP1251 ${KV}/help/${page}.htm -o ${out}
-    DEPENDS ${KV}/help/${page}.htm VERBATIM)
+    COMMAND iconv -f UTF-8 -t CP1251 ${src} -o ${out}
+    DEPENDS ${src} VERBATIM)
   list(APPEND kov_folder_files ${out})
 endforeach()
 
