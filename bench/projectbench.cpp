@@ -1,204 +1,453 @@
-// Benchmark of the project file (a program, not a test; CI does not run it).
+// Benchmark of the project file and of editing large documents (a program, not
+// a test; CI does not run it).
 //
-//   kovrel_bench                         generates projects of 1/4, 1/2 and the
-//                                        whole default shape and times each
-//   kovrel_bench FILE.kvp [REPEATS]      times one file
-//   kovrel_bench --generate OUT.kvp [F]  writes a project of F times the shape
+//   kovrel_bench                        the whole run: files of 10, 50 and 200 MB,
+//                                       time per MB up to 400 MB, editing scale
+//   kovrel_bench --files MB[,MB...]     the file table for these sizes only
+//   kovrel_bench --scale MB,...,MB      the same, the largest through the disk only
+//   kovrel_bench --edit [MAX]           the editing tables only (sheets up to MAX symbols)
+//   kovrel_bench FILE.kvp [ROUNDS]      times one file
+//   kovrel_bench --generate OUT.kvp MB  writes a project of about MB megabytes
+//   kovrel_bench --peak FILE.kvp        (run by the benchmark itself) loads FILE and
+//                                       prints the memory the load took
 //
-// Times are the best of the repeats; MB/s is the file size over the time. A
-// plain read of the same file into memory is given for comparison. Loading and
-// saving should scale linearly: the "us/KB" columns stay flat across sizes.
+// Every time is the median of the rounds (3 unless told). "read" is one plain
+// system read of the whole file into a buffer allocated beforehand; "load" and
+// "save" go through the program's own disk file (NWFileRead/NWFileWrite under
+// DStream) and, in brackets, through a memory file; "free" is the destruction of
+// the loaded project, timed apart. The x columns are ratios to the plain read.
+// "peak" is the memory the load took per byte of file (a fresh process).
 // Build it optimised and without sanitizers for real numbers:
-//   cmake -S . -B build/bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF
-//   cmake --build build/bench --target kovrel_bench
+//   cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF
+//   cmake --build build/release --target kovrel_bench
+// The cross build has the same target (build/win32/bin/kovrel_bench.exe, run with wine).
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
+#ifdef _WIN32
+#include <windows.h>
+#include <psapi.h>
+#else
+#include <fcntl.h>
+#include <unistd.h>
+#endif
+
 #include "KovObj.h"
+#include "NWFile.h"
 #include "projectgen.h"
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
 
-// A disk file through stdio, as the program's own disk file reads one field at a time.
-class StdioFile : public NCommon::NFile {
- public:
-  StdioFile(const char* path, bool write) : f(std::fopen(path, write ? "wb" : "rb")), pos(0), length(0) {
-    if (!f) throw NCommon::OpenFileError(1, "StdioFile");
-    if (!write) {
-      std::fseek(f, 0, SEEK_END);
-      length = static_cast<int>(std::ftell(f));
-      std::fseek(f, 0, SEEK_SET);
-    }
-  }
-  ~StdioFile() {
-    if (f) std::fclose(f);
-  }
-  void Open(const char*, int) override {}
-  void Close() override {}
-  void Reset() override {}
-  int Length() override { return length; }
-  bool Eof() override { return pos >= length; }
-  int Pos() override { return pos; }
-  char Peek() override {
-    int c = std::fgetc(f);
-    if (c == EOF) throw NCommon::ReadFileError(2, "StdioFile");
-    std::ungetc(c, f);
-    return static_cast<char>(c);
-  }
-  void Seek(int offset, int origin) override {
-    int to = origin == 0 ? offset : origin == 1 ? pos + offset : length + offset;
-    if (to < 0 || to > length || std::fseek(f, to, SEEK_SET) != 0) throw NCommon::SeekFileError(3, "StdioFile");
-    pos = to;
-  }
-  void Read(void* buf, int n) override {
-    if (n < 0 || n > length - pos || std::fread(buf, 1, n, f) != static_cast<size_t>(n))
-      throw NCommon::ReadFileError(4, "StdioFile");
-    pos += n;
-  }
-  void Write(const void* buf, int n) override {
-    if (n < 0 || std::fwrite(buf, 1, n, f) != static_cast<size_t>(n)) throw NCommon::WriteFileError(5, "StdioFile");
-    pos += n;
-    if (pos > length) length = pos;
-  }
+// Megabytes of the default shape (20 boards, 50 sheets) as written.
+const double kShapeMB = 12.57;
 
- private:
-  FILE* f;
-  int pos;
-  int length;
-};
+double Median(std::vector<double> v) {
+  std::sort(v.begin(), v.end());
+  return v[v.size() / 2];
+}
 
-double Seconds(const std::function<void()>& step, int repeats) {
-  double best = 1e300;
-  for (int i = 0; i < repeats; ++i) {
+// Median seconds of step; before runs untimed ahead of each round.
+double Time(int rounds, const std::function<void()>& step, const std::function<void()>& before = nullptr) {
+  std::vector<double> t;
+  for (int i = 0; i < rounds; ++i) {
+    if (before) before();
     auto t0 = Clock::now();
     step();
-    double s = std::chrono::duration<double>(Clock::now() - t0).count();
-    if (s < best) best = s;
+    t.push_back(std::chrono::duration<double>(Clock::now() - t0).count());
   }
-  return best;
+  return Median(t);
 }
 
-std::vector<char> ReadAll(const char* path) {
-  std::vector<char> data;
+long long FileSize(const char* path) {
   FILE* f = std::fopen(path, "rb");
-  if (!f) throw NCommon::OpenFileError(1, "ReadAll");
-  char chunk[1 << 16];
-  size_t n;
-  while ((n = std::fread(chunk, 1, sizeof chunk, f)) > 0) data.insert(data.end(), chunk, chunk + n);
+  if (!f) throw NCommon::OpenFileError(1, "bench");
+  std::fseek(f, 0, SEEK_END);
+  long long n = std::ftell(f);
   std::fclose(f);
-  return data;
+  return n;
 }
 
-void LoadFrom(NCommon::NFile& file, DProjectPic& project) {
+// The whole file in one plain system read into buf (allocated by the caller).
+void PlainRead(const char* path, char* buf, long long size) {
+#ifdef _WIN32
+  HANDLE h = CreateFileA(path, GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
+  if (h == INVALID_HANDLE_VALUE) throw NCommon::OpenFileError(2, "bench");
+  long long done = 0;
+  while (done < size) {
+    DWORD got = 0;
+    if (!ReadFile(h, buf + done, static_cast<DWORD>(size - done), &got, nullptr) || got == 0) break;
+    done += got;
+  }
+  CloseHandle(h);
+#else
+  int fd = ::open(path, O_RDONLY);
+  if (fd < 0) throw NCommon::OpenFileError(2, "bench");
+  long long done = 0;
+  while (done < size) {
+    ssize_t got = ::read(fd, buf + done, static_cast<size_t>(size - done));
+    if (got <= 0) break;
+    done += got;
+  }
+  ::close(fd);
+#endif
+  if (done != size) throw NCommon::ReadFileError(3, "bench");
+}
+
+std::vector<char> Contents(const char* path) {
+  std::vector<char> bytes(static_cast<size_t>(FileSize(path)));
+  if (!bytes.empty()) PlainRead(path, bytes.data(), static_cast<long long>(bytes.size()));
+  return bytes;
+}
+
+void LoadFile(const char* path, DProjectPic& project) {
+  NWFileRead file(path);
   DStream stream(file);
   project.Load(stream);
 }
 
-void SaveTo(NCommon::NFile& file, DProjectPic& project) {
+void SaveFile(const char* path, DProjectPic& project) {
+  NWFileWrite file(path);
   DStream stream(file);
   project.Save(11, stream);
+  file.Close();
 }
 
-void Header() {
-  std::printf("%10s %10s | %9s | %9s %9s %7s | %9s %9s %7s\n", "objects", "MB", "read MB/s", "load MB/s",
-              "(memory)", "us/KB", "save MB/s", "(memory)", "us/KB");
+// Resident memory now and at its highest, in bytes (0 when unknown).
+void Memory(long long& now, long long& peak) {
+  now = peak = 0;
+#ifdef _WIN32
+  PROCESS_MEMORY_COUNTERS c;
+  std::memset(&c, 0, sizeof c);
+  if (GetProcessMemoryInfo(GetCurrentProcess(), &c, sizeof c)) {
+    now = static_cast<long long>(c.WorkingSetSize);
+    peak = static_cast<long long>(c.PeakWorkingSetSize);
+  }
+#else
+  FILE* f = std::fopen("/proc/self/status", "r");
+  if (!f) return;
+  char line[256];
+  while (std::fgets(line, sizeof line, f)) {
+    if (std::strncmp(line, "VmRSS:", 6) == 0) now = std::atoll(line + 6) * 1024;
+    if (std::strncmp(line, "VmHWM:", 6) == 0) peak = std::atoll(line + 6) * 1024;
+  }
+  std::fclose(f);
+#endif
 }
 
-// Microseconds per kilobyte of the file.
-struct Cost {
-  double load = 0, save = 0;
+// In a fresh process: the memory taken while loading, in bytes.
+int PeakChild(const char* path) {
+  long long before = 0, ignored = 0, after = 0, peak = 0;
+  Memory(before, ignored);
+  auto* project = new DProjectPic("bench", false);
+  LoadFile(path, *project);
+  Memory(after, peak);
+  std::printf("%lld\n", peak - before);
+  return 0;
+}
+
+std::string self;
+
+// Peak bytes per byte of file, from a child process; negative when unknown.
+double PeakPerByte(const char* path, long long size) {
+  std::string command = "\"" + self + "\" --peak \"" + path + "\"";
+#ifdef _WIN32
+  // The command interpreter drops the outermost pair of quotes.
+  command = "\"" + command + "\"";
+  FILE* p = _popen(command.c_str(), "r");
+#else
+  FILE* p = popen(command.c_str(), "r");
+#endif
+  if (!p) return -1;
+  long long bytes = -1;
+  if (std::fscanf(p, "%lld", &bytes) != 1) bytes = -1;
+#ifdef _WIN32
+  _pclose(p);
+#else
+  pclose(p);
+#endif
+  return bytes > 0 ? static_cast<double>(bytes) / static_cast<double>(size) : -1;
+}
+
+void GenerateFile(const char* path, double mb) {
+  DProjectPic project("bench", false);
+  kovbench::Generate(project, kovbench::ProjectShape().Scaled(mb / kShapeMB));
+  SaveFile(path, project);
+}
+
+void FileHeader() {
+  std::printf("%8s %8s | %7s | %7s %5s %7s | %6s | %7s %5s %7s | %6s %6s | %5s %4s\n", "objects", "MB", "read s",
+              "load s", "x", "(mem)", "free s", "save s", "x", "(mem)", "ld s/MB", "sv s/MB", "peak", "same");
+}
+
+struct FileResult {
+  double mb = 0, loadPerMB = 0, savePerMB = 0;
 };
 
-Cost Bench(const char* path, int repeats) {
-  std::vector<char> bytes = ReadAll(path);
-  int size = static_cast<int>(bytes.size());
-  double mb = size / 1e6;
-  double read = Seconds([&] { ReadAll(path); }, repeats);
+// Equal to the memory file's bytes, read back in pieces (a second copy of a
+// large file would not fit beside the project in a 32-bit process).
+bool SameAs(const char* path, NCommon::NMemoryFile& memory) {
+  FILE* f = std::fopen(path, "rb");
+  if (!f) return false;
+  std::vector<char> piece(1 << 20);
+  long long at = 0;
+  bool same = true;
+  size_t n;
+  while (same && (n = std::fread(piece.data(), 1, piece.size(), f)) > 0) {
+    same = at + static_cast<long long>(n) <= memory.Length() && std::memcmp(piece.data(), memory.Data() + at, n) == 0;
+    at += static_cast<long long>(n);
+  }
+  std::fclose(f);
+  return same && at == memory.Length();
+}
 
-  NCommon::NMemoryFile memory(size, 1 << 20);
-  memory.Write(bytes.data(), size);
+// Lean: the disk paths only (the largest files, where memory copies would not fit).
+FileResult BenchFile(const char* path, int rounds, bool peak, bool lean = false) {
+  long long size = FileSize(path);
+  double mb = static_cast<double>(size) / 1e6;
+
+  std::unique_ptr<char[]> buffer(new char[static_cast<size_t>(size)]);
+  std::memset(buffer.get(), 0, static_cast<size_t>(size));  // pages exist before timing
+  // The plain read is cheap and the noisiest: more rounds.
+  double read = Time(3 * rounds, [&] { PlainRead(path, buffer.get(), size); });
+  buffer.reset();
+
+  std::vector<double> loads, frees;
   int objects = 0;
-  double loadDisk = Seconds([&] {
-    DProjectPic project("bench", false);
-    StdioFile file(path, false);
-    LoadFrom(file, project);
-  }, repeats);
-  double loadMemory = Seconds([&] {
-    DProjectPic project("bench", false);
-    memory.Seek(0, 0);
-    LoadFrom(memory, project);
-  }, repeats);
+  for (int i = 0; i < rounds; ++i) {
+    auto* project = new DProjectPic("bench", false);
+    auto t0 = Clock::now();
+    LoadFile(path, *project);
+    auto t1 = Clock::now();
+    delete project;
+    auto t2 = Clock::now();
+    loads.push_back(std::chrono::duration<double>(t1 - t0).count());
+    frees.push_back(std::chrono::duration<double>(t2 - t1).count());
+  }
+  double load = Median(loads), free = Median(frees);
 
-  DProjectPic project("bench", false);
-  memory.Seek(0, 0);
-  LoadFrom(memory, project);
+  std::unique_ptr<DProjectPic> project;
+  double loadMemory = -1;
+  if (lean) {
+    project.reset(new DProjectPic("bench", false));
+    LoadFile(path, *project);
+  } else {
+    std::unique_ptr<NCommon::NMemoryFile> memory(new NCommon::NMemoryFile(0, 1 << 16));
+    {
+      std::vector<char> bytes = Contents(path);
+      memory->Write(bytes.data(), static_cast<int>(size));
+    }
+    loadMemory = Time(rounds, [&] {
+      memory->Seek(0, 0);
+      DStream stream(*memory);
+      project->Load(stream);
+    }, [&] {
+      project.reset();
+      project.reset(new DProjectPic("bench", false));
+    });
+  }
+
   struct Counter : DownIterator {
     int n = 0;
     bool OnLeaf(DBasePic*) override { return ++n, true; }
   } counter;
-  project.ForEach(counter);
+  project->ForEach(counter);
   objects = counter.n;
 
   std::string out = std::string(path) + ".saved";
-  double saveDisk = Seconds([&] {
-    StdioFile file(out.c_str(), true);
-    SaveTo(file, project);
-  }, repeats);
-  NCommon::NMemoryFile target(size + 1024, 1 << 20);
-  double saveMemory = Seconds([&] {
-    target.Reset();
-    SaveTo(target, project);
-  }, repeats);
+  double save = Time(rounds, [&] { SaveFile(out.c_str(), *project); });
+  std::unique_ptr<NCommon::NMemoryFile> target;
+  double saveMemory = -1;
+  bool same = true;
+  if (!lean) {
+    saveMemory = Time(rounds, [&] {
+      DStream stream(*target);
+      project->Save(11, stream);
+    }, [&] { target.reset(new NCommon::NMemoryFile(0, 1 << 16)); });
+    // The disk save and the memory save hold the same bytes (the file itself
+    // differs in the project's counter, which a load advances).
+    same = SameAs(out.c_str(), *target);
+  }
+  project.reset();
+  target.reset();
   std::remove(out.c_str());
+  double perByte = peak ? PeakPerByte(path, size) : -1;
 
-  double kb = size / 1024.0;
-  std::printf("%10d %10.2f | %9.1f | %9.1f %9.1f %7.2f | %9.1f %9.1f %7.2f\n", objects, mb, mb / read, mb / loadDisk,
-              mb / loadMemory, loadMemory * 1e6 / kb, mb / saveDisk, mb / saveMemory, saveMemory * 1e6 / kb);
-  if (target.Length() != size) std::printf("  note: the file saved again is %d bytes, the original %d\n", target.Length(), size);
-  Cost cost;
-  cost.load = loadMemory * 1e6 / kb;
-  cost.save = saveMemory * 1e6 / kb;
-  return cost;
+  char peakText[16] = "-";
+  if (perByte > 0) std::snprintf(peakText, sizeof peakText, "%.2f", perByte);
+  char loadMemoryText[16] = "-", saveMemoryText[16] = "-";
+  if (loadMemory >= 0) std::snprintf(loadMemoryText, sizeof loadMemoryText, "%.3f", loadMemory);
+  if (saveMemory >= 0) std::snprintf(saveMemoryText, sizeof saveMemoryText, "%.3f", saveMemory);
+  std::printf("%8d %8.1f | %7.3f | %7.3f %5.1f %7s | %6.3f | %7.3f %5.1f %7s | %7.4f %7.4f | %5s %4s\n", objects,
+              mb, read, load, load / read, loadMemoryText, free, save, save / read, saveMemoryText, load / mb,
+              save / mb, peakText, lean ? "-" : same ? "yes" : "NO");
+  std::fflush(stdout);
+  FileResult r;
+  r.mb = mb;
+  r.loadPerMB = load / mb;
+  r.savePerMB = save / mb;
+  return r;
 }
 
-void GenerateFile(const char* path, double factor) {
-  DProjectPic project("bench", false);
-  kovbench::Generate(project, kovbench::ProjectShape().Scaled(factor));
-  StdioFile file(path, true);
-  SaveTo(file, project);
+void BenchSizes(const std::vector<double>& sizes, bool peak, bool leanLargest = false) {
+  FileHeader();
+  std::vector<FileResult> results;
+  for (double mb : sizes) {
+    std::string path = "kovrel_bench_" + std::to_string(static_cast<int>(mb)) + ".kvp";
+    GenerateFile(path.c_str(), mb);
+    bool lean = leanLargest && mb == sizes.back() && sizes.size() > 1;
+    results.push_back(BenchFile(path.c_str(), 3, peak, lean));
+    std::remove(path.c_str());
+  }
+  if (results.size() > 1) {
+    // Linear scaling keeps the time per megabyte: the ratios stay near 1.
+    const FileResult& a = results.front();
+    const FileResult& b = results.back();
+    std::printf("time per MB, %.0f MB over %.0f MB: load %.2f, save %.2f\n", b.mb, a.mb, b.loadPerMB / a.loadPerMB,
+                b.savePerMB / a.savePerMB);
+  }
+}
+
+// ---- editing scale
+
+// One undoable action, taken back at once; microseconds per action and undo.
+double ActionWithUndo(DProjectPic& project, int repeats, const std::function<void(int)>& action) {
+  std::vector<double> t;
+  for (int i = 0; i < repeats; ++i) {
+    auto t0 = Clock::now();
+    project.undo->BeginAction();
+    action(i);
+    project.undo->EndAction("bench");
+    project.undo->Undo();
+    t.push_back(std::chrono::duration<double>(Clock::now() - t0).count());
+  }
+  return Median(t) * 1e6;
+}
+
+void SymbolMoves(int maxSymbols) {
+  std::printf("%9s | %12s | %14s\n", "symbols", "place us/sym", "move+undo us");
+  double first = 0, last = 0;
+  for (int n = 125; n <= maxSymbols; n *= 2) {
+    DProjectPic project("bench", true);
+    DSymbolPic* symbol = kovbench::MakeSymbol(project);
+    auto* sheet = new DSheetPic("Лист", "");
+    project.Insert(sheet);
+    DLineProp line(0, 0, 0);
+    int side = 1;
+    while (side * side < n) ++side;
+    auto t0 = Clock::now();
+    for (int i = 0; i < n; ++i) {
+      DSymImpProp prop;
+      prop.angle = DAngle(0);
+      prop.mirror = 0;
+      DPoint at((i % side) * 2000, (i / side) * 2000);
+      sheet->Insert(new DSymImpPic(at, prop, "BENCH", symbol, nullptr, ""));
+      // Every fourth symbol has a wire at its first pin.
+      if (i % 4 == 0) {
+        char name[8];
+        std::snprintf(name, sizeof name, "W%d", i / 4 % 1000);
+        sheet->CreateNet(name)->Insert(new DWirePic(at, DPoint(at.x - 500, at.y), line));
+      }
+    }
+    double place = std::chrono::duration<double>(Clock::now() - t0).count() * 1e6 / n;
+    DSymImpPic* moved = sheet->symbols[n / 2];
+    double move = ActionWithUndo(project, 101, [&](int) {
+      moved->SaveState();
+      moved->Move(DPoint(100, 0));
+      moved->MoveComplete(DPoint(100, 0));
+    });
+    if (n == 125) first = move;
+    last = move;
+    std::printf("%9d | %12.1f | %14.1f\n", n, place, move);
+    std::fflush(stdout);
+  }
+  std::printf("move+undo, largest over smallest: %.2f\n", last / first);
+}
+
+void TraceInserts(int maxTraces) {
+  std::printf("%9s | %12s | %14s\n", "traces", "build us/tr", "insert+undo us");
+  double first = 0, last = 0;
+  for (int n = 1000; n <= maxTraces; n *= 2) {
+    DProjectPic project("bench", true);
+    auto* board = new DPlatePic("Плата", "");
+    project.Insert(board);
+    auto* net = new DPlateNetPic("N1");
+    board->Insert(net);
+    DRoadProp road(250, 11);
+    auto t0 = Clock::now();
+    for (int i = 0; i < n; ++i) {
+      int x = (i % 200) * 2500, y = (i / 200) * 2500;
+      net->Insert(new DTrasePic(DPoint(x, y), DPoint(x + 2000, y), road));
+    }
+    double build = std::chrono::duration<double>(Clock::now() - t0).count() * 1e6 / n;
+    double insert = ActionWithUndo(project, 101, [&](int i) {
+      net->Insert(new DTrasePic(DPoint(-5000, i * 10), DPoint(-3000, i * 10), road));
+    });
+    if (n == 1000) first = insert;
+    last = insert;
+    std::printf("%9d | %12.2f | %14.1f\n", n, build, insert);
+    std::fflush(stdout);
+  }
+  std::printf("insert+undo, largest over smallest: %.2f\n", last / first);
+}
+
+void BenchEditing(int maxSymbols) {
+  SymbolMoves(maxSymbols);
+  TraceInserts(64000);
+}
+
+std::vector<double> ParseSizes(const char* text) {
+  std::vector<double> sizes;
+  for (const char* p = text; *p;) {
+    sizes.push_back(std::atof(p));
+    const char* comma = std::strchr(p, ',');
+    if (!comma) break;
+    p = comma + 1;
+  }
+  return sizes;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
   try {
-    if (argc >= 3 && std::string(argv[1]) == "--generate") {
-      GenerateFile(argv[2], argc >= 4 ? std::atof(argv[3]) : 1.0);
+    self = argv[0];
+    std::string first = argc >= 2 ? argv[1] : "";
+    if (first == "--peak" && argc >= 3) return PeakChild(argv[2]);
+    if (first == "--generate" && argc >= 3) {
+      GenerateFile(argv[2], argc >= 4 ? std::atof(argv[3]) : kShapeMB);
+      return 0;
+    }
+    if (first == "--files" && argc >= 3) {
+      BenchSizes(ParseSizes(argv[2]), true);
+      return 0;
+    }
+    if (first == "--scale" && argc >= 3) {
+      BenchSizes(ParseSizes(argv[2]), false, true);
+      return 0;
+    }
+    if (first == "--edit") {
+      BenchEditing(argc >= 3 ? std::atoi(argv[2]) : 32000);
       return 0;
     }
     if (argc >= 2) {
-      Header();
-      Bench(argv[1], argc >= 3 ? std::atoi(argv[2]) : 3);
+      FileHeader();
+      BenchFile(argv[1], argc >= 3 ? std::atoi(argv[2]) : 3, true);
       return 0;
     }
-    Header();
-    Cost first, last;
-    for (double factor : {0.25, 0.5, 1.0}) {
-      std::string path = "kovrel_bench_" + std::to_string(static_cast<int>(factor * 100)) + ".kvp";
-      GenerateFile(path.c_str(), factor);
-      last = Bench(path.c_str(), 3);
-      if (factor == 0.25) first = last;
-      std::remove(path.c_str());
-    }
-    // Linear scaling keeps the time per kilobyte: the ratios stay near 1.
-    std::printf("time per KB, largest over smallest: load %.2f, save %.2f\n", last.load / first.load,
-                last.save / first.save);
+    BenchSizes({10, 50, 200}, true);
+    std::printf("\n");
+    BenchSizes({10, 400}, false, true);
+    std::printf("\n");
+    BenchEditing(32000);
     return 0;
   } catch (const NCommon::NError& e) {
     std::fprintf(stderr, "kovrel_bench: error %d: %s\n", e.code, e.text ? e.text : "");

@@ -15,6 +15,37 @@ int Scale(int n, double f) {
   return v < 1 ? 1 : v;
 }
 
+void FillBoard(DPlatePic* board, DPrtPic* package, const ProjectShape& shape) {
+  int nets = shape.netsPerBoard > 0 ? shape.netsPerBoard : 1;
+  NCommon::NPointerVector<DPlateNetPic> made(nets, 10, false);
+  for (int n = 0; n < nets; ++n) {
+    // Net names hold 7 characters.
+    char name[16];
+    std::snprintf(name, sizeof name, "N%d", n % 1000000);
+    auto* net = new DPlateNetPic(name);
+    board->Insert(net);
+    made.Add(net);
+  }
+  DRoadProp road(250, 11);
+  for (int i = 0; i < shape.tracesPerBoard; ++i) {
+    int x = (i % 200) * 2500, y = (i / 200) * 2500;
+    made[i % nets]->Insert(new DTrasePic(DPoint(x, y), DPoint(x + 2000, y + (i % 3) * 500), road));
+  }
+  for (int i = 0; i < shape.viasPerBoard; ++i) {
+    int x = (i % 100) * 5000 + 1250, y = (i / 100) * 5000 + 1250;
+    made[i % nets]->Insert(new DViaPic(DPoint(x, y), DIntProp<int>(3)));
+  }
+  for (int i = 0; i < shape.partsPerBoard; ++i) {
+    DPrtImpProp prop;
+    prop.angle = DAngle((i % 4) * 90000);
+    prop.mirror = 0;
+    prop.side = 1 + i % 2;
+    board->Insert(new DPrtImpPic(DPoint((i % 50) * 10000, (i / 50) * 10000), prop, package, 0));
+  }
+}
+
+}  // namespace
+
 DSymbolPic* MakeSymbol(DProjectPic& project) {
   auto* s = new DSymbolPic("BENCHSYM", "");
   s->origin = DPoint(0, 0);
@@ -60,37 +91,6 @@ DPrtPic* MakePackage(DProjectPic& project) {
   }
   return p;
 }
-
-void FillBoard(DPlatePic* board, DPrtPic* package, const ProjectShape& shape) {
-  int nets = shape.netsPerBoard > 0 ? shape.netsPerBoard : 1;
-  NCommon::NPointerVector<DPlateNetPic> made(nets, 10, false);
-  for (int n = 0; n < nets; ++n) {
-    // Net names hold 7 characters.
-    char name[16];
-    std::snprintf(name, sizeof name, "N%d", n % 1000000);
-    auto* net = new DPlateNetPic(name);
-    board->Insert(net);
-    made.Add(net);
-  }
-  DRoadProp road(250, 11);
-  for (int i = 0; i < shape.tracesPerBoard; ++i) {
-    int x = (i % 200) * 2500, y = (i / 200) * 2500;
-    made[i % nets]->Insert(new DTrasePic(DPoint(x, y), DPoint(x + 2000, y + (i % 3) * 500), road));
-  }
-  for (int i = 0; i < shape.viasPerBoard; ++i) {
-    int x = (i % 100) * 5000 + 1250, y = (i / 100) * 5000 + 1250;
-    made[i % nets]->Insert(new DViaPic(DPoint(x, y), DIntProp<int>(3)));
-  }
-  for (int i = 0; i < shape.partsPerBoard; ++i) {
-    DPrtImpProp prop;
-    prop.angle = DAngle((i % 4) * 90000);
-    prop.mirror = 0;
-    prop.side = 1 + i % 2;
-    board->Insert(new DPrtImpPic(DPoint((i % 50) * 10000, (i / 50) * 10000), prop, package, 0));
-  }
-}
-
-}  // namespace
 
 ProjectShape ProjectShape::Scaled(double f) const {
   ProjectShape s;

@@ -5,6 +5,8 @@
 #define KOVREL_BENCH_PROJECTGEN_H
 
 class DProjectPic;
+class DSymbolPic;
+class DPrtPic;
 
 namespace kovbench {
 
@@ -23,6 +25,11 @@ struct ProjectShape {
 
 // Fills an empty project (best without a journal).
 void Generate(DProjectPic& project, const ProjectShape& shape);
+
+// The library documents the generated documents use, inserted into the project:
+// a symbol of four pins and a package of four pads.
+DSymbolPic* MakeSymbol(DProjectPic& project);
+DPrtPic* MakePackage(DProjectPic& project);
 
 }  // namespace kovbench
 

@@ -32,17 +32,19 @@ class NBuffer {
   ~NBuffer() { std::free(data); }
 
   // The only allocator: exactly n elements afterwards, the first min(size, n) kept.
+  // Elements move bytewise, so the block may be resized in place (large blocks
+  // then grow without copying).
   int Resize(int n) {
-    T* fresh = nullptr;
-    if (n != 0) {
-      if (n < 0 || static_cast<unsigned>(n) > 0x7fffffffu / sizeof(T)) throw NError(errAlloc, "NBuffer");
-      fresh = static_cast<T*>(std::malloc(static_cast<size_t>(n) * sizeof(T)));
-      if (!fresh) throw NError(errAlloc, "NBuffer");
-      int keep = size < n ? size : n;
-      if (keep > 0) std::memcpy(static_cast<void*>(fresh), static_cast<const void*>(data), keep * sizeof(T));
+    if (n == 0) {
+      std::free(data);
+      data = nullptr;
+      size = 0;
+      return 0;
     }
-    std::free(data);
-    data = fresh;
+    if (n < 0 || static_cast<unsigned>(n) > 0x7fffffffu / sizeof(T)) throw NError(errAlloc, "NBuffer");
+    void* fresh = std::realloc(static_cast<void*>(data), static_cast<size_t>(n) * sizeof(T));
+    if (!fresh) throw NError(errAlloc, "NBuffer");
+    data = static_cast<T*>(fresh);
     size = n;
     return n;
   }

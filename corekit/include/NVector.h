@@ -54,7 +54,7 @@ class NBaseVector : public NBuffer<T> {
     return this->data[i];
   }
 
-  // Appends a bitwise copy of x, growing by delta when full.
+  // Appends a bitwise copy of x, growing when full (see Grow).
   void Add(const T& x) {
     if (count == this->size && delta > 0) Grow();
     if (count == this->size) throw NError(errAdd, "NVector");
@@ -122,9 +122,15 @@ class NBaseVector : public NBuffer<T> {
   const T* end() const { return this->data + count; }
 
  protected:
+  // By half of what it holds, never by less than delta: filling a vector by
+  // Add costs time in proportion to its length. The delta itself stays as stored.
   void Grow() {
-    long long want = static_cast<long long>(this->size) + delta;
-    if (want > 0x7fffffffLL) throw NError(errAdd, "NVector");
+    long long step = this->size / 2;
+    if (step < delta) step = delta;
+    long long limit = 0x7fffffffLL / static_cast<long long>(sizeof(T));
+    long long want = static_cast<long long>(this->size) + step;
+    if (want > limit) want = static_cast<long long>(this->size) + delta;
+    if (want > limit) throw NError(errAdd, "NVector");
     this->Resize(static_cast<int>(want));
   }
 

@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "NDef.h"
+#include "NFileBuffer.h"
 #include "NStream.h"
 
 #ifdef _WIN32
@@ -32,7 +33,12 @@ const uint32_t attributeNormal = 0x80;
 // replaces the target when the file is closed after a successful write. A write
 // that failed, or a file that goes out of scope while an exception is on its way,
 // leaves the old file as it was.
-class NWFile : public NCommon::NFile {
+//
+// Reads and writes go through a 64 KB buffer: the system sees large transfers,
+// and a refused write of buffered bytes shows at the next transfer or at Close
+// (which then drops the replacement and throws the write error). The system
+// position of the handle follows the tracked one only after Flush.
+class NWFile : public NCommon::NFile, private NCommon::NRawFile {
  public:
   // The codes of the thrown errors (text "winfile"), the same in both builds.
   enum {
@@ -54,7 +60,10 @@ class NWFile : public NCommon::NFile {
               uint32_t flags, NFileHandle templ);
   // Takes an open handle (the file then belongs to this object).
   void Attach(NFileHandle h);
+  // The handle as the system sees it: call Flush first when bytes were written.
   NFileHandle GetHandle() const { return handle; }
+  // Writes out the buffered bytes and puts the system position at the tracked one.
+  void Flush();
   bool IsOpen() const { return handle != 0; }
 
   void Open(const char* name, int mode) override;
@@ -77,11 +86,16 @@ class NWFile : public NCommon::NFile {
   void Require(int line);
   void Discard();  // drops a pending replacement
   void Forget();
+  void FlushOrFail();  // throws the write error when buffered bytes were refused
+  bool RawRead(int at, void* buf, int n, int& got) override;
+  bool RawWrite(int at, const void* buf, int n) override;
 
   char target[260];     // the file a pending replacement goes to ("" when none)
   char temporary[260];  // where the content is written until then
   bool failed;          // a write failed: the replacement is dropped
   int exceptionsAtOpen;
+  NCommon::NFileBuffer io;
+  bool writable;  // opened with write access (a refused write fails at once)
 };
 
 class NWFileRead : public NWFile {

@@ -135,7 +135,10 @@ void NMemoryFile::Write(const void* buf, int n) {
   long long need = static_cast<long long>(pos) + n;
   if (need > 0x7fffffffLL) throw NError(156, kModule);
   if (buffer.size < need) {
-    long long grown = need + (step > 0 ? step : 0);
+    // Geometric growth: writing a large file costs time in proportion to its size.
+    long long extra = buffer.size / 2;
+    if (extra < step) extra = step;
+    long long grown = need + (extra > 0 ? extra : 0);
     buffer.Resize(static_cast<int>(grown > 0x7fffffffLL ? need : grown));
   }
   if (buffer.size < need) throw NError(156, kModule);

@@ -123,8 +123,8 @@ void DAliasPic::Read(DStream& stream) {
     return;
   }
   // The uses are those stored with the documents: nothing is counted again.
-  symbol = dynamic_cast<DSymbolPic*>(stream.ReadPtr());
-  prt = dynamic_cast<DPrtPic*>(stream.ReadPtr());
+  symbol = DCast<DSymbolPic>(stream.ReadPtr());
+  prt = DCast<DPrtPic>(stream.ReadPtr());
   usesHeld = true;
 }
 

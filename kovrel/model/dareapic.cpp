@@ -152,7 +152,7 @@ void DAreaPic::Read(DStream& stream) {
   stream >> lineProp >> boardNumber >> overRect;
   vertices.Read(stream.File());
   // Anything but a board (or a damaged reference) is no board.
-  board = dynamic_cast<DPlatePic*>(stream.ReadPtr());
+  board = DCast<DPlatePic>(stream.ReadPtr());
 }
 
 void DAreaPic::Write(DStream& stream) {

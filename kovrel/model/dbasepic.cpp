@@ -1,7 +1,6 @@
 #include "dbasepic.h"
 
 #include <algorithm>
-#include <unordered_map>
 #include <vector>
 
 #include "KovObj.h"
@@ -10,10 +9,48 @@ using NCommon::NError;
 
 namespace {
 
-// Living objects by serial. Kept on the heap for the whole run, so objects
-// freed by static destructors still find it.
-std::unordered_map<uint32_t, DBasePic*>& Registry() {
-  static auto* registry = new std::unordered_map<uint32_t, DBasePic*>();
+// Living objects by serial. Serials are handed out in order, so they are kept
+// in pages of consecutive serials (no node per object); a page goes when its
+// last object does.
+class SerialRegistry {
+ public:
+  void Put(uint32_t serial, DBasePic* object) {
+    size_t p = serial >> pageBits;
+    if (p >= pages.size()) pages.resize(p + 1, nullptr);
+    if (!pages[p]) pages[p] = new Page();
+    DBasePic*& slot = pages[p]->slot[serial & pageMask];
+    if (!slot) ++pages[p]->live;
+    slot = object;
+  }
+  DBasePic* Get(uint32_t serial) const {
+    size_t p = serial >> pageBits;
+    return p < pages.size() && pages[p] ? pages[p]->slot[serial & pageMask] : nullptr;
+  }
+  // Forgets serial; only while it names object when one is given.
+  void Erase(uint32_t serial, const DBasePic* object = nullptr) {
+    size_t p = serial >> pageBits;
+    if (p >= pages.size() || !pages[p]) return;
+    DBasePic*& slot = pages[p]->slot[serial & pageMask];
+    if (!slot || (object && slot != object)) return;
+    slot = nullptr;
+    if (--pages[p]->live == 0) {
+      delete pages[p];
+      pages[p] = nullptr;
+    }
+  }
+
+ private:
+  enum : uint32_t { pageBits = 8, pageMask = (1u << pageBits) - 1 };
+  struct Page {
+    DBasePic* slot[1u << pageBits] = {};
+    int live = 0;
+  };
+  std::vector<Page*> pages;
+};
+
+// Kept on the heap for the whole run, so objects freed by static destructors still find it.
+SerialRegistry& Registry() {
+  static auto* registry = new SerialRegistry();
   return *registry;
 }
 
@@ -35,15 +72,11 @@ std::vector<DBasePic*>& Parked() {
 
 DViewerManager* DViewerManager::man = nullptr;
 
-DBasePic::DBasePic(DOwnerPic* o) : owner(o), serial(NextSerial()) { Registry()[serial] = this; }
+DBasePic::DBasePic(DOwnerPic* o) : owner(o), serial(NextSerial()) { Registry().Put(serial, this); }
 
-DBasePic::DBasePic(const DBasePic&) : owner(nullptr), serial(NextSerial()) { Registry()[serial] = this; }
+DBasePic::DBasePic(const DBasePic&) : owner(nullptr), serial(NextSerial()) { Registry().Put(serial, this); }
 
-DBasePic::~DBasePic() {
-  auto& registry = Registry();
-  auto it = registry.find(serial);
-  if (it != registry.end() && it->second == this) registry.erase(it);
-}
+DBasePic::~DBasePic() { Registry().Erase(serial, this); }
 
 bool DBasePic::IsReferable() { return false; }
 
@@ -85,14 +118,12 @@ DUndo* DBasePic::GetUndo() {
 }
 
 DBasePic* DBasePic::FindBySerial(uint32_t serial) {
-  auto& registry = Registry();
-  auto it = registry.find(serial);
-  return it == registry.end() ? nullptr : it->second;
+  return Registry().Get(serial);
 }
 
 void DBasePic::Dispose(DBasePic* object) {
   if (!object) return;
-  Registry().erase(object->serial);
+  Registry().Erase(object->serial);
   if (guardDepth > 0) {
     auto& parked = Parked();
     if (std::find(parked.begin(), parked.end(), object) == parked.end()) parked.push_back(object);

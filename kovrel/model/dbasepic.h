@@ -30,6 +30,7 @@
 #define KOVREL_DBASEPIC_H
 
 #include <cstdint>
+#include <typeinfo>
 
 #include "NDef.h"
 #include "kovdef.h"
@@ -158,6 +159,25 @@ class KOV_EXPORT DBasePic {
  private:
   uint32_t serial;
 };
+
+// dynamic_cast<T*> remembered per class: tree walks and readers meet a few
+// classes a million times, and the cast itself dominated loading.
+template <class T>
+T* DCast(DBasePic* object) {
+  if (!object) return nullptr;
+  struct Entry {
+    const std::type_info* type;
+    bool is;
+  };
+  static Entry seen[64];
+  const std::type_info* type = &typeid(*object);
+  Entry& e = seen[(reinterpret_cast<uintptr_t>(type) >> 3) & 63];
+  if (e.type != type) {
+    e.is = dynamic_cast<T*>(object) != nullptr;
+    e.type = type;
+  }
+  return e.is ? static_cast<T*>(object) : nullptr;
+}
 
 // While one guard lives, Dispose parks objects; the outermost guard frees them.
 class KOV_EXPORT DDestroyGuard {

@@ -13,6 +13,11 @@
 #include "dprop.h"
 #include "kovdef.h"
 
+// <windows.h>, when included first, maps DrawText to DrawTextA: the slot keeps its name.
+#ifdef DrawText
+#undef DrawText
+#endif
+
 struct DPolyWindow;
 
 class KOV_EXPORT DContext {

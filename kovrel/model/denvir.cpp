@@ -15,7 +15,7 @@ void DEnvir::SetDefaults() {
   smartCircle = 5;
   smartMode = 1;
   smartNets = 1;
-  keptAsRead = -1;
+  smartKinds = -1;
   noNetUnionQuestion = 1;
   netUnionMode = 1;
   componentsUnmasked = 1;

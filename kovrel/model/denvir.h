@@ -17,7 +17,8 @@ struct KOV_EXPORT DEnvir {
   int32_t smartCircle;
   uint8_t smartMode;
   uint8_t smartNets;
-  int32_t keptAsRead;
+  // The point kinds the smart mode searches (DSnapInfo bits), -1 for all.
+  int32_t smartKinds;
   uint8_t noNetUnionQuestion;
   int32_t netUnionMode;
   // Selection masks: 0 masks components, nets, graphics.

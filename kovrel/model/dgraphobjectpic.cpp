@@ -2,6 +2,8 @@
 
 #include "KovObj.h"
 
+DGraphObjectPic* AsGraphic(DBasePic* object) { return DCast<DGraphObjectPic>(object); }
+
 DGraphObjectPic::~DGraphObjectPic() {
   if (selector) selector->Forget(this);
 }

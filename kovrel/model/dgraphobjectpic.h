@@ -50,4 +50,7 @@ class KOV_EXPORT DGraphObjectPic : public DBasePic {
   DSelectorPic* selector;
 };
 
+// The object as a drawn object, null when it is none (told by its class).
+KOV_EXPORT DGraphObjectPic* AsGraphic(DBasePic* object);
+
 #endif

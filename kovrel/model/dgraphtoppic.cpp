@@ -9,7 +9,7 @@ class CollectIterator : public DownIterator {
  public:
   explicit CollectIterator(DSelectorPic& s) : set(s) {}
   bool OnLeaf(DBasePic* object) override {
-    if (auto* g = dynamic_cast<DGraphObjectPic*>(object)) set.Insert(g);
+    if (DGraphObjectPic* g = AsGraphic(object)) set.Insert(g);
     return true;
   }
   DSelectorPic& set;

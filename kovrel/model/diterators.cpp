@@ -36,7 +36,7 @@ bool DrawIterator::operator()(DBasePic* object) {
 }
 
 bool DrawIterator::OnLeaf(DBasePic* object) {
-  auto* g = dynamic_cast<DGraphObjectPic*>(object);
+  auto* g = AsGraphic(object);
   if (!g) return true;
   if (excluded && g->selector == excluded) return true;
   if (!g->selector) {
@@ -60,7 +60,7 @@ bool DrawRatNetIterator::operator()(DPlateNetPic* net) {
 }
 
 bool CheckIterator::OnLeaf(DBasePic* object) {
-  auto* g = dynamic_cast<DGraphObjectPic*>(object);
+  auto* g = AsGraphic(object);
   if (!g || !IsObjectUnmasked(g)) return true;
   int hit = g->BehindCursor(point);
   hits |= hit;
@@ -77,7 +77,7 @@ bool CorrectLayersFontsIterator::operator()(DBasePic* object) {
 }
 
 bool CorrectLayersFontsIterator::OnLeaf(DBasePic* object) {
-  if (auto* g = dynamic_cast<DGraphObjectPic*>(object)) {
+  if (auto* g = AsGraphic(object)) {
     if (layers) g->CorrectLayers();
     if (fonts) g->CorrectFonts();
   }
@@ -85,7 +85,7 @@ bool CorrectLayersFontsIterator::OnLeaf(DBasePic* object) {
 }
 
 bool GetOverRectIterator::OnLeaf(DBasePic* object) {
-  if (auto* g = dynamic_cast<DGraphObjectPic*>(object)) rect.Grow(g->GetOverRect());
+  if (auto* g = AsGraphic(object)) rect.Grow(g->GetOverRect());
   return true;
 }
 
@@ -108,6 +108,6 @@ bool FindIterator::operator()(DContainerPic* object) {
 }
 
 bool SelectAllIterator::OnLeaf(DBasePic* object) {
-  if (auto* g = dynamic_cast<DGraphObjectPic*>(object)) g->Select(*set);
+  if (auto* g = AsGraphic(object)) g->Select(*set);
   return true;
 }

@@ -51,7 +51,7 @@ void DNetListItem::Write(DStream& stream) {
 }
 
 void DNetListItem::Read(DStream& stream) {
-  SetPart(dynamic_cast<DPrtImpPic*>(stream.ReadPtr()));
+  SetPart(DCast<DPrtImpPic>(stream.ReadPtr()));
   stream >> pin;
 }
 

@@ -102,7 +102,9 @@ bool DOwnerPic::GetAllOverRect(DRect& rect) {
   return true;
 }
 
+DOwnerPic* AsOwner(DBasePic* object) { return DCast<DOwnerPic>(object); }
+
 bool DownIterator::operator()(DBasePic* object) {
-  if (auto* owner = dynamic_cast<DOwnerPic*>(object)) return owner->ForEach(*this);
+  if (DOwnerPic* owner = AsOwner(object)) return owner->ForEach(*this);
   return OnLeaf(object);
 }

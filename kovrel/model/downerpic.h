@@ -33,6 +33,9 @@ class KOV_EXPORT DOwnerPic : public DBasePic {
   void CheckOwnChild(DBasePic* object);
 };
 
+// The object as an owner, null when it is none (told by its class).
+KOV_EXPORT DOwnerPic* AsOwner(DBasePic* object);
+
 // Walks owners down through their ForEach and hands every other object to OnLeaf.
 class KOV_EXPORT DownIterator : public DBaseIterator<DBasePic> {
  public:

@@ -26,7 +26,7 @@ void DNetPinPoint::Write(DStream& stream) {
 
 // A reference that is not a placed part reads as null.
 void DNetPinPoint::Read(DStream& stream) {
-  part = dynamic_cast<DPrtImpPic*>(stream.ReadPtr());
+  part = DCast<DPrtImpPic>(stream.ReadPtr());
   stream >> pin >> spare;
 }
 

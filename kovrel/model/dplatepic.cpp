@@ -87,7 +87,7 @@ void DPadAssotiation::Write(DStream& stream) {
 
 void DPadAssotiation::Read(DStream& stream) {
   stream >> pinType;
-  pad = dynamic_cast<DPrtPic*>(stream.ReadPtr());
+  pad = DCast<DPrtPic>(stream.ReadPtr());
 }
 
 DPlatePic::DPlatePic(DOwnerPic* owner)

@@ -4,7 +4,6 @@
 #include <cstdio>
 #include <cstring>
 #include <unordered_map>
-#include <unordered_set>
 
 #include "KovObj.h"
 
@@ -62,24 +61,41 @@ char defObjectName[DProjectPic::defNameSize];
 
 // Counts the uses the loaded objects hold, under the same conditions they take
 // them: a stored count lower than that would free a document still in use.
+// Objects are told by their type number; the tree holds each object once.
 class RealUsesIterator : public DownIterator {
  public:
   bool operator()(DBasePic* object) override {
-    if (!object || !met.insert(object).second) return true;
-    if (auto* alias = dynamic_cast<DAliasPic*>(object)) {
-      if (alias->usesHeld) {
-        Use(alias->symbol);
-        Use(alias->prt);
+    if (!object) return true;
+    switch (object->GetObjType()) {
+      case otAlias: {
+        auto* alias = static_cast<DAliasPic*>(object);
+        if (alias->usesHeld) {
+          Use(alias->symbol);
+          Use(alias->prt);
+        }
+        return true;
       }
-    } else if (auto* placed = dynamic_cast<DSymImpPic*>(object)) {
-      if (placed->attached) {
-        Use(placed->symbol);
-        Use(placed->package);
+      case otSymImp: {
+        auto* placed = static_cast<DSymImpPic*>(object);
+        if (placed->attached) {
+          Use(placed->symbol);
+          Use(placed->package);
+        }
+        return true;
       }
-    } else if (auto* part = dynamic_cast<DPrtImpPic*>(object)) {
-      if (part->attached) Use(part->part);
-    } else if (auto* board = dynamic_cast<DPlatePic*>(object)) {
-      for (const DPadAssotiation& entry : board->padTable) Use(entry.pad);
+      case otPrtImp: {
+        auto* part = static_cast<DPrtImpPic*>(object);
+        if (part->attached) Use(part->part);
+        return true;
+      }
+      case otPlate:
+        for (const DPadAssotiation& entry : static_cast<DPlatePic*>(object)->padTable) Use(entry.pad);
+        break;
+      // Nets hold wires and roads only, which take no uses of documents.
+      case otSheetNet: case otPlateNet:
+        return true;
+      default:
+        break;
     }
     return DownIterator::operator()(object);
   }
@@ -96,7 +112,6 @@ class RealUsesIterator : public DownIterator {
     if (document) ++counts[document];
   }
 
-  std::unordered_set<DBasePic*> met;
   std::unordered_map<DContainerPic*, int32_t> counts;
 };
 

@@ -647,7 +647,7 @@ void DPrtImpPic::Read(DStream& stream) {
   }
   pins.SetDelta(delta > 0 ? delta : 5);
   param.Read(stream);
-  part = dynamic_cast<DPrtPic*>(stream.ReadPtr());
+  part = DCast<DPrtPic>(stream.ReadPtr());
   if (!part) throw NCommon::ReadFileError(0, "DPrtImpPic::Read");
   // The stored use count includes this placement.
   attached = 1;
@@ -657,7 +657,7 @@ void DPrtImpPic::Read(DStream& stream) {
   sectionCount = 0;
   if (sectionCapacity > 0) AllocSections(sectionCapacity, "DPrtImpPic::Read");
   for (int i = 0; i < count; ++i) {
-    auto* section = dynamic_cast<DSymImpPic*>(stream.ReadPtr());
+    auto* section = DCast<DSymImpPic>(stream.ReadPtr());
     // A section read already must name this placement.
     if (!section || (section->placedPart && section->placedPart != this))
       throw NCommon::ReadFileError(0, "DPrtImpPic::Read");
@@ -668,7 +668,7 @@ void DPrtImpPic::Read(DStream& stream) {
     sections[i] = section;
     sectionCount = i + 1;
   }
-  netList = dynamic_cast<DNetListPic*>(stream.ReadPtr());
+  netList = DCast<DNetListPic>(stream.ReadPtr());
   netListSerial = netList ? netList->GetSerial() : 0;
   // A section that named this placement must be one of its own.
   for (DSymImpPic* claim : claims) {

@@ -54,7 +54,8 @@ void DSelectorPic::Forget(DGraphObjectPic* object) {
 }
 
 void DSelectorPic::RemoveAll() {
-  while (objects.Count() > 0) Forget(objects[0]);
+  // From the end: taking the first each time moved the whole list every step.
+  for (int i = objects.Count() - 1; i >= 0; --i) objects.Detach(i)->selector = nullptr;
 }
 
 void DSelectorPic::DeleteAll() {

@@ -31,6 +31,7 @@ void DSheetNetPic::Insert(DBasePic* object) {
   if (object->owner == this && children.IndexOfObject(object) >= 0) return;
   LeaveOldOwner(object);
   children.Add(NCHECKCAST(DGraphObjectPic, object));
+  if (DSheetPic* sheet = GetSheet()) sheet->Reindex(object);
   DOwnerPic::Insert(object);
   if (type == otWire) {
     DWirePic* wire = static_cast<DWirePic*>(object);
@@ -42,6 +43,7 @@ void DSheetNetPic::Remove(DBasePic* object) {
   DDestroyGuard guard;
   if (!object || children.IndexOfObject(object) < 0) return;
   CheckOwnChild(object);
+  if (DSheetPic* sheet = GetSheet()) sheet->Unindex(object);
   children.TakeOut(object);
   DOwnerPic::Remove(object);
   if (object->GetObjType() == otWire)
@@ -75,7 +77,7 @@ void DReadGraphChildren(DStream& stream, DOwnerPic* owner, DVector<DGraphObjectP
   int n = DVectorIO::ReadCount(stream);
   for (int i = 0; i < n; ++i) {
     DBasePic* object = DVectorIO::ReadObject(stream, owner);
-    auto* graphic = dynamic_cast<DGraphObjectPic*>(object);
+    DGraphObjectPic* graphic = AsGraphic(object);
     if (!graphic || !accepts(object->GetObjType())) DVectorIO::Reject(stream, object);
     list.Add(graphic);
   }

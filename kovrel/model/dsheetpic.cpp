@@ -1,12 +1,17 @@
 #include "dsheetpic.h"
 
+#include <algorithm>
+#include <cstring>
 #include <new>
+#include <vector>
 
 #include "KovObj.h"
+#include "dsheetindex.h"
 
 using NCommon::NError;
 
 const char* const DSheetPic::defaultBoard = "Конструктив";
+int DSheetPic::indexFrom = 64;
 
 namespace {
 
@@ -81,13 +86,18 @@ void DSheetPic::Insert(DBasePic* object) {
   if (!object) throw NError(0, "DSheetPic::Insert:нет объекта");
   int type = object->GetObjType();
   switch (type) {
-    case otSheetNet:
+    case otSheetNet: {
       LeaveOldOwner(object);
-      nets.Add(NCHECKCAST(DSheetNetPic, object));
+      DSheetNetPic* net = NCHECKCAST(DSheetNetPic, object);
+      nets.Add(net);
+      if (index)
+        for (DGraphObjectPic* child : net->children) index->Put(child);
       break;
+    }
     case otSymImp:
       LeaveOldOwner(object);
       symbols.Add(NCHECKCAST(DSymImpPic, object));
+      if (index) index->Put(object);
       break;
     case otArea:
       LeaveOldOwner(object);
@@ -106,6 +116,11 @@ void DSheetPic::Remove(DBasePic* object) {
   if (!object) throw NError(0, "DSheetPic::Remove");
   if (!AnyHolds(object, graphics, areas, nets, symbols)) return;
   CheckOwnChild(object);
+  if (index) {
+    index->Drop(object);
+    if (object->GetObjType() == otSheetNet)
+      for (DGraphObjectPic* child : static_cast<DSheetNetPic*>(object)->children) index->Drop(child);
+  }
   TakeOutOfFirst(object, graphics, areas, nets, symbols);
   DOwnerPic::Remove(object);
   // A placed symbol off the sheet gives up its part and library uses.
@@ -117,12 +132,53 @@ bool DSheetPic::ForEach(DBaseIterator<DBasePic>& iterator) {
          areas.ForEachBase(iterator);
 }
 
+namespace {
+uint64_t NameKey(const NCommon::NConstString<8>& name) {
+  char bytes[8] = {};
+  std::strncpy(bytes, name.Text(), 7);
+  uint64_t key = 0;
+  std::memcpy(&key, bytes, sizeof key);
+  return key;
+}
+
+// The rank of a wiring object in the walk of the sheet: symbols, then nets in order.
+struct WalkRank {
+  int list, first, second;
+  bool operator<(const WalkRank& o) const {
+    if (list != o.list) return list < o.list;
+    if (first != o.first) return first < o.first;
+    return second < o.second;
+  }
+};
+}  // namespace
+
 DSheetNetPic* DSheetPic::GetNet(const char* name) {
   if (!name) return nullptr;
   NCommon::NConstString<8> cut(name);
+  uint64_t key = 0;
+  if (index) {
+    key = NameKey(cut);
+    if (uint32_t serial = index->NetByName(key)) {
+      DBasePic* known = FindBySerial(serial);
+      if (known && known->GetObjType() == otSheetNet && known->owner == this &&
+          static_cast<DSheetNetPic*>(known)->name == cut.Text())
+        return static_cast<DSheetNetPic*>(known);
+    }
+  }
   for (DSheetNetPic* net : nets)
-    if (net->name == cut.Text()) return net;
+    if (net->name == cut.Text()) {
+      if (index) index->RememberNet(key, net->GetSerial());
+      return net;
+    }
   return nullptr;
+}
+
+void DSheetPic::Reindex(DBasePic* object) {
+  if (index) index->Put(object);
+}
+
+void DSheetPic::Unindex(DBasePic* object) {
+  if (index) index->Drop(object);
 }
 
 DSheetNetPic* DSheetPic::CreateNet(const char* name) {
@@ -139,6 +195,55 @@ DSheetNetPic* DSheetPic::CreateNet(const char* name) {
 }
 
 bool DSheetPic::GetNetFromPoint(DPoint point, NCommon::NConstString<8>& net) {
+  if (symbols.Count() < indexFrom) return GetNetFromPointByWalk(point, net);
+  if (!index) index.reset(new DSheetIndex(*this));
+  std::vector<DBasePic*> near;
+  index->Near(point, near);
+  // The objects still on this sheet that name a net here; the walk's first one wins.
+  DWiringPic* first = nullptr;
+  NCommon::NConstString<8> found;
+  bool differ = false;
+  std::vector<std::pair<DWiringPic*, NCommon::NConstString<8>>> hits;
+  for (DBasePic* object : near) {
+    int type = object->GetObjType();
+    bool here = type == otSymImp ? object->owner == this
+                                 : type == otWire && object->owner && object->owner->GetObjType() == otSheetNet &&
+                                       object->owner->owner == this;
+    if (!here) continue;
+    auto* wiring = static_cast<DWiringPic*>(object);
+    NCommon::NConstString<8> name(net.Text());
+    if (!wiring->GetNetOnPoint(point, name)) continue;
+    if (!first) {
+      first = wiring;
+      found = name.Text();
+    } else if (!(found == name.Text())) {
+      differ = true;
+    }
+    hits.emplace_back(wiring, name);
+  }
+  if (!first) return false;
+  if (differ) {
+    // Rare: objects of several nets meet here. Their order in the walk decides.
+    WalkRank best{3, 0, 0};
+    for (auto& [wiring, name] : hits) {
+      WalkRank rank{2, 0, 0};
+      if (wiring->GetObjType() == otSymImp) {
+        rank = WalkRank{0, symbols.IndexOfObject(wiring), 0};
+      } else {
+        auto* owner = static_cast<DSheetNetPic*>(wiring->owner);
+        rank = WalkRank{1, nets.IndexOfObject(owner), owner->children.IndexOfObject(wiring)};
+      }
+      if (rank < best) {
+        best = rank;
+        found = name.Text();
+      }
+    }
+  }
+  net = found.Text();
+  return true;
+}
+
+bool DSheetPic::GetNetFromPointByWalk(DPoint point, NCommon::NConstString<8>& net) {
   NCommon::NConstString<8> name(net.Text());
   GetNetFromPointIterator it(point, name);
   ForEach(it);
@@ -146,15 +251,61 @@ bool DSheetPic::GetNetFromPoint(DPoint point, NCommon::NConstString<8>& net) {
   return it.found;
 }
 
+bool DSheetPic::SymbolsNear(DPoint a, DPoint b, std::vector<uint32_t>& out) {
+  if (symbols.Count() < indexFrom) return false;
+  if (!index) index.reset(new DSheetIndex(*this));
+  std::vector<DBasePic*> near;
+  if (!index->PinsNear(a, b, near)) return false;
+  int here = 0;
+  for (DBasePic*& object : near)
+    if (object->GetObjType() == otSymImp && object->owner == this) near[here++] = object;
+  near.resize(here);
+  if (near.size() > 1) {
+    // In the order of the sheet, as the walk over every symbol meets them.
+    std::vector<DBasePic*> ordered;
+    for (DSymImpPic* s : symbols)
+      if (std::find(near.begin(), near.end(), s) != near.end()) ordered.push_back(s);
+    near.swap(ordered);
+  }
+  for (DBasePic* object : near) out.push_back(object->GetSerial());
+  return true;
+}
+
+namespace {
+// The symbol of a serial while it still stands on the sheet (a step may free one).
+DSymImpPic* SymbolOn(DSheetPic* sheet, uint32_t serial) {
+  DBasePic* object = DBasePic::FindBySerial(serial);
+  return object && object->owner == sheet ? static_cast<DSymImpPic*>(object) : nullptr;
+}
+}  // namespace
+
 void DSheetPic::NetWirePlace(DPoint a, DPoint b, const char* net) {
+  std::vector<uint32_t> near;
+  if (SymbolsNear(a, b, near)) {
+    for (uint32_t serial : near)
+      if (DSymImpPic* s = SymbolOn(this, serial)) s->NetWirePlace(a, b, net);
+    return;
+  }
   for (int i = 0; i < symbols.Count(); ++i) symbols[i]->NetWirePlace(a, b, net);
 }
 
 void DSheetPic::NetWireDelete(DPoint a, DPoint b, const char* net) {
+  std::vector<uint32_t> near;
+  if (SymbolsNear(a, b, near)) {
+    for (uint32_t serial : near)
+      if (DSymImpPic* s = SymbolOn(this, serial)) s->NetWireDelete(a, b, net);
+    return;
+  }
   for (int i = 0; i < symbols.Count(); ++i) symbols[i]->NetWireDelete(a, b, net);
 }
 
 void DSheetPic::AccumLinked(DPoint a, DPoint b, DSelectorPic& set) {
+  std::vector<uint32_t> near;
+  if (SymbolsNear(a, b, near)) {
+    for (uint32_t serial : near)
+      if (DSymImpPic* s = SymbolOn(this, serial)) s->AccumLinked(a, b, set);
+    return;
+  }
   for (int i = 0; i < symbols.Count(); ++i) symbols[i]->AccumLinked(a, b, set);
 }
 

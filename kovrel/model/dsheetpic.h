@@ -3,6 +3,10 @@
 #ifndef KOVREL_DSHEETPIC_H
 #define KOVREL_DSHEETPIC_H
 
+#include <cstdint>
+#include <memory>
+#include <vector>
+
 #include "NString.h"
 #include "dgraphtoppic.h"
 #include "dvector.h"
@@ -13,6 +17,7 @@ class DSheetNetPic;
 class DAreaPic;
 class DPlatePic;
 class DSelectorPic;
+class DSheetIndex;
 
 class KOV_EXPORT DSheetPic : public DGraphTopPic {
  public:
@@ -53,6 +58,13 @@ class KOV_EXPORT DSheetPic : public DGraphTopPic {
   // The types kept among the free graphics.
   static bool IsGraphicsType(int type);
 
+  // From this many placed symbols on, nets are looked up through an index of
+  // the sheet (built at the first lookup); smaller sheets are walked.
+  static int indexFrom;
+  // A placed symbol or wire of this sheet came or moved: the index follows.
+  void Reindex(DBasePic* object);
+  void Unindex(DBasePic* object);
+
   static const char* const defaultBoard;
 
   int32_t sheetNumber;
@@ -60,6 +72,14 @@ class KOV_EXPORT DSheetPic : public DGraphTopPic {
   DVector<DSymImpPic> symbols;
   DVector<DSheetNetPic> nets;
   DVector<DAreaPic> areas;
+
+ private:
+  bool GetNetFromPointByWalk(DPoint point, NCommon::NConstString<8>& net);
+  // The placed symbols that may have a pin on a-b, in sheet order; false when
+  // the sheet is walked instead.
+  bool SymbolsNear(DPoint a, DPoint b, std::vector<uint32_t>& out);
+  // Null until a lookup needs it; not part of the stored sheet.
+  std::unique_ptr<DSheetIndex> index;
 };
 
 #endif

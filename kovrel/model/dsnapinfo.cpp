@@ -11,7 +11,7 @@ class DIGetSnap : public DownIterator {
  public:
   explicit DIGetSnap(DSnapInfo& s) : snap(s) {}
   bool OnLeaf(DBasePic* object) override {
-    if (auto* g = dynamic_cast<DGraphObjectPic*>(object)) g->SnapPoint(snap);
+    if (auto* g = AsGraphic(object)) g->SnapPoint(snap);
     return true;
   }
   DSnapInfo& snap;
@@ -38,6 +38,16 @@ void GetSnap(DSnapInfo& snap, DOwnerPic* document) {
   if (!document) return;
   DIGetSnap it(snap);
   document->ForEach(it);
+}
+
+DSnapInfo SmartSnap(DOwnerPic* document, DPoint pointer, DPoint excluded, int32_t kinds) {
+  DSnapInfo snap;
+  snap.cursor = pointer;
+  snap.found = pointer;
+  snap.excluded = excluded;
+  snap.mask = kinds;
+  GetSnap(snap, document);
+  return snap;
 }
 
 bool IsLayerActive(int layer) {

@@ -36,6 +36,11 @@ struct KOV_EXPORT DSnapInfo {
 
 // Every graphic object below the document offers its points; nothing for null.
 KOV_EXPORT void GetSnap(DSnapInfo& snap, DOwnerPic* document);
+// The smart-mode search of the drawing and pin modes: the point of the given
+// kinds nearest to the pointer, with no distance limit. The excluded point is
+// noted but not skipped (no flag is set). When no object offers a point the
+// record keeps the pointer as found point and kind 0.
+KOV_EXPORT DSnapInfo SmartSnap(DOwnerPic* document, DPoint pointer, DPoint excluded, int32_t kinds);
 // The layer exists and is active: objects on other layers offer no points.
 KOV_EXPORT bool IsLayerActive(int layer);
 

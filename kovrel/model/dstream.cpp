@@ -52,14 +52,13 @@ void DStream::SetEntry(int index, DBasePic* object, uint8_t state) {
   }
   table.data[index] = object;
   states.data[index] = state;
-  if (object) bySerial.emplace(object->GetSerial(), index);
+  if (object) bySerial.Add(object->GetSerial(), index);
 }
 
 void DStream::ClearEntry(int index) {
   DBasePic* object = table[index];
   if (!object) return;
-  auto it = bySerial.find(object->GetSerial());
-  if (it != bySerial.end() && it->second == index) bySerial.erase(it);
+  bySerial.Remove(object->GetSerial(), index);
   table.data[index] = nullptr;
   states.data[index] = esBlank;
 }
@@ -77,8 +76,8 @@ int DStream::MapVersion10(int old, int ownerType) {
 
 int DStream::Find(DBasePic* object) {
   if (!object) return 0;
-  auto it = bySerial.find(object->GetSerial());
-  if (it != bySerial.end() && table[it->second] == object) return it->second;
+  int found = bySerial.Find(object->GetSerial());
+  if (found > 0 && found < table.Count() && table.data[found] == object) return found;
   int index = table.Count();
   SetEntry(index, object, esDone);
   return index;

@@ -15,10 +15,10 @@
 
 #include <cstdint>
 #include <type_traits>
-#include <unordered_map>
 
 #include "NStream.h"
 #include "NVector.h"
+#include "dserialindex.h"
 #include "kovdef.h"
 
 class DBasePic;
@@ -88,7 +88,7 @@ class KOV_EXPORT DStream {
   // Parallel to table: how far each entry's owned record has been read.
   NCommon::NBaseVector<uint8_t> states;
   // Serial number -> table index, so that Find needs no search.
-  std::unordered_map<uint32_t, int> bySerial;
+  DSerialIndex bySerial;
   // Nesting of ReadObject calls.
   int depth;
 };

@@ -282,6 +282,7 @@ void DSymImpPic::GetPinInfo() {
   if (!symbol) return;
   if (symbol->pins.Count() != pins.Count()) CreatePins();
   for (int i = 0; i < pins.Count(); ++i) pins[i].point = ToSheet(symbol->pins[i]->point);
+  if (DSheetPic* sheet = GetSheet()) sheet->Reindex(this);
 }
 
 void DSymImpPic::UcomAllPins() {

@@ -38,7 +38,7 @@ class DVector : public NCommon::NPointerVector<T> {
     if (this->size < this->count + n) this->Resize(this->count + n);
     for (int i = 0; i < n; ++i) {
       DBasePic* object = DVectorIO::ReadObject(stream, owner);
-      T* element = dynamic_cast<T*>(object);
+      T* element = DCast<T>(object);
       if (!element) DVectorIO::Reject(stream, object);
       this->Add(element);
     }
@@ -58,9 +58,10 @@ class DVector : public NCommon::NPointerVector<T> {
     return true;
   }
 
-  // Index of the object in the vector, -1 when it is not there.
+  // Index of the object in the vector, -1 when it is not there. An owner lists
+  // an object once; searched from the end, where undo takes back what was just added.
   int IndexOfObject(const DBasePic* object) const {
-    for (int i = 0; i < this->count; ++i)
+    for (int i = this->count - 1; i >= 0; --i)
       if (static_cast<const DBasePic*>(this->At(i)) == object) return i;
     return -1;
   }

@@ -72,7 +72,7 @@ void DViaPic::Read(DStream& stream) {
   }
   DRoadPic::Read(stream);
   stream >> point >> viaType;
-  pad = dynamic_cast<DPrtPic*>(stream.ReadPtr());
+  pad = DCast<DPrtPic>(stream.ReadPtr());
 }
 
 void DViaPic::Write(DStream& stream) {

@@ -19,6 +19,12 @@ bool ReadFlag(DStream& stream) {
   return v != 0;
 }
 
+// The wire's place changed: its sheet's index follows.
+void Reindex(DWirePic* wire) {
+  if (DSheetNetPic* net = wire->GetNet())
+    if (DSheetPic* sheet = net->GetSheet()) sheet->Reindex(wire);
+}
+
 }  // namespace
 
 DWirePic::DWirePic(DOwnerPic* owner)
@@ -101,6 +107,7 @@ void DWirePic::Restore(DUndo* undo) {
   dotStart = dots[0] != 0;
   dotEnd = dots[1] != 0;
   endDrag = drag != 0;
+  Reindex(this);
 }
 
 void DWirePic::Read(DStream& stream) {
@@ -129,16 +136,19 @@ void DWirePic::Write(DStream& stream) {
 void DWirePic::Move(DPoint d) {
   start.Move(d);
   if (!endDrag) end.Move(d);
+  Reindex(this);
 }
 
 void DWirePic::Rotate(DPoint c, DAngle a) {
   start.Rotate(c, a);
   if (!endDrag) end.Rotate(c, a);
+  Reindex(this);
 }
 
 void DWirePic::Mirror(DPoint a, DPoint b) {
   start.Mirror(a, b);
   if (!endDrag) end.Mirror(a, b);
+  Reindex(this);
 }
 
 void DWirePic::SetPProp(DProp& prop) {
@@ -302,6 +312,7 @@ void DWirePic::PrepareMove() {
   InsertPiece(net, fix, end);
   SaveState();
   end = fix;
+  Reindex(this);
 }
 
 void DWirePic::MoveComplete(DPoint step) {
@@ -315,6 +326,7 @@ void DWirePic::MoveComplete(DPoint step) {
     SaveState();
     if (end != second) {
       start = second;
+      Reindex(this);
       if (s != first) InsertPiece(net, s, first);
       if (first != second) InsertPiece(net, first, second);
     }
@@ -373,6 +385,7 @@ void DWirePic::Union(DWirePic* w) {
     w->start.x = hi;
     w->end.x = lo;
   }
+  Reindex(w);
   Destroy();
   target->NetWirePlace(w->start, w->end);
 }
@@ -401,6 +414,7 @@ void DWirePic::Fragmentation(DPoint p, DSelectorPic& set) {
   SaveState();
   DWirePic* piece = new DWirePic(p, end, lineProp);
   end = p;
+  Reindex(this);
   try {
     net->Insert(piece);
   } catch (...) {

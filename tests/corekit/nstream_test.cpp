@@ -217,3 +217,20 @@ TEST(NCheckCast, FailureNamesTheCallingLine) {
   Base* none = nullptr;
   EXPECT_NERROR(NCHECKCAST(Derived, none), __LINE__, "nstream_test.cpp");
 }
+
+// Room grows by half of what is held, never by less than the step.
+TEST(NMemoryFile, WriteGrowsGeometrically) {
+  struct Case {
+    int initial, step, write, capacity;
+  } cases[] = {{100, 1, 101, 151}, {100, 80, 101, 181}, {0, 10, 3, 13}, {1000, 1, 1001, 1501}};
+  char bytes[1001] = {};
+  for (const Case& c : cases) {
+    NMemoryFile f(c.initial, c.step);
+    f.Write(bytes, c.write);
+    EXPECT_EQ(f.Capacity(), c.capacity) << c.initial << "/" << c.step;
+  }
+  NMemoryFile big(0, 16);
+  for (int i = 0; i < 100000; ++i) big.Write(bytes, 10);
+  EXPECT_EQ(big.Length(), 1000000);
+  EXPECT_LT(big.Capacity(), 1500100);
+}

@@ -146,3 +146,20 @@ TEST(MinTemplate, SmallerOfTwo) {
   EXPECT_EQ(min<int>(3, -2), -2);
   EXPECT_EQ(min<int>(4, 4), 4);
 }
+
+// Growth by half of what is held, never less than the delta; the delta stays.
+TEST(NVector, AddGrowsGeometricallyKeepingTheDelta) {
+  struct Case {
+    int size, delta, adds, capacity;
+  } cases[] = {{10, 1, 11, 15}, {10, 8, 11, 18}, {0, 2, 3, 4}, {100, 1, 101, 150}, {4, 1, 7, 9}};
+  for (const Case& c : cases) {
+    NVector<int> v(c.size, c.delta);
+    for (int i = 0; i < c.adds; ++i) v.Add(i);
+    EXPECT_EQ(v.size, c.capacity) << c.size << "/" << c.delta;
+    EXPECT_EQ(v.GetDelta(), c.delta);
+  }
+  NVector<int> many(0, 1);
+  for (int i = 0; i < 100000; ++i) many.Add(i);
+  EXPECT_EQ(many[99999], 99999);
+  EXPECT_LT(many.size, 150001);
+}

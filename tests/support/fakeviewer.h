@@ -1,7 +1,8 @@
 // A mode holder for tests of modes: settable grid, default properties and view
 // options, and one log of what the modes asked of it (redraws, button
 // refreshes, prompts, cursors, guide hints, modified marks, editors, mode
-// activations and resumptions), in call order. CountingMode adds to the same
+// activations and resumptions), in call order. Its editors are plain DEditor
+// objects with the window's growth step and capacity. CountingMode adds to the same
 // log each Start and its own deletion; the log outlives the viewer, so the
 // deletions of its destructor stay readable. Header only; link
 // kovtest_automation for the guide hints and DAutomation; a new viewer resets
@@ -16,6 +17,7 @@
 
 #include "KovObj.h"
 #include "automationtwin.h"
+#include "deditor.h"
 #include "dmode.h"
 #include "dviewer.h"
 
@@ -44,9 +46,9 @@ class FakeViewer : public DViewer {
   DProp* GetDefProp() override { return &defProp; }
   DEnvir* GetViewOptions() override { return &options; }
   void SetModeCursor(int resource) override { Add("cursor " + std::to_string(resource)); }
-  DEditor* CreateEditor(const char* text, DTextProp*) override {
+  DEditor* CreateEditor(const char* text, DTextProp* prop) override {
     Add(std::string("editor ") + (text ? text : "-"));
-    return nullptr;
+    return new DEditor(prop ? *prop : DTextProp(), 200, 250, text);
   }
   DPoint GetGrid() override { return grid; }
   void SetModified() override { Add("modified"); }

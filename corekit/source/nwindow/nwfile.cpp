@@ -17,7 +17,8 @@ bool IsPlainFile(const char* name) {
 }
 }  // namespace
 
-NWFile::NWFile() : handle(nullptr), pos(0), length(0), failed(false), exceptionsAtOpen(0) {
+NWFile::NWFile()
+    : handle(nullptr), pos(0), length(0), failed(false), exceptionsAtOpen(0), io(*this), writable(false) {
   target[0] = temporary[0] = 0;
 }
 
@@ -37,6 +38,7 @@ NWFile::~NWFile() {
 }
 
 void NWFile::Forget() {
+  io.Drop();
   handle = nullptr;
   pos = length = 0;
   target[0] = temporary[0] = 0;
@@ -77,6 +79,7 @@ void NWFile::OpenEx(const char* name, uint32_t access, uint32_t share, NFileSecu
   handle = h;
   pos = 0;
   failed = false;
+  writable = (access & GENERIC_WRITE) != 0;
   exceptionsAtOpen = std::uncaught_exceptions();
   if (access == GENERIC_WRITE && !SetEndOfFile(handle)) {
     failed = true;
@@ -102,6 +105,7 @@ void NWFile::Attach(NFileHandle h) {
   handle = h;
   pos = static_cast<int>(p);
   length = static_cast<int>(size);
+  writable = true;
   exceptionsAtOpen = std::uncaught_exceptions();
 }
 
@@ -113,6 +117,9 @@ void NWFile::Open(const char* name, int mode) {
 
 void NWFile::Close() {
   if (!handle) return;
+  // Bytes of a write already given up are not worth writing.
+  bool flushed = failed ? (io.Drop(), true) : io.Flush();
+  if (!flushed) failed = true;
   bool closed = CloseHandle(handle) != 0;
   bool replace = target[0] && closed && !failed;
   if (replace && !MoveFileExA(temporary, target, MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
@@ -122,7 +129,46 @@ void NWFile::Close() {
   }
   if (!replace) Discard();
   Forget();
+  if (!flushed) throw WriteFileError(errWrite, kModule);
   if (!closed) throw CloseFileError(errClose, kModule);
+}
+
+void NWFile::FlushOrFail() {
+  if (io.HasPending() && !io.Flush()) {
+    failed = true;
+    throw WriteFileError(errWrite, kModule);
+  }
+}
+
+void NWFile::Flush() {
+  Require(errNoWrite);
+  FlushOrFail();
+  SetFilePointer(handle, pos, nullptr, FILE_BEGIN);
+}
+
+bool NWFile::RawRead(int at, void* buf, int n, int& got) {
+  got = 0;
+  if (SetFilePointer(handle, at, nullptr, FILE_BEGIN) != static_cast<DWORD>(at)) return false;
+  char* p = static_cast<char*>(buf);
+  while (got < n) {
+    DWORD part = 0;
+    if (!ReadFile(handle, p + got, static_cast<DWORD>(n - got), &part, nullptr)) return false;
+    if (part == 0) break;
+    got += static_cast<int>(part);
+  }
+  return true;
+}
+
+bool NWFile::RawWrite(int at, const void* buf, int n) {
+  if (SetFilePointer(handle, at, nullptr, FILE_BEGIN) != static_cast<DWORD>(at)) return false;
+  const char* p = static_cast<const char*>(buf);
+  while (n > 0) {
+    DWORD put = 0;
+    if (!WriteFile(handle, p, static_cast<DWORD>(n), &put, nullptr) || put == 0) return false;
+    p += put;
+    n -= static_cast<int>(put);
+  }
+  return true;
 }
 
 void NWFile::Require(int line) {
@@ -131,6 +177,7 @@ void NWFile::Require(int line) {
 
 void NWFile::Reset() {
   Require(errNoReset);
+  io.Drop();
   pos = 0;
   if (SetFilePointer(handle, 0, nullptr, FILE_BEGIN) != 0) throw SeekFileError(errResetSeek, kModule);
   if (!SetEndOfFile(handle)) throw FileError(errResetTruncate, kModule);
@@ -157,60 +204,39 @@ int NWFile::Pos() {
 char NWFile::Peek() {
   Require(errNoPeek);
   if (pos >= length) throw FileError(errPeekEof, kModule);
+  FlushOrFail();
   char c = 0;
-  DWORD got = 0;
-  if (!ReadFile(handle, &c, 1, &got, nullptr) || got != 1) {
-    SetFilePointer(handle, pos, nullptr, FILE_BEGIN);
-    throw ReadFileError(errPeekRead, kModule);
-  }
-  SetFilePointer(handle, -1, nullptr, FILE_CURRENT);
+  if (!io.Read(pos, &c, 1)) throw ReadFileError(errPeekRead, kModule);
   return c;
 }
 
 void NWFile::Seek(int offset, int origin) {
   Require(errNoSeek);
   int64_t wanted;
-  DWORD method;
   switch (origin) {
-    case 0: wanted = offset; method = FILE_BEGIN; break;
-    case 1: wanted = static_cast<int64_t>(pos) + offset; method = FILE_CURRENT; break;
-    case 2: wanted = static_cast<int64_t>(length) + offset; method = FILE_END; break;
+    case 0: wanted = offset; break;
+    case 1: wanted = static_cast<int64_t>(pos) + offset; break;
+    case 2: wanted = static_cast<int64_t>(length) + offset; break;
     default: throw FileError(errOrigin, kModule);
   }
-  // The system's end may lie behind the tracked length: seek to the tracked place.
-  if (method == FILE_END) {
-    method = FILE_BEGIN;
-    offset = static_cast<int>(wanted);
-  } else if (method == FILE_CURRENT) {
-    method = FILE_BEGIN;
-    offset = static_cast<int>(wanted);
-  }
-  DWORD got = SetFilePointer(handle, offset, nullptr, method);
-  if (wanted < 0 || wanted > 0x7fffffff || got == INVALID_SET_FILE_POINTER || static_cast<int64_t>(got) != wanted) {
-    SetFilePointer(handle, pos, nullptr, FILE_BEGIN);
-    throw SeekFileError(errSeek, kModule);
-  }
+  // The buffer reaches the system at the next transfer.
+  if (wanted < 0 || wanted > 0x7fffffff) throw SeekFileError(errSeek, kModule);
   pos = static_cast<int>(wanted);
 }
 
 void NWFile::Read(void* buf, int n) {
   Require(errNoRead);
   if (!buf || n <= 0) throw NError(errReadArgs, kModule);
-  DWORD got = 0;
-  if (!ReadFile(handle, buf, static_cast<DWORD>(n), &got, nullptr) || got != static_cast<DWORD>(n)) {
-    SetFilePointer(handle, pos, nullptr, FILE_BEGIN);
-    throw ReadFileError(errRead, kModule);
-  }
+  FlushOrFail();
+  if (!io.Read(pos, buf, n)) throw ReadFileError(errRead, kModule);
   pos += n;
 }
 
 void NWFile::Write(const void* buf, int n) {
   Require(errNoWrite);
   if (!buf || n <= 0) throw NError(errWriteArgs, kModule);
-  DWORD put = 0;
-  if (!WriteFile(handle, buf, static_cast<DWORD>(n), &put, nullptr) || put != static_cast<DWORD>(n)) {
+  if (!writable || !io.Write(pos, buf, n)) {
     failed = true;
-    SetFilePointer(handle, pos, nullptr, FILE_BEGIN);
     throw WriteFileError(errWrite, kModule);
   }
   pos += n;

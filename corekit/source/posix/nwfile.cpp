@@ -25,18 +25,7 @@ bool IsPlainFile(const char* name) {
   return stat(name, &st) == 0 && S_ISREG(st.st_mode);
 }
 
-// Full-length transfers (the system may move fewer bytes per call).
-bool ReadAll(int fd, void* buf, size_t n) {
-  char* p = static_cast<char*>(buf);
-  while (n) {
-    ssize_t r = ::read(fd, p, n);
-    if (r < 0 && errno == EINTR) continue;
-    if (r <= 0) return false;
-    p += r;
-    n -= static_cast<size_t>(r);
-  }
-  return true;
-}
+// Full-length writes (the system may move fewer bytes per call).
 bool WriteAll(int fd, const void* buf, size_t n) {
   const char* p = static_cast<const char*>(buf);
   while (n) {
@@ -56,7 +45,7 @@ int SizeOf(int fd) {
 }
 }  // namespace
 
-NWFile::NWFile() : handle(0), pos(0), length(0), failed(false), exceptionsAtOpen(0) {
+NWFile::NWFile() : handle(0), pos(0), length(0), failed(false), exceptionsAtOpen(0), io(*this), writable(false) {
   target[0] = temporary[0] = 0;
 }
 
@@ -76,6 +65,7 @@ NWFile::~NWFile() {
 }
 
 void NWFile::Forget() {
+  io.Drop();
   handle = 0;
   pos = length = 0;
   target[0] = temporary[0] = 0;
@@ -139,6 +129,7 @@ void NWFile::OpenEx(const char* name, uint32_t access, uint32_t share, NFileSecu
   handle = fd + 1;
   pos = 0;
   failed = false;
+  writable = (access & genericWrite) != 0;
   exceptionsAtOpen = std::uncaught_exceptions();
   if (access == genericWrite && ftruncate(fd, 0) != 0) {
     failed = true;
@@ -164,6 +155,7 @@ void NWFile::Attach(NFileHandle h) {
   handle = h;
   pos = static_cast<int>(p);
   length = size;
+  writable = true;
   exceptionsAtOpen = std::uncaught_exceptions();
 }
 
@@ -175,6 +167,9 @@ void NWFile::Open(const char* name, int mode) {
 
 void NWFile::Close() {
   if (!handle) return;
+  // Bytes of a write already given up are not worth writing.
+  bool flushed = failed ? (io.Drop(), true) : io.Flush();
+  if (!flushed) failed = true;
   bool closed = ::close(Fd(handle)) == 0;
   bool replace = target[0] && closed && !failed;
   if (replace && ::rename(temporary, target) != 0) {
@@ -184,7 +179,39 @@ void NWFile::Close() {
   }
   if (!replace) Discard();
   Forget();
+  if (!flushed) throw WriteFileError(errWrite, kModule);
   if (!closed) throw CloseFileError(errClose, kModule);
+}
+
+void NWFile::FlushOrFail() {
+  if (io.HasPending() && !io.Flush()) {
+    failed = true;
+    throw WriteFileError(errWrite, kModule);
+  }
+}
+
+void NWFile::Flush() {
+  Require(errNoWrite);
+  FlushOrFail();
+  lseek(Fd(handle), pos, SEEK_SET);
+}
+
+bool NWFile::RawRead(int at, void* buf, int n, int& got) {
+  got = 0;
+  if (lseek(Fd(handle), at, SEEK_SET) != at) return false;
+  char* p = static_cast<char*>(buf);
+  while (got < n) {
+    ssize_t r = ::read(Fd(handle), p + got, static_cast<size_t>(n - got));
+    if (r < 0 && errno == EINTR) continue;
+    if (r < 0) return false;
+    if (r == 0) break;
+    got += static_cast<int>(r);
+  }
+  return true;
+}
+
+bool NWFile::RawWrite(int at, const void* buf, int n) {
+  return lseek(Fd(handle), at, SEEK_SET) == at && WriteAll(Fd(handle), buf, static_cast<size_t>(n));
 }
 
 void NWFile::Require(int line) {
@@ -193,6 +220,7 @@ void NWFile::Require(int line) {
 
 void NWFile::Reset() {
   Require(errNoReset);
+  io.Drop();
   pos = 0;
   if (lseek(Fd(handle), 0, SEEK_SET) != 0) throw SeekFileError(errResetSeek, kModule);
   if (ftruncate(Fd(handle), 0) != 0) throw FileError(errResetTruncate, kModule);
@@ -219,10 +247,9 @@ int NWFile::Pos() {
 char NWFile::Peek() {
   Require(errNoPeek);
   if (pos >= length) throw FileError(errPeekEof, kModule);
+  FlushOrFail();
   char c = 0;
-  bool ok = ReadAll(Fd(handle), &c, 1);
-  lseek(Fd(handle), pos, SEEK_SET);
-  if (!ok) throw ReadFileError(errPeekRead, kModule);
+  if (!io.Read(pos, &c, 1)) throw ReadFileError(errPeekRead, kModule);
   return c;
 }
 
@@ -235,29 +262,24 @@ void NWFile::Seek(int offset, int origin) {
     case 2: wanted = static_cast<int64_t>(length) + offset; break;
     default: throw FileError(errOrigin, kModule);
   }
-  if (wanted < 0 || wanted > 0x7fffffff || lseek(Fd(handle), static_cast<off_t>(wanted), SEEK_SET) != wanted) {
-    lseek(Fd(handle), pos, SEEK_SET);
-    throw SeekFileError(errSeek, kModule);
-  }
+  // The buffer reaches the system at the next transfer.
+  if (wanted < 0 || wanted > 0x7fffffff) throw SeekFileError(errSeek, kModule);
   pos = static_cast<int>(wanted);
 }
 
 void NWFile::Read(void* buf, int n) {
   Require(errNoRead);
   if (!buf || n <= 0) throw NError(errReadArgs, kModule);
-  if (!ReadAll(Fd(handle), buf, static_cast<size_t>(n))) {
-    lseek(Fd(handle), pos, SEEK_SET);
-    throw ReadFileError(errRead, kModule);
-  }
+  FlushOrFail();
+  if (!io.Read(pos, buf, n)) throw ReadFileError(errRead, kModule);
   pos += n;
 }
 
 void NWFile::Write(const void* buf, int n) {
   Require(errNoWrite);
   if (!buf || n <= 0) throw NError(errWriteArgs, kModule);
-  if (!WriteAll(Fd(handle), buf, static_cast<size_t>(n))) {
+  if (!writable || !io.Write(pos, buf, n)) {
     failed = true;
-    lseek(Fd(handle), pos, SEEK_SET);
     throw WriteFileError(errWrite, kModule);
   }
   pos += n;

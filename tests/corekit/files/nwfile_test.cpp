@@ -122,6 +122,56 @@ TEST_F(DiskFile, WriteTracksLengthAndPositionAndReadsBack) {
   EXPECT_EQ(r.Peek(), '9');
 }
 
+// Writes, reads and peeks of every size around the buffer's edges, in one file
+// open for both: each agrees with a plain model of the bytes.
+TEST_F(DiskFile, BufferedTransfersAgreeWithTheBytes) {
+  const int B = NFileBuffer::size;
+  struct Step {
+    char op;  // 'w' write, 'r' read, 'p' peek
+    int pos, n;
+  };
+  const Step steps[] = {{'w', 0, 1},         {'w', 1, B - 2},     {'w', B - 1, 2},      {'w', B + 1, 3 * B},
+                        {'r', 0, 10},        {'r', B - 5, 10},    {'w', 5, 7},          {'r', 0, 20},
+                        {'p', B, 0},         {'w', 4 * B + 1, 1}, {'r', 4 * B - 3, 5},  {'r', 1, 2 * B},
+                        {'w', 10, B},        {'p', 12, 0},        {'r', 0, 4 * B + 2},  {'w', 4 * B + 2, 100},
+                        {'r', 4 * B, 102},   {'w', 2 * B, 5},     {'p', 2 * B + 4, 0},  {'r', 2 * B - 1, 7}};
+  NWFile f(Path("b.bin").c_str(), NFileMode::genericRead | NFileMode::genericWrite, 0, nullptr,
+           NFileMode::createAlways, 0, 0);
+  Bytes model;
+  int fill = 0;
+  for (const Step& s : steps) {
+    SCOPED_TRACE(std::string(1, s.op) + " " + std::to_string(s.pos) + " " + std::to_string(s.n));
+    f.Seek(s.pos, 0);
+    if (s.op == 'w') {
+      Bytes data(s.n);
+      for (uint8_t& b : data) b = static_cast<uint8_t>(++fill * 7);
+      f.Write(data.data(), s.n);
+      if (model.size() < static_cast<size_t>(s.pos + s.n)) model.resize(s.pos + s.n);
+      std::copy(data.begin(), data.end(), model.begin() + s.pos);
+      EXPECT_EQ(f.Pos(), s.pos + s.n);
+      EXPECT_EQ(f.Length(), static_cast<int>(model.size()));
+    } else if (s.op == 'r') {
+      Bytes got(s.n);
+      f.Read(got.data(), s.n);
+      EXPECT_EQ(got, Bytes(model.begin() + s.pos, model.begin() + s.pos + s.n));
+    } else {
+      EXPECT_EQ(static_cast<uint8_t>(f.Peek()), model[s.pos]);
+      EXPECT_EQ(f.Pos(), s.pos);
+    }
+  }
+  // Past the end: refused, the position kept.
+  f.Seek(-3, 2);
+  char four[4];
+  EXPECT_NERROR_AS(ReadFileError, f.Read(four, 4), 166, "winfile");
+  EXPECT_EQ(f.Pos(), static_cast<int>(model.size()) - 3);
+  f.Close();
+  EXPECT_EQ(Get("b.bin"), model);
+  NWFileRead r(Path("b.bin").c_str());
+  Bytes whole(model.size());
+  for (size_t at = 0; at < whole.size(); at += 3) r.Read(whole.data() + at, static_cast<int>(std::min<size_t>(3, whole.size() - at)));
+  EXPECT_EQ(whole, model);
+}
+
 TEST_F(DiskFile, ArgumentAndSeekErrors) {
   Put("a.bin", kOld);
   NWFileRead f(Path("a.bin").c_str());

@@ -161,7 +161,7 @@ TEST(DBasePicGlobals, ModelDefaultsBeforeTheShell) {
   EXPECT_EQ(DViewerManager::man, nullptr);
   EXPECT_EQ(DPlatePic::altPadSource, nullptr);
   // Offsets of the stored block.
-  EXPECT_EQ(offsetof(DEnvir, keptAsRead), 22u);
+  EXPECT_EQ(offsetof(DEnvir, smartKinds), 22u);
   EXPECT_EQ(offsetof(DEnvir, componentsUnmasked), 31u);
   EXPECT_EQ(offsetof(DEnvir, viaCircle), 34u);
   EXPECT_EQ(offsetof(DEnvir, undoSize), 49u);

@@ -70,6 +70,34 @@ TEST(DSnapInfo, GetSnapAsksEveryGraphicObjectBelowTheDocument) {
   EXPECT_EQ(none.distance, DBL_MAX);
 }
 
+// The smart-mode search: the requested kinds only, no distance limit, the
+// pointer kept as found point when nothing offers one.
+TEST(DSnapInfo, SmartSnapTakesTheKindsAsked) {
+  DSheetPic sheet;
+  DLineProp line(0, 0, 0);
+  sheet.Insert(new DLinePic(DPoint(0, 0), DPoint(1000, 0), line));
+  struct Case {
+    int32_t kinds;
+    DPoint pointer;
+    DPoint found;
+    int kind;
+  } cases[] = {{-1, DPoint(450, 10), DPoint(500, 0), DSnapInfo::spMiddle},
+               {DSnapInfo::spEnd, DPoint(450, 10), DPoint(0, 0), DSnapInfo::spEnd},
+               {DSnapInfo::spEnd, DPoint(90000, 90000), DPoint(1000, 0), DSnapInfo::spEnd},
+               {DSnapInfo::spPin, DPoint(450, 10), DPoint(450, 10), 0},
+               {0, DPoint(7, 7), DPoint(7, 7), 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.kinds);
+    DSnapInfo snap = SmartSnap(&sheet, c.pointer, DPoint(500, 0), c.kinds);
+    EXPECT_EQ(snap.found, c.found);
+    EXPECT_EQ(snap.kind, c.kind);
+    EXPECT_EQ(snap.mask, c.kinds);
+    EXPECT_EQ(snap.excluded, DPoint(500, 0));
+    EXPECT_EQ(snap.flags, 0);
+  }
+  EXPECT_EQ(SmartSnap(nullptr, DPoint(3, 4), DPoint(), -1).kind, 0);
+}
+
 TEST(DSnapInfo, OnlyActiveLayersOfTheTable) {
   EXPECT_FALSE(IsLayerActive(-1));
   EXPECT_FALSE(IsLayerActive(DLayerManager::man.Count()));

@@ -150,7 +150,7 @@ TEST_F(Profile, LoadThenSaveGivesTheSameBytes) {
   c.SetDefaults();
   c.AddPrevPath("C:\\a.kvp");
   c.shell.maximized = 1;
-  c.envir.keptAsRead = 0x1234;
+  c.envir.smartKinds = 0x1234;
   Bytes b = SaveOf(c);
   UserConfig back("X:\\");
   back.masters = &builtIn;

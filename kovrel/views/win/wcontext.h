@@ -1,0 +1,53 @@
+// WContext: the screen drawing context on a GDI device context (a window's,
+// a memory bitmap's or a printer page's). Built per event, dies with it; the
+// device context is the caller's and outlives it.
+#ifndef KOVREL_VIEWS_WIN_WCONTEXT_H
+#define KOVREL_VIEWS_WIN_WCONTEXT_H
+
+#include "NGdi.h"
+#include "dscreencontext.h"
+
+// The GDI side: owns the context's pen, brush and the fonts of the moment.
+class WGdiDevice : public DScreenDevice {
+ public:
+  explicit WGdiDevice(NContext* dc) : dc(dc) {}
+  ~WGdiDevice() override;
+
+  void SetTransparent() override;
+  void SetRasterMode(int rop) override;
+  void NewPen(int style, int width, int32_t colour) override;
+  void SelectPen() override;
+  void NewBrush(int32_t colour) override;
+  void SelectBrush() override;
+  void BeginTempPen(int style, int width, int32_t colour) override;
+  void EndTempPen() override;
+  void Polyline(const DDevPoint* points, int count) override;
+  void FillRect(int x1, int y1, int x2, int y2) override;
+  void Arc(int cx, int cy, int radius, int start, int end) override;
+  void Circle(int cx, int cy, int radius) override;
+  void NewFont(const char* face, int height, int weight, bool italic, int escapement) override;
+  DDevSize TextExtent(const char* text, int count) override;
+  void WriteText(int x, int y, const char* text, int count, int32_t colour) override;
+  void DeleteFont() override;
+
+ private:
+  HDC Hdc() const;
+
+  NContext* dc;
+  NPen pen;
+  NBrush brush;
+  NPen tempPen;
+  NFont font;
+};
+
+class WContext : public DScreenContext {
+ public:
+  // width, height: the pixel size of the area drawn on. Sets the background mode to transparent.
+  WContext(NContext* dc, DPoint step, double scale, DPoint centre, int width, int height);
+  ~WContext() override;
+
+ private:
+  WGdiDevice gdi;
+};
+
+#endif
