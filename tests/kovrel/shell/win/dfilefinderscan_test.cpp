@@ -55,3 +55,27 @@ TEST(DFileFinderScan, AStoppedWalkReadsNoFurther) {
   EXPECT_TRUE(Found(finder.items[0]).empty());
   CloseHandle(finder.runEvent);
 }
+
+TEST(DFileFinderScan, ALinkBackUpTheTreeIsNotFollowed) {
+  CreateDirectoryA("c:\\KovLoop", nullptr);
+  MakeFile("c:\\KovLoop\\loop.txt");
+  RemoveDirectoryA("c:\\KovLoop\\back");
+  // Newer than the Windows the program is built for: looked up by name.
+  typedef BOOLEAN(WINAPI * Link)(LPCWSTR, LPCWSTR, DWORD);
+  Link link = reinterpret_cast<Link>(
+      reinterpret_cast<void*>(GetProcAddress(GetModuleHandleA("kernel32.dll"), "CreateSymbolicLinkW")));
+  if (!link || !link(L"c:\\KovLoop\\back", L"c:\\KovLoop", 1 /* a folder */))
+    GTEST_SKIP() << "no directory links here (error " << GetLastError() << ")";
+  WIN32_FIND_DATAA data;
+  HANDLE h = FindFirstFileA("c:\\KovLoop\\back", &data);
+  // Wine answers the call but makes no link.
+  if (h == INVALID_HANDLE_VALUE) GTEST_SKIP() << "the link was not made";
+  FindClose(h);
+  const DWORD linkedFolder = FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT;
+  if ((data.dwFileAttributes & linkedFolder) != linkedFolder)
+    GTEST_SKIP() << "the search shows the link as " << std::hex << data.dwFileAttributes;
+  DFileFinder finder;
+  finder.Add("loop.txt");
+  finder.ScanDirectory("c:\\kovloop");
+  EXPECT_EQ(Found(finder.items[0]), std::vector<std::string>{"c:\\kovloop\\loop.txt"});
+}
