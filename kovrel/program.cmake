@@ -29,6 +29,16 @@ foreach(page Guider GuidFirst)
   list(APPEND kov_folder_files ${out})
 endforeach()
 
+# The help pages, kept UTF-8 like the guide pages and shipped in Windows-1251.
+foreach(page Contens CFind)
+  set(out ${KOV_PROGRAM_DIR}/help/${page}.htm)
+  add_custom_command(OUTPUT ${out}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${KOV_PROGRAM_DIR}/help
+    COMMAND iconv -f UTF-8 -t CP1251 ${KV}/help/${page}.htm -o ${out}
+    DEPENDS ${KV}/help/${page}.htm VERBATIM)
+  list(APPEND kov_folder_files ${out})
+endforeach()
+
 set(kov_copy_dlls)
 foreach(dll ${KOV_RUNTIME_DLLS})
   if(EXISTS ${dll})

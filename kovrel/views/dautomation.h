@@ -21,6 +21,6 @@ enum DAutomationCode {
 };
 
 KOV_EXPORT int DAutomation(int code, int a, int b, void* p);
-void ShowGuideHint(const char* page);
+KOV_EXPORT void ShowGuideHint(const char* page);
 
 #endif

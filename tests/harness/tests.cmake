@@ -15,6 +15,12 @@ if(KOV_WIN32)
   kov_flags(kovprobe)
   target_include_directories(kovprobe PRIVATE ${CMAKE_SOURCE_DIR}/corekit/include ${H}/probe)
   target_link_libraries(kovprobe PRIVATE user32)
+  # The frame's requests read the host's objects through their headers and call
+  # the host's exports by name (a plug-in build: the headers import).
+  target_compile_definitions(kovprobe PRIVATE KOV_PLUGIN)
+  target_include_directories(kovprobe PRIVATE ${CMAKE_SOURCE_DIR}/kovrel ${CMAKE_SOURCE_DIR}/kovrel/shell
+                             ${CMAKE_SOURCE_DIR}/kovrel/shell/win ${CMAKE_SOURCE_DIR}/kovrel/views
+                             ${CMAKE_SOURCE_DIR}/kovrel/views/win ${CMAKE_SOURCE_DIR}/helpviewer/include)
 
   # Inside kovrel.exe the probe is a plug-in (its master, the host requests), and
   # the test plug-ins come from one source; all land in bin/plugins/, from where
@@ -24,8 +30,9 @@ if(KOV_WIN32)
              OUTPUT_DIR ${kov_test_plugins})
   set_target_properties(kovprobe_host PROPERTIES OUTPUT_NAME kovprobe)
   # The frame's header for its inline fields; the program's libraries are not linked.
-  target_include_directories(kovprobe_host PRIVATE ${H}/probe ${H}/plugins
+  target_include_directories(kovprobe_host PRIVATE ${H}/probe ${H}/plugins ${CMAKE_SOURCE_DIR}/helpviewer/include
                              $<TARGET_PROPERTY:kovshell_win,INTERFACE_INCLUDE_DIRECTORIES>)
+  target_compile_definitions(kovprobe_host PRIVATE KOV_PROBE_HOST)
   foreach(p "testa;TestA" "testb;TestB" "testc;TestC" "testnoentry;TestNoEntry;TEST_NO_ENTRY"
             "testthrows;TestThrows;TEST_ENTRY_THROWS" "testscan;TestScan;TEST_PATTERN=\"kovscan.bin\"")
     list(GET p 0 name)

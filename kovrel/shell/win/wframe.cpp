@@ -4,17 +4,21 @@
 #include <fstream>
 
 #include "NControlBar.h"
+#include "NHHelpSystem.h"
+#include "NToolButton.h"
 #include "NWFile.h"
 #include "builtinmasters.h"
 #include "dfilefinderthread.h"
 #include "koverrorhandler.h"
 #include "userconfig.h"
 #include "wdapplet.h"
+#include "wdcoord.h"
 #include "wguider.h"
 #include "wmasterwindow.h"
 #include "wprogram.h"
 #include "wpadset.h"
 #include "wprojectwindow.h"
+#include "wresponse.h"
 #include "wsplitterwindow.h"
 #include "wswitchcontrol.h"
 #include "wuserconfig.h"
@@ -34,7 +38,10 @@ NWindowClass<T>& PaneClass(const char* name = nullptr, HBRUSH brush = nullptr) {
 }
 
 const char* const anyUser = "Любой пользователь.profile";
+int barIds = 0;
 }  // namespace
+
+int NextControlBarId() { return ++barIds; }
 
 WFrame* GetKovrelWindow() { return theFrame; }
 VectorFont::Font* GetVectorFont() { return theFrame ? &theFrame->font : nullptr; }
@@ -42,7 +49,10 @@ UserConfig* GetUserConfig() { return UserConfig::current; }
 
 WFrame::WFrame(HWND h)
     : NFrameWindow(h),
+      helpSystem(nullptr),
       menu(nullptr),
+      coordBox(nullptr),
+      messageLine(nullptr),
       clipboardFormats{0, 0, 0},
       propBox(nullptr),
       outerSplitter(nullptr),
@@ -64,12 +74,23 @@ WFrame::WFrame(HWND h)
   DEnvir::envir = &profile->envir;
   profile->SetDefaults();
   theFrame = this;
+  // 5. The help system, reached also through the program's help by number and topic.
+  NCommon::NString title("Система помощи ");
+  title.Append(kovrelTitle);
+  NCommon::NString folder;
+  if (currentProgram) currentProgram->MakePathString(folder, "help\\");
+  helpSystem = new NHHelpSystem(title.Text(), folder.Text(), new WResponse, nullptr);
+  if (currentProgram) currentProgram->SetHelpSystem(helpSystem);
 }
 
 WFrame::~WFrame() {
   try {
     StopFileScan();
     FreePadSetLibrary();
+    if (currentProgram && currentProgram->GetHelpSystem() == helpSystem) currentProgram->SetHelpSystem(nullptr);
+    NHHelpSystem* help = helpSystem;
+    helpSystem = nullptr;
+    delete help;
     SetMenu(hWnd, nullptr);
     if (client && IsWindow(client->GetHWND())) client->Destroy();
     client = nullptr;
@@ -78,6 +99,8 @@ WFrame::~WFrame() {
     masterWindow = nullptr;
     guider = nullptr;
     topBar = bottomBar = nullptr;
+    coordBox = nullptr;  // the bar's dialogs go with their windows
+    messageLine = nullptr;
     masters.Flush();
     libraries.Flush();
     delete menu;
@@ -149,6 +172,8 @@ void WFrame::Setup() {
   innerSplitter->SetSecondPane(masterWindow);
   projectWindow->SetMasterWindow(masterWindow);
   masterWindow->SetProjectWindow(projectWindow);
+  // 14. The bottom bar.
+  CreateBottomBar();
   // 15. Without the vector font there is no program.
   if (!ReadVectorFont()) {
     MessageBoxA(nullptr, "Не могу прочитать векторный шрифт.", messageCaptions[0], MB_OK);
@@ -181,6 +206,58 @@ void WFrame::Setup() {
   LoadPadSetLibrary(this);
   // 23. Let the bars take their places.
   PostMessageA(hWnd, WM_SIZE, SIZE_RESTORED, 0);
+}
+
+void WFrame::CreateBottomBar() {
+  NControlBar* bar = CreateControlBar(NextControlBarId());
+  if (!bar) throw NCommon::NError(0, "WFrame::Setup: не создана панель");
+  NButtonControlWindow* buttons = CreateButtonControlWindow(bar, NextControlBarId());
+  if (!buttons) throw NCommon::NError(0, "WFrame::Setup: не создана панель");
+  const NToolButtonInfo rows[2] = {{211, 0x500}, {212, 0x500}};
+  buttons->SetButtons(rows, 2);
+  bar->Add(0, buttons);
+  // Modeless dialogs are deleted with their windows; one that was never made is ours.
+  WDCoord* coord = new WDCoord(this);
+  coord->Create(bar, currentProgram);
+  if (!coord->IsAttached()) {
+    delete coord;
+    throw NCommon::NError(0, "WFrame::Setup: не создано окно координат");
+  }
+  coordBox = coord;
+  // Found by their numbers, like any child window.
+  SetWindowLongPtrA(coord->GetHWND(), GWLP_ID, WDCoord::resourceId);
+  bar->Add(0, coordBox);
+  WDMessage* line = new WDMessage;
+  line->Create(bar, currentProgram);
+  if (!line->IsAttached()) {
+    delete line;
+    throw NCommon::NError(0, "WFrame::Setup: не создана строка сообщений");
+  }
+  messageLine = line;
+  SetWindowLongPtrA(line->GetHWND(), GWLP_ID, WDMessage::resourceId);
+  bar->Add(NBarItem::stretch, messageLine);
+  SetBottomBar(bar, false);
+}
+
+void WFrame::SetStatusText(const char* text) {
+  if (messageLine) messageLine->Show(text);
+}
+
+void WFrame::SetCoordinates(double x, double y, double z) {
+  if (coordBox) coordBox->Show(x, y, z);
+}
+
+void WFrame::ShowHelpPage(const char* page) {
+  if (!page || !currentProgram) return;
+  NCommon::NString path;
+  currentProgram->MakePathString(path, "help\\");
+  path.Append(page);
+  if (!std::strstr(path.Text(), ".htm")) path.Append(".htm");
+  currentProgram->ShowTopic(path.Text());
+}
+
+void WFrame::MinimizeHelp() {
+  if (helpSystem && helpSystem->GetWindow()) ShowWindow(helpSystem->GetWindow(), SW_MINIMIZE);
 }
 
 bool WFrame::ReadVectorFont() {
@@ -275,6 +352,12 @@ bool WFrame::WmCommand(WPARAM wParam, LPARAM lParam) {
       applet.Execute(this, currentProgram);
       break;
     }
+    case 163:
+      ShowHelpPage("Contens.htm");
+      break;
+    case 165:
+      ShowHelpPage("CFind.htm");
+      break;
     case 211:
       TogglePane(true);
       break;
@@ -301,6 +384,8 @@ int WFrame::GetCommandState(int id) {
   switch (id) {
     case 104:
     case 174:
+    case 163:
+    case 165:
       return 1;
     case 211:
       return profile && profile->shell.guideShown ? 3 : 1;

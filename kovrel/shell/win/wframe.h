@@ -15,6 +15,9 @@
 
 class DBMaster;
 struct DEnvir;
+class NHHelpSystem;
+class WDCoord;
+class WDMessage;
 class UserConfig;
 class WGuider;
 class WMasterWindow;
@@ -37,8 +40,20 @@ class WFrame : public NFrameWindow {
 
   // The libraries of "tools.cfg" and their masters, in list order.
   void LoadPlugins();
-  void ShowGuidePage(const char* page);
-  void ToggleGuidePane(bool shown);
+  // Help, the message line and the coordinate box.
+  void SetStatusText(const char* text) override;
+  KOV_EXPORT void SetCoordinates(double x, double y, double z);
+  // A page of the help folder (".htm" added when missing) in the help window.
+  KOV_EXPORT void ShowHelpPage(const char* page);
+  KOV_EXPORT void MinimizeHelp();
+  NHHelpSystem* GetHelpSystem() const { return helpSystem; }
+  WDCoord* GetCoordBox() const { return coordBox; }
+  WDMessage* GetMessageLine() const { return messageLine; }
+
+  KOV_EXPORT void ShowGuidePage(const char* page);
+  // Hides a shown guide pane (true) or shows a hidden one at 300 per mille (false),
+  // only when the pane's state is the argument.
+  KOV_EXPORT void ToggleGuidePane(bool shown);
   void ToggleProjectPane(bool shown);
   void RefreshBars();
   // Writes the profile, then reads that of the new user and lays the panes out by it.
@@ -54,8 +69,11 @@ class WFrame : public NFrameWindow {
   WSplitterWindow* GetOuterSplitter() const { return outerSplitter; }
   WSplitterWindow* GetInnerSplitter() const { return innerSplitter; }
 
+  NHHelpSystem* helpSystem;
   NHFileServer guideServer;
   NOwnedMenu* menu;
+  WDCoord* coordBox;
+  WDMessage* messageLine;
   UINT clipboardFormats[3];
   WPropBox* propBox;
   WSplitterWindow* outerSplitter;
@@ -78,7 +96,11 @@ class WFrame : public NFrameWindow {
   NProcedWindow* EditTarget();
   void TogglePane(bool guide);
   bool ReadVectorFont();
+  void CreateBottomBar();
 };
+
+// The id of the next control bar or tool-button window made for the frame (from 1).
+int NextControlBarId();
 
 KOV_EXPORT WFrame* GetKovrelWindow();
 KOV_EXPORT VectorFont::Font* GetVectorFont();

@@ -3,8 +3,102 @@
 
 #include <windows.h>
 
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "NHHelpSystem.h"
+#include "wframe.h"
+#include "wguider.h"
+
 namespace kovprobe {
 namespace {
+
+// ---- The host's frame, reached through kovrel.exe's exports: looked up by
+// name, so that the probe still loads into hosts without them.
+
+template <class T>
+T HostExport(const char* name) {
+  FARPROC p = GetProcAddress(GetModuleHandleA(nullptr), name);
+  if (!p) throw NCommon::NError(0, name);
+  return reinterpret_cast<T>(reinterpret_cast<void*>(p));
+}
+
+WFrame* Frame() {
+  WFrame* frame = HostExport<WFrame* (*)()>("_Z15GetKovrelWindowv")();
+  if (!frame) throw NCommon::NError(0, "no frame");
+  return frame;
+}
+
+NHHelpSystem* Help() {
+  NHHelpSystem* help = Frame()->GetHelpSystem();
+  if (!help) throw NCommon::NError(0, "no help system");
+  return help;
+}
+
+// "(null)" stands for a null text both ways.
+const char* Arg(const std::string& a) { return a == "(null)" ? nullptr : a.c_str(); }
+std::string Text(const char* t) { return t ? t : "(null)"; }
+
+struct Found {
+  const char* title;
+  HWND window;
+};
+
+BOOL CALLBACK HelpWindowProc(HWND w, LPARAM lp) {
+  Found* f = reinterpret_cast<Found*>(lp);
+  char caption[600] = "";
+  GetWindowTextA(w, caption, sizeof caption);
+  if (f->title[0] && std::strncmp(caption, f->title, std::strlen(f->title)) == 0) {
+    f->window = w;
+    return FALSE;
+  }
+  return TRUE;
+}
+
+// The help window's state: caption, page path, page found (0/1), iconic (0/1),
+// tab-separated; "none" without a help window.
+std::string HelpWindow(const std::string&) {
+  NHHelpSystem* help = Help();
+  Found f{help->GetTitle(), nullptr};
+  EnumThreadWindows(GetCurrentThreadId(), HelpWindowProc, reinterpret_cast<LPARAM>(&f));
+  if (!f.window) return "none";
+  char caption[600] = "";
+  GetWindowTextA(f.window, caption, sizeof caption);
+  return std::string(caption) + '\t' + help->GetPage() + '\t' + (help->PageFound() ? "1" : "0") + '\t' +
+         (IsIconic(f.window) ? "1" : "0");
+}
+
+// Help by topic and by number of the frame's help system; reply as helpwindow.
+std::string HelpTopic(const std::string& topic) {
+  Help()->ShowTopic(topic.c_str());
+  return HelpWindow("");
+}
+
+std::string HelpNumber(const std::string& number) {
+  Help()->ShowContext(std::atoi(number.c_str()));
+  return HelpWindow("");
+}
+
+// The link as the frame's response translates it, and as it follows it.
+std::string TranslateLink(const std::string& link) { return Text(Help()->GetResponse()->TranslateLink(Arg(link))); }
+std::string FollowLink(const std::string& link) { return Text(Help()->GetResponse()->FollowLink(Arg(link))); }
+
+// "x y z": the frame's coordinate box shows them.
+std::string Coordinates(const std::string& args) {
+  double x = 0, y = 0, z = 0;
+  if (std::sscanf(args.c_str(), "%lf %lf %lf", &x, &y, &z) != 3) throw NCommon::NError(0, "x y z");
+  using SetCoordinates = void(__attribute__((thiscall)) *)(WFrame*, double, double, double);
+  HostExport<SetCoordinates>("_ZN6WFrame14SetCoordinatesEddd")(Frame(), x, y, z);
+  return "ok";
+}
+
+// The path of the page the guide pane shows ("" for none).
+std::string GuidePage(const std::string&) {
+  WGuider* guider = Frame()->GetGuider();
+  if (!guider) throw NCommon::NError(0, "no guide pane");
+  return guider->object ? guider->object->name : "";
+}
 
 // The id of the thread the request ran on (the host's GUI thread).
 std::string Ping(const std::string&) { return std::to_string(GetCurrentThreadId()); }
@@ -69,6 +163,13 @@ const Request requests[] = {
     {"ping", Ping},
     {"windows", Windows},
     {"box", Box},
+    {"helpwindow", HelpWindow},
+    {"helptopic", HelpTopic},
+    {"helpnumber", HelpNumber},
+    {"translatelink", TranslateLink},
+    {"followlink", FollowLink},
+    {"coordinates", Coordinates},
+    {"guidepage", GuidePage},
 };
 
 }  // namespace
@@ -79,7 +180,7 @@ std::string RunRequest(const std::string& request) {
   std::string args = space == std::string::npos ? std::string() : request.substr(space + 1);
   for (const Request& r : requests)
     if (name == r.name) return r.run(args);
-#ifdef KOV_PLUGIN
+#ifdef KOV_PROBE_HOST
   for (const HostRequest* r = hostRequests; r->name; ++r)
     if (name == r->name) return r->run(args);
 #endif

@@ -15,7 +15,7 @@ std::string RunRequest(const std::string& request);
 // The replies of failed requests begin with this.
 constexpr const char* errorPrefix = "error: ";
 
-#ifdef KOV_PLUGIN
+#ifdef KOV_PROBE_HOST
 // Inside kovrel.exe the probe is a plug-in with a master and requests of its own
 // (probemaster.cpp); their table ends with a null name.
 struct HostRequest {

@@ -100,7 +100,7 @@ std::string BareProgram(const std::string& name) {
   CreateDirectoryA((programDir + "../scenarios").c_str(), nullptr);
   CreateDirectoryA(dir.c_str(), nullptr);
   DeleteFileA((dir + "Kovrel.fnt").c_str());
-  for (const char* f : {"kovrel.exe", "libgcc_s_dw2-1.dll", "libstdc++-6.dll", "libwinpthread-1.dll"})
+  for (const char* f : {"kovrel.exe", "helpviewer.dll", "libgcc_s_dw2-1.dll", "libstdc++-6.dll", "libwinpthread-1.dll"})
     CopyFileA((programDir + f).c_str(), (dir + f).c_str(), FALSE);
   return dir;
 }

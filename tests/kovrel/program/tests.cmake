@@ -15,4 +15,8 @@ if(TARGET program_startup_test)
   # the frame test writes the user's profile beside itself.
   set_tests_properties(program_startup_test PROPERTIES RESOURCE_LOCK kov_scenario TIMEOUT 300)
   set_tests_properties(program_wframe_test PROPERTIES RESOURCE_LOCK kov_scenario)
+  # The help test writes the user's profile and the help pages beside itself.
+  set_tests_properties(program_whelp_test program_bottombar_test PROPERTIES RESOURCE_LOCK kov_scenario)
+  add_dependencies(program_whelp_test kovprobe)
+  add_dependencies(program_bottombar_test kovprobe)
 endif()

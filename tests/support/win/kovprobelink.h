@@ -8,7 +8,16 @@
 //   "windows"     class, id and text of the process's windows (the form of WindowList)
 //   "box <text>"  a MessageBoxA with the text (caption "kovprobe") owned by the
 //                 host's frame; replies the id of the button that closed it
-// Inside kovrel.exe (bin/plugins/kovprobe.dll, a plug-in with the master
+// In kovrel.exe (through its exports; elsewhere they reply an error):
+//   "helpwindow"          the help window: caption, page path, page found (0/1),
+//                         iconic (0/1), tab-separated; "none" without one
+//   "helptopic <topic>", "helpnumber <n>"
+//                         help by topic or number, then the reply of helpwindow
+//   "translatelink <l>", "followlink <l>"
+//                         the frame's response to link l ("(null)" for null)
+//   "coordinates <x> <y> <z>"  the frame's SetCoordinates
+//   "guidepage"           the path of the page the guide pane shows
+// As the plug-in of kovrel.exe (bin/plugins/kovprobe.dll, with the master
 // "kovprobe") it also answers:
 //   "entry"            what its entry point saw: "window=<0|1> module=<0|1>"
 //   "log"              its master's calls, one a line ("ShortEnter <command> ...",
