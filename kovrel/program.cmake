@@ -30,7 +30,7 @@ foreach(page Guider GuidFirst)
 endforeach()
 
 # The help pages, kept UTF-8 like the guide pages and shipped in Windows-1251.
-foreach(page Contens CFind)
+foreach(page Contens CFind WDApplet)
   set(out ${KOV_PROGRAM_DIR}/help/${page}.htm)
   add_custom_command(OUTPUT ${out}
     COMMAND ${CMAKE_COMMAND} -E make_directory ${KOV_PROGRAM_DIR}/help
