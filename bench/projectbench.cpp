@@ -5,7 +5,8 @@
 //                                       time per MB up to 400 MB, editing scale
 //   kovrel_bench --files MB[,MB...]     the file table for these sizes only
 //   kovrel_bench --scale MB,...,MB      the same, the largest through the disk only
-//   kovrel_bench --edit [MAX]           the editing tables only (sheets up to MAX symbols)
+//   kovrel_bench --edit [MAX]           the editing tables only (sheets up to MAX symbols,
+//                                       boards up to MAX parts)
 //   kovrel_bench FILE.kvp [ROUNDS]      times one file
 //   kovrel_bench --generate OUT.kvp MB  writes a project of about MB megabytes
 //   kovrel_bench --peak FILE.kvp        (run by the benchmark itself) loads FILE and
@@ -372,6 +373,45 @@ void SymbolMoves(int maxSymbols) {
   std::printf("move+undo, largest over smallest: %.2f\n", last / first);
 }
 
+void PartMoves(int maxParts) {
+  std::printf("%9s | %12s | %14s\n", "parts", "place us/prt", "move+undo us");
+  double first = 0, last = 0;
+  for (int n = 125; n <= maxParts; n *= 2) {
+    DProjectPic project("bench", true);
+    DPrtPic* package = kovbench::MakePackage(project);
+    auto* board = new DPlatePic("Плата", "");
+    project.Insert(board);
+    int side = 1;
+    while (side * side < n) ++side;
+    NCommon::NPointerVector<DPrtImpPic> placed(n, 16, false);
+    auto t0 = Clock::now();
+    for (int i = 0; i < n; ++i) {
+      DPrtImpProp prop;
+      prop.angle = DAngle(0);
+      prop.mirror = 0;
+      prop.side = 1;
+      auto* part = new DPrtImpPic(DPoint((i % side) * 10000, (i / side) * 10000), prop, package, 0);
+      board->Insert(part);
+      placed.Add(part);
+      // Every part's first pin is on a net, four parts to a net.
+      char name[8];
+      std::snprintf(name, sizeof name, "P%d", i / 4 % 100000);
+      part->PinConnect(0, name);
+    }
+    double place = std::chrono::duration<double>(Clock::now() - t0).count() * 1e6 / n;
+    DPrtImpPic* moved = placed[n / 2];
+    double move = ActionWithUndo(project, 101, [&](int) {
+      moved->SaveState();
+      moved->Move(DPoint(2500, 0));
+    });
+    if (n == 125) first = move;
+    last = move;
+    std::printf("%9d | %12.1f | %14.1f\n", n, place, move);
+    std::fflush(stdout);
+  }
+  std::printf("move+undo, largest over smallest: %.2f\n", last / first);
+}
+
 void TraceInserts(int maxTraces) {
   std::printf("%9s | %12s | %14s\n", "traces", "build us/tr", "insert+undo us");
   double first = 0, last = 0;
@@ -401,6 +441,7 @@ void TraceInserts(int maxTraces) {
 
 void BenchEditing(int maxSymbols) {
   SymbolMoves(maxSymbols);
+  PartMoves(maxSymbols);
   TraceInserts(64000);
 }
 

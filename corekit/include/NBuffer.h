@@ -3,6 +3,7 @@
 #ifndef KOVREL_NBUFFER_H
 #define KOVREL_NBUFFER_H
 
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <type_traits>
@@ -10,6 +11,18 @@
 #include "NDef.h"
 
 namespace NCommon {
+
+// memmove of n bytes; the sizes of stored fields are copied inline (a file read
+// or written field by field spends more in the library call than in the copy).
+inline void NMoveBytes(void* dst, const void* src, size_t n) {
+  switch (n) {
+    case 1: *static_cast<char*>(dst) = *static_cast<const char*>(src); return;
+    case 2: { uint16_t v; std::memcpy(&v, src, 2); std::memcpy(dst, &v, 2); return; }
+    case 4: { uint32_t v; std::memcpy(&v, src, 4); std::memcpy(dst, &v, 4); return; }
+    case 8: { uint64_t v; std::memcpy(&v, src, 8); std::memcpy(dst, &v, 8); return; }
+    default: std::memmove(dst, src, n);
+  }
+}
 
 // Types that may be moved byte by byte although they are not trivially copyable
 // (they hold no pointer into themselves). Specialise to true for such a type.

@@ -36,7 +36,7 @@ class NFileBuffer {
   // pending write that fails counts: see HasPending before reading).
   bool Read(int pos, void* buf, int n) {
     if (pending == 0 && pos >= start && n <= filled && pos - start <= filled - n) {
-      std::memcpy(buf, data.data + (pos - start), static_cast<size_t>(n));
+      NMoveBytes(buf, data.data + (pos - start), static_cast<size_t>(n));
       return true;
     }
     return ReadSlow(pos, buf, n);
@@ -45,7 +45,7 @@ class NFileBuffer {
   // or the buffer is full; false when the system refused a write.
   bool Write(int pos, const void* buf, int n) {
     if (pending > 0 && pos - start == pending && n <= size - pending) {
-      std::memcpy(data.data + pending, buf, static_cast<size_t>(n));
+      NMoveBytes(data.data + pending, buf, static_cast<size_t>(n));
       pending += n;
       return true;
     }

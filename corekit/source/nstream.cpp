@@ -126,7 +126,7 @@ void NMemoryFile::Seek(int offset, int origin) {
 void NMemoryFile::Read(void* buf, int n) {
   if (!buf || n <= 0) throw NError(146, kModule);
   if (n > length - pos) throw ReadFileError(147, kModule);
-  std::memcpy(buf, buffer.data + pos, n);
+  NMoveBytes(buf, buffer.data + pos, static_cast<size_t>(n));
   pos += n;
 }
 
@@ -142,7 +142,7 @@ void NMemoryFile::Write(const void* buf, int n) {
     buffer.Resize(static_cast<int>(grown > 0x7fffffffLL ? need : grown));
   }
   if (buffer.size < need) throw NError(156, kModule);
-  std::memmove(buffer.data + pos, buf, n);
+  NMoveBytes(buffer.data + pos, buf, static_cast<size_t>(n));
   pos += n;
   if (pos > length) length = pos;
 }

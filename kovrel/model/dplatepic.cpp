@@ -1,12 +1,55 @@
 #include "dplatepic.h"
 
+#include <cstring>
 #include <new>
+#include <unordered_map>
 
 #include "KovObj.h"
 
 using NCommon::NError;
 
 DPadTable* DPlatePic::altPadSource = nullptr;
+int DPlatePic::netIndexFrom = 32;
+
+// Net names hold 7 characters: the first 7 of a name are its key. An entry is
+// the serial of the first net of the name in the board's order; a name nobody
+// holds has no entry.
+struct DPlatePic::NetIndex {
+  std::unordered_map<uint64_t, uint32_t> first;
+  int count = 0;        // nets the index knows: any other count means it is stale
+  bool twins = false;  // a name was held twice: a removal rebuilds
+
+  static uint64_t Key(const char* name) {
+    char bytes[8] = {};
+    std::strncpy(bytes, name, 7);
+    uint64_t key = 0;
+    std::memcpy(&key, bytes, sizeof key);
+    return key;
+  }
+  void Build(DPlatePic& board) {
+    first.clear();
+    twins = false;
+    for (DPlateNetPic* net : board.nets)
+      if (!first.emplace(Key(net->name.Text()), net->GetSerial()).second) twins = true;
+    count = board.nets.Count();
+  }
+  // Appended at the end: it comes first only for a name nobody held.
+  void Added(DPlateNetPic* net) {
+    if (!first.emplace(Key(net->name.Text()), net->GetSerial()).second) twins = true;
+    ++count;
+  }
+  void Removed(DPlatePic& board, DPlateNetPic* net) {
+    auto it = first.find(Key(net->name.Text()));
+    if (it == first.end() || it->second != net->GetSerial()) {
+      --count;
+    } else if (twins) {
+      Build(board);
+    } else {
+      first.erase(it);
+      --count;
+    }
+  }
+};
 
 namespace {
 
@@ -142,6 +185,7 @@ void DPlatePic::Read(DStream& stream) {
   stream >> strip >> boardNumber >> padsEnabled;
   ReadGraphics(stream);
   parts.Read(stream, this);
+  netIndex.reset();
   nets.Read(stream, this);
   int32_t n = 0;
   stream >> n;
@@ -162,6 +206,7 @@ void DPlatePic::Read10(DStream& stream) {
   strip = DRect();
   ReadGraphics(stream);
   parts.Read(stream, this);
+  netIndex.reset();
   nets.Read(stream, this);
   int32_t unused = 0, n = 0, delta = 0;
   stream >> unused >> n >> delta;
@@ -196,9 +241,10 @@ void DPlatePic::Insert(DBasePic* object) {
   if (!IsBoardGraphic(type) && type != otPlateNet && type != otPrtImp)
     throw NError(0, "DPlatePic::Insert: объект не того типа");
   LeaveOldOwner(object);
-  if (type == otPlateNet)
+  if (type == otPlateNet) {
     nets.Add(NCHECKCAST(DPlateNetPic, object));
-  else if (type == otPrtImp)
+    if (netIndex) netIndex->Added(static_cast<DPlateNetPic*>(object));
+  } else if (type == otPrtImp)
     parts.Add(NCHECKCAST(DPrtImpPic, object));
   else
     graphics.Add(NCHECKCAST(DGraphObjectPic, object));
@@ -211,6 +257,7 @@ void DPlatePic::Remove(DBasePic* object) {
   if (!AnyHolds(object, graphics, nets, parts)) return;
   CheckOwnChild(object);
   TakeOutOfFirst(object, graphics, nets, parts);
+  if (netIndex && object->GetObjType() == otPlateNet) netIndex->Removed(*this, static_cast<DPlateNetPic*>(object));
   DOwnerPic::Remove(object);
   // A placed part off the board gives up its use of the part.
   if (object->GetObjType() == otPrtImp) static_cast<DPrtImpPic*>(object)->Detach();
@@ -222,6 +269,20 @@ bool DPlatePic::ForEach(DBaseIterator<DBasePic>& iterator) {
 
 DPlateNetPic* DPlatePic::GetNet(const char* name) {
   if (!name) return nullptr;
+  if (nets.Count() < netIndexFrom && !netIndex) return GetNetByWalk(name);
+  if (!netIndex) netIndex.reset(new NetIndex);
+  if (netIndex->count != nets.Count()) netIndex->Build(*this);
+  auto it = netIndex->first.find(NetIndex::Key(name));
+  if (it == netIndex->first.end()) return nullptr;
+  DBasePic* known = FindBySerial(it->second);
+  if (known && known->owner == this && known->GetObjType() == otPlateNet &&
+      static_cast<DPlateNetPic*>(known)->name == name)
+    return static_cast<DPlateNetPic*>(known);
+  // A name longer than the stored ones, or an index gone stale.
+  return GetNetByWalk(name);
+}
+
+DPlateNetPic* DPlatePic::GetNetByWalk(const char* name) {
   for (DPlateNetPic* net : nets)
     if (net->name == name) return net;
   return nullptr;

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+#include <memory>
 #include <utility>  // NVector.h uses std::move
 
 #include "NVector.h"
@@ -76,6 +77,8 @@ class KOV_EXPORT DPlatePic : public DGraphTopPic {
 
   // The pad table of the pad-set library's board; null until the shell sets it.
   static DPadTable* altPadSource;
+  // Boards with at least this many nets find a net by name through an index.
+  static int netIndexFrom;
 
   DRect strip;
   int32_t boardNumber;
@@ -87,8 +90,14 @@ class KOV_EXPORT DPlatePic : public DGraphTopPic {
   int32_t spare;
 
  private:
+  struct NetIndex;
+
   void Read10(DStream& stream);
   void ReadGraphics(DStream& stream);
+  DPlateNetPic* GetNetByWalk(const char* name);
+
+  // Name -> first net of that name; built on the first lookup, kept by Insert and Remove.
+  std::unique_ptr<NetIndex> netIndex;
 };
 
 #endif

@@ -30,7 +30,8 @@ void FreeLoose(DBasePic* object) {
 }  // namespace
 
 DStream::DStream(NCommon::NFile& f)
-    : file(&f), table(tableStep, tableStep, false), version(11), states(tableStep, tableStep), depth(0) {
+    : file(&f), table(tableStep, tableStep, false), version(11), states(tableStep, tableStep), depth(0),
+      unindexed(false) {
   table.Add(nullptr);
   states.Add(esDone);
 }
@@ -52,7 +53,14 @@ void DStream::SetEntry(int index, DBasePic* object, uint8_t state) {
   }
   table.data[index] = object;
   states.data[index] = state;
-  if (object) bySerial.Add(object->GetSerial(), index);
+  // Only writing looks objects up; entries made while reading are indexed when
+  // a write first asks.
+  if (object) {
+    if (state == esDone)
+      bySerial.Add(object->GetSerial(), index);
+    else
+      unindexed = true;
+  }
 }
 
 void DStream::ClearEntry(int index) {
@@ -76,6 +84,11 @@ int DStream::MapVersion10(int old, int ownerType) {
 
 int DStream::Find(DBasePic* object) {
   if (!object) return 0;
+  if (unindexed) {
+    unindexed = false;
+    for (int i = 1; i < table.Count(); ++i)
+      if (DBasePic* entry = table[i]) bySerial.Add(entry->GetSerial(), i);
+  }
   int found = bySerial.Find(object->GetSerial());
   if (found > 0 && found < table.Count() && table.data[found] == object) return found;
   int index = table.Count();

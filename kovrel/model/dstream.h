@@ -91,6 +91,8 @@ class KOV_EXPORT DStream {
   DSerialIndex bySerial;
   // Nesting of ReadObject calls.
   int depth;
+  // Entries made while reading are not in bySerial yet.
+  bool unindexed;
 };
 
 // Plain values in and out, little-endian as the machine stores them.

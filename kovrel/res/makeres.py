@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
-"""Writes the program's binary resources: the icon, the link cursor and the
-browser bitmaps. Run from this folder; the outputs are committed."""
+"""Writes the program's binary resources: the icon, the link cursor, the
+browser bitmaps and the pictures of the tool bar. Run from this folder; the outputs are committed."""
 import struct
 
 
@@ -106,7 +106,7 @@ def write_cursor(path):
 
 
 def write_bitmap(path, img):
-    """A 16x16 bitmap of 256 colours (the colours it uses first in its palette)."""
+    """A bitmap of 256 colours (the colours it uses first in its palette)."""
     h = len(img)
     w = len(img[0])
     colours = []
@@ -151,7 +151,131 @@ def project_bitmap():
     return img
 
 
+FACE = (0xC0, 0xC0, 0xC0)
+INK = (0x00, 0x00, 0x00)
+PAPER = (0xFF, 0xFF, 0xFF)
+YELLOW = (0xF0, 0xC8, 0x40)
+BROWN = (0xA0, 0x70, 0x10)
+BLUE = (0x20, 0x40, 0xB0)
+RED = (0xD0, 0x20, 0x20)
+GREEN = (0x20, 0xA0, 0x30)
+GREY = (0x80, 0x80, 0x80)
+
+
+def line(img, x0, y0, x1, y1, colour, width=1):
+    n = max(abs(x1 - x0), abs(y1 - y0), 1)
+    for i in range(n + 1):
+        x = x0 + (x1 - x0) * i / n
+        y = y0 + (y1 - y0) * i / n
+        for d in range(width):
+            img[int(round(y))][int(round(x)) + d] = colour
+
+
+def frame(img, x0, y0, x1, y1, fill, edge=INK):
+    rect(img, x0, y0, x1, y1, edge)
+    rect(img, x0 + 1, y0 + 1, x1 - 1, y1 - 1, fill)
+
+
+def page(img, x0, y0, x1, y1):
+    """A sheet with a folded corner and three lines of text."""
+    frame(img, x0, y0, x1, y1, PAPER)
+    for i in range(4):
+        line(img, x1 - 4 + i, y0, x1, y0 + 4 - i, FACE)
+    line(img, x1 - 4, y0, x1 - 4, y0 + 4, INK)
+    line(img, x1 - 4, y0 + 4, x1, y0 + 4, INK)
+    line(img, x1 - 4, y0, x1, y0 + 4, INK)
+
+
+def tool_bitmaps():
+    """The tool bar's pictures, 24 x 24 on the button face, by command id."""
+    out = {}
+    img = canvas(24, 24, FACE)  # 101 open: an open folder
+    frame(img, 3, 6, 10, 9, YELLOW, BROWN)
+    frame(img, 3, 8, 18, 19, YELLOW, BROWN)
+    for y in range(11, 20):
+        line(img, 6 + (19 - y) // 3, y, 20 - (19 - y) // 3, y, (0xF8, 0xE0, 0x80))
+    line(img, 6, 11, 20, 11, BROWN)
+    line(img, 13, 3, 18, 3, BLUE, 2)
+    line(img, 18, 3, 18, 7, BLUE, 2)
+    out[101] = img
+    img = canvas(24, 24, FACE)  # 102 new project: a clean sheet
+    page(img, 5, 3, 18, 20)
+    out[102] = img
+    img = canvas(24, 24, FACE)  # 104 exit: a door and an arrow out
+    frame(img, 4, 3, 13, 20, BROWN)
+    rect(img, 11, 11, 11, 12, YELLOW)
+    line(img, 14, 11, 20, 11, GREEN, 1)
+    line(img, 14, 12, 20, 12, GREEN, 1)
+    line(img, 17, 8, 20, 11, GREEN, 1)
+    line(img, 17, 15, 20, 12, GREEN, 1)
+    out[104] = img
+    img = canvas(24, 24, FACE)  # 116 save: a diskette
+    frame(img, 3, 3, 20, 20, BLUE)
+    frame(img, 6, 3, 17, 10, PAPER)
+    frame(img, 7, 13, 16, 20, GREY)
+    rect(img, 13, 14, 14, 18, INK)
+    out[116] = img
+    img = canvas(24, 24, FACE)  # 122 copy: two sheets
+    page(img, 3, 3, 13, 15)
+    page(img, 9, 8, 20, 20)
+    out[122] = img
+    img = canvas(24, 24, FACE)  # 123 cut: scissors
+    line(img, 8, 3, 14, 14, INK, 2)
+    line(img, 15, 3, 9, 14, INK, 2)
+    for cx in (7, 16):
+        frame(img, cx - 3, 14, cx + 3, 20, FACE, RED)
+        rect(img, cx - 2, 15, cx + 2, 19, RED)
+        rect(img, cx - 1, 16, cx + 1, 18, FACE)
+    out[123] = img
+    img = canvas(24, 24, FACE)  # 124 paste: a clipboard and a sheet
+    frame(img, 3, 4, 15, 20, BROWN)
+    frame(img, 6, 3, 11, 5, GREY)
+    page(img, 9, 9, 20, 20)
+    out[124] = img
+    img = canvas(24, 24, FACE)  # 126 delete: a red cross
+    line(img, 4, 4, 18, 18, RED, 3)
+    line(img, 18, 4, 4, 18, RED, 3)
+    out[126] = img
+    img = canvas(24, 24, FACE)  # 131 new element: a sheet with a green plus
+    page(img, 3, 3, 15, 19)
+    rect(img, 15, 12, 17, 20, GREEN)
+    rect(img, 12, 15, 20, 17, GREEN)
+    out[131] = img
+    img = canvas(24, 24, FACE)  # 133 rename: a pencil over a line of text
+    rect(img, 3, 19, 20, 19, INK)
+    for i in range(9):
+        rect(img, 6 + i, 14 - i, 8 + i, 16 - i, YELLOW)
+    line(img, 5, 17, 6, 16, INK)
+    rect(img, 15, 4, 17, 6, RED)
+    out[133] = img
+    img = canvas(24, 24, FACE)  # 164 context help: a question mark
+    question = [
+        "  ######  ",
+        " ######## ",
+        "###    ###",
+        "###    ###",
+        "       ###",
+        "      ### ",
+        "     ###  ",
+        "    ###   ",
+        "    ###   ",
+        "    ###   ",
+        "          ",
+        "          ",
+        "    ###   ",
+        "    ###   ",
+    ]
+    for y, row in enumerate(question):
+        for x, ch in enumerate(row):
+            if ch == '#':
+                img[4 + y][7 + x] = BLUE
+    out[164] = img
+    return out
+
+
 if __name__ == '__main__':
+    for command, img in tool_bitmaps().items():
+        write_bitmap('tb%d.bmp' % command, img)
     write_icon('kovrel.ico', [board_icon(32), board_icon(16)])
     write_cursor('link.cur')
     write_bitmap('root.bmp', folder_bitmap())

@@ -292,6 +292,11 @@ void WFrame::RefreshBars() {
   if (bottomBar && IsWindow(bottomBar->GetHWND())) bottomBar->InvalidateItems();
 }
 
+void WFrame::SetControlBar(NControlBar* bar) {
+  if (!bar) throw NCommon::NError(0, "WFrame::SetControlBar");
+  SetTopBar(bar, false);
+}
+
 void WFrame::TogglePane(bool guide) {
   WSplitterWindow* splitter = guide ? outerSplitter : innerSplitter;
   if (!splitter) return;

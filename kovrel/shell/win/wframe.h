@@ -14,6 +14,7 @@
 #include "vectorfont.h"
 
 class DBMaster;
+class NControlBar;
 struct DEnvir;
 class NHHelpSystem;
 class WDCoord;
@@ -56,6 +57,8 @@ class WFrame : public NFrameWindow {
   KOV_EXPORT void ToggleGuidePane(bool shown);
   void ToggleProjectPane(bool shown);
   void RefreshBars();
+  // Makes the bar the top bar; the old one stays for its owner.
+  void SetControlBar(NControlBar* bar);
   // Writes the profile, then reads that of the new user and lays the panes out by it.
   void ChangeUser(const char* user);
   void ReadUserConfig();

@@ -7,6 +7,8 @@
 #include <new>
 
 #include "NWFile.h"
+#include "wframe.h"
+#include "wprojectwindow.h"
 #include "wuserconfig.h"
 
 namespace {
@@ -85,4 +87,15 @@ DProjectPic* LoadProjectFile(NWindow* owner, const char* path, bool showErrors) 
   stream.FreeBlanks();
   delete project;
   return nullptr;
+}
+
+void GetProjectFileName(char* buffer, DProjectPic* project) {
+  WFrame* frame = GetKovrelWindow();
+  WProjectWindow* window = frame ? frame->GetProjectWindow() : nullptr;
+  if (!buffer || !project || !window) return;
+  for (int i = 0; i < window->projects.Count(); ++i)
+    if (window->projects[i].project == project) {
+      std::snprintf(buffer, 260, "%s", ProjectFileName(window->projects[i].path));
+      return;
+    }
 }

@@ -15,5 +15,8 @@ KOV_EXPORT bool LoadProjectFile(NWindow* owner, DProjectPic* project, DStream& s
 // Opens the file and loads a new project from it (owned by the caller); null on
 // failure, reported only when showErrors is set (a load error always is).
 KOV_EXPORT DProjectPic* LoadProjectFile(NWindow* owner, const char* path, bool showErrors);
+// The file name (no folders) under which the project window lists the project;
+// buffer (260 characters) unchanged for a null or unlisted project.
+KOV_EXPORT void GetProjectFileName(char* buffer, DProjectPic* project);
 
 #endif

@@ -6,8 +6,10 @@
 #include <cstring>
 #include <memory>
 
+#include "NControlBar.h"
 #include "NFileOpenSave.h"
 #include "NPath.h"
+#include "NToolButton.h"
 #include "NWFile.h"
 #include "commandline.h"
 #include "userconfig.h"
@@ -47,6 +49,43 @@ struct WaitCursor {
 };
 
 UserConfig* Profile() { return GetUserConfig(); }
+
+const char* const untitled = "Без имени";
+const char* const anyUser = "Любой пользователь.profile";
+
+// The tool bar of the project commands; the bitmaps are the command ids.
+const int separator = NToolButton::styleSeparator;
+const int toolButton = 0x500;
+const NToolButtonInfo toolButtons[15] = {
+    {0, separator},    {102, toolButton}, {101, toolButton}, {116, toolButton}, {104, toolButton},
+    {0, separator},    {123, toolButton}, {122, toolButton}, {124, toolButton}, {126, toolButton},
+    {0, separator},    {131, toolButton}, {133, toolButton}, {0, separator},    {164, toolButton}};
+// Child ids of the bar and of its buttons in the frame.
+const int toolBarId = 10;
+const int toolButtonsId = 11;
+
+// Graphic objects only are no document of a project.
+const uint32_t documentClasses = 0x2058840u;
+
+bool IsUntitled(const char* path) { return std::strncmp(path, untitled, std::strlen(untitled)) == 0; }
+
+// The work folder of the dialogs: the program folder while the profile has none.
+void WorkFolder(char* folder, int size) {
+  folder[0] = 0;
+  UserConfig* profile = Profile();
+  if (!profile) return;
+  if (!profile->shell.workFolder.Text()[0] && currentProgram) profile->shell.workFolder = currentProgram->GetFolder();
+  std::snprintf(folder, size, "%s", profile->shell.workFolder.Text());
+}
+
+// A file that can be read (a folder of that name is none).
+bool CanRead(const char* path) {
+  HANDLE h = CreateFileA(path, GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
+                         FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (h == INVALID_HANDLE_VALUE) return false;
+  CloseHandle(h);
+  return true;
+}
 }  // namespace
 
 const char* ProjectFileName(const char* path) {
@@ -86,7 +125,14 @@ DBasePic* WProjectList::FindObject(const char* name) {
 // ---------------------------------------------------------------- WProjectWindow
 
 WProjectWindow::WProjectWindow(HWND h)
-    : NProcedWindow(h), current(-1), comboBox(nullptr), closeButton(nullptr), masterWindow(nullptr), idleCounter(0) {
+    : NProcedWindow(h),
+      current(-1),
+      comboBox(nullptr),
+      closeButton(nullptr),
+      masterWindow(nullptr),
+      idleCounter(0),
+      contextMenu(nullptr),
+      editItem(nullptr) {
   HINSTANCE instance = currentProgram ? currentProgram->GetInstance() : nullptr;
   HWND combo = CreateWindowExA(0, "COMBOBOX", "", WS_CHILD | WS_VISIBLE | WS_BORDER | WS_VSCROLL | CBS_DROPDOWNLIST,
                                0, 0, 100, 180, h, reinterpret_cast<HMENU>(1), instance, nullptr);
@@ -96,11 +142,26 @@ WProjectWindow::WProjectWindow(HWND h)
   closeButton = new NControl(button);
   SendMessageA(combo, WM_SETFONT, reinterpret_cast<WPARAM>(GetStockObject(DEFAULT_GUI_FONT)), 0);
   OpenStartProject();
+  BuildToolBar();
   DViewerManager::man = this;
+  SetTimer(h, 1, 1000, nullptr);
+}
+
+void WProjectWindow::BuildToolBar() {
+  WFrame* frame = GetKovrelWindow();
+  if (!frame) return;
+  NControlBar* bar = frame->CreateControlBar(toolBarId);
+  if (!bar) throw NError(0, "WProjectWindow: не создана панель");
+  NButtonControlWindow* buttons = frame->CreateButtonControlWindow(bar, toolButtonsId);
+  if (!buttons) throw NError(0, "WProjectWindow: не создана панель");
+  buttons->SetButtons(toolButtons, 15);
+  bar->Add(0, buttons);
+  frame->SetControlBar(bar);
 }
 
 WProjectWindow::~WProjectWindow() {
   if (DViewerManager::man == this) DViewerManager::man = nullptr;
+  delete contextMenu;
   for (int i = 0; i < projects.Count(); ++i) {
     delete projects[i].project;
     delete projects[i].tree;
@@ -119,7 +180,7 @@ void WProjectWindow::OpenStartProject() {
   }
   UserConfig* profile = Profile();
   const char* last = profile ? profile->shell.lastProject.Text() : "";
-  if (last[0] && !std::strstr(last, "Без имени")) {
+  if (last[0] && !std::strstr(last, untitled)) {
     char copy[260];
     std::snprintf(copy, sizeof copy, "%s", last);
     if (OpenProject(copy)) return;
@@ -293,11 +354,57 @@ bool WProjectWindow::WmSize(WPARAM, LPARAM lParam) {
 
 int WProjectWindow::GetCommandState(int id) {
   switch (id) {
+    case 116: {
+      WProject* now = Current();
+      return now && now->project->modified ? 1 : 0;
+    }
+    case 101:
     case 102:
+    case 117:
+    case 131:
+    case 184:
+    case 198:
+    case 221:
+    case 222:
       return 1;
+    case 122:
+    case 123:
+    case 126:
+    case 158:
+    case 220: {
+      WProject* now = Current();
+      if (!now || !now->tree) return 0;
+      HTREEITEM item = now->tree->GetNextItem(nullptr, TVGN_CARET);
+      return item && now->tree->GetNextItem(item, TVGN_PARENT) ? 1 : 0;
+    }
+    case 124:
+      return ClipboardHasDocument() ? 1 : 0;
     default:
       return 0;
   }
+}
+
+bool WProjectWindow::ClipboardHasDocument() {
+  UINT format = RegisterClipboardFormatA("KOVREL_Clipboard");
+  if (!format || !IsClipboardFormatAvailable(format)) return false;
+  if (!OpenClipboard(hWnd)) throw NError(0, "NClipboard");
+  bool fits = false;
+  HANDLE data = GetClipboardData(format);
+  if (data) {
+    const void* bytes = GlobalLock(data);
+    if (!bytes) {
+      CloseClipboard();
+      throw NError(0, "NLockMemory:Ошибка блокирования");
+    }
+    if (GlobalSize(data) >= 4) {
+      uint32_t bits;
+      std::memcpy(&bits, bytes, 4);
+      fits = (bits & documentClasses) != 0;
+    }
+    GlobalUnlock(data);
+  }
+  CloseClipboard();
+  return fits;
 }
 
 bool WProjectWindow::WmCommand(WPARAM wParam, LPARAM) {
@@ -307,8 +414,20 @@ bool WProjectWindow::WmCommand(WPARAM wParam, LPARAM) {
       if (HIWORD(wParam) != CBN_SELCHANGE) return false;
       SwitchProject();
       break;
+    case 3:
+      CmCloseProject();
+      break;
+    case 101:
+      CmOpen();
+      break;
     case 102:
       NewProject();
+      break;
+    case 116:
+      if (current >= 0) Save(current);
+      break;
+    case 117:
+      if (current >= 0) SaveAs(current);
       break;
     default:
       return false;
@@ -316,6 +435,48 @@ bool WProjectWindow::WmCommand(WPARAM wParam, LPARAM) {
   if (WFrame* frame = GetKovrelWindow()) frame->RefreshBars();
   SetResult(1);
   return true;
+}
+
+void WProjectWindow::CmOpen() {
+  char folder[260];
+  WorkFolder(folder, sizeof folder);
+  NFileOpenSave dialog(5002, 5003, folder, OFN_FILEMUSTEXIST | OFN_SHOWHELP, this, currentProgram);
+  if (!dialog.filter[0]) return;
+  if (dialog.ExecuteOpen()) {
+    char path[260];
+    std::snprintf(path, sizeof path, "%s", dialog.FileName());
+    OpenProject(path);
+  }
+  char chosen[260];
+  dialog.GetFolder(chosen);
+  if (UserConfig* profile = Profile()) profile->shell.workFolder = chosen;
+}
+
+void WProjectWindow::CmCloseProject() {
+  WProject* now = Current();
+  if (!now) return;
+  if (now->project->modified) {
+    char text[400];
+    std::snprintf(text, sizeof text, "Проект \"%s\" изменен. Сохранить?", now->path);
+    int answer = MessageBoxA(hWnd, text, messageCaptions[1], MB_ICONQUESTION | MB_YESNOCANCEL);
+    if (answer == IDCANCEL) return;
+    if (answer == IDYES && !Save(current)) return;
+  }
+  if (projects.Count() == 1) {
+    // Closing the last project closes the program.
+    if (WFrame* frame = GetKovrelWindow()) PostMessageA(frame->GetHWND(), WM_CLOSE, 0, 0);
+    return;
+  }
+  HWND combo = comboBox->GetHWND();
+  SendMessageA(combo, CB_DELETESTRING, current, 0);
+  int count = static_cast<int>(SendMessageA(combo, CB_GETCOUNT, 0, 0));
+  SendMessageA(combo, CB_SETCURSEL, count - 1, 0);
+  WProject entry = *now;
+  projects.entries.Delete(current);
+  current = -1;
+  if (masterWindow) masterWindow->CloseProject(entry.project);
+  DestroyEntry(entry);
+  SwitchProject();
 }
 
 bool WProjectWindow::CanClose() {
@@ -341,7 +502,7 @@ bool WProjectWindow::Save(int index) {
   WFrame* frame = GetKovrelWindow();
   const char* user = frame ? frame->UserName() : "";
   const char* creator = entry.project->creator.Text();
-  if (std::strcmp(creator, "Любой пользователь.profile") != 0 && std::strcmp(creator, user) != 0) {
+  if (std::strcmp(creator, anyUser) != 0 && std::strcmp(creator, user) != 0) {
     char text[600];
     std::snprintf(text, sizeof text,
                   "Этот файл создан пользователем с именем \"%s\". Вы не можете его затереть, но можете переписать с "
@@ -350,34 +511,156 @@ bool WProjectWindow::Save(int index) {
     MessageBoxA(hWnd, text, messageCaptions[0], MB_OK);
     return SaveAs(index);
   }
-  if (std::strncmp(entry.path, "Без имени", std::strlen("Без имени")) == 0) return SaveAs(index);
+  if (IsUntitled(entry.path)) return SaveAs(index);
+  UserConfig* profile = Profile();
+  if (profile && profile->shell.backupOnSave && CanRead(entry.path)) {
+    // The old file is kept as "<name>.bak"; without that copy the old file is not touched.
+    char backup[270];
+    std::snprintf(backup, 260, "%s", entry.path);
+    ReplaceExtension(backup, ".bak");
+    if (!CopyFileA(entry.path, backup, FALSE)) {
+      char text[600];
+      std::snprintf(text, sizeof text, "Не могу создать резервную копию \"%s\"! Проект не сохранен.", backup);
+      MessageBoxA(hWnd, text, messageCaptions[0], MB_OK);
+      return false;
+    }
+  }
   return SaveProjectFile(entry.project, entry.path);
 }
 
 bool WProjectWindow::SaveAs(int index) {
-  UserConfig* profile = Profile();
-  char folder[260] = "";
-  if (profile) {
-    if (!profile->shell.workFolder.Text()[0]) profile->shell.workFolder = currentProgram->GetFolder();
-    std::snprintf(folder, sizeof folder, "%s", profile->shell.workFolder.Text());
-  }
+  char folder[260];
+  WorkFolder(folder, sizeof folder);
   NFileOpenSave dialog(5004, 5003, folder, OFN_SHOWHELP, this, currentProgram);
   if (!dialog.ExecuteSave()) return false;
   char name[270];
   std::snprintf(name, 260, "%s", dialog.FileName());
   ReplaceExtension(name, ".kvp");
-  if (FileExists(name) &&
+  if (CanRead(name) &&
       MessageBoxA(hWnd, "Файл существует! Затереть его?", messageCaptions[1], MB_YESNO) != IDYES)
     return false;
   WProject& entry = projects[index];
-  std::snprintf(entry.path, sizeof entry.path, "%s", name);
-  if (WFrame* frame = GetKovrelWindow()) entry.project->creator.Assign(frame->UserName());
+  // A failed write gives back the name and creator the project had.
+  char oldPath[260];
+  std::memcpy(oldPath, entry.path, sizeof oldPath);
+  NCommon::NString oldCreator;
+  oldCreator.Assign(entry.project->creator.Text());
   HWND combo = comboBox->GetHWND();
-  SendMessageA(combo, CB_DELETESTRING, index, 0);
-  SendMessageA(combo, CB_INSERTSTRING, index, reinterpret_cast<LPARAM>(ProjectFileName(entry.path)));
-  if (index == current) SendMessageA(combo, CB_SETCURSEL, index, 0);
-  UpdateTitle();
-  return Save(index);
+  auto rename = [&](const char* path) {
+    std::snprintf(entry.path, sizeof entry.path, "%s", path);
+    SendMessageA(combo, CB_DELETESTRING, index, 0);
+    SendMessageA(combo, CB_INSERTSTRING, index, reinterpret_cast<LPARAM>(ProjectFileName(entry.path)));
+    if (index == current) SendMessageA(combo, CB_SETCURSEL, index, 0);
+    UpdateTitle();
+  };
+  auto giveBack = [&] {
+    entry.project->creator.Assign(oldCreator.Text());
+    rename(oldPath);
+  };
+  rename(name);
+  if (WFrame* frame = GetKovrelWindow()) entry.project->creator.Assign(frame->UserName());
+  bool saved = false;
+  try {
+    saved = Save(index);
+  } catch (...) {
+    giveBack();
+    throw;
+  }
+  if (!saved) giveBack();
+  return saved;
+}
+
+// ---------------------------------------------------------------- tree and timer
+
+bool WProjectWindow::WmTimer(WPARAM wParam, LPARAM) {
+  if (wParam != 1) return false;
+  WProject* now = Current();
+  HWND focus = GetFocus();
+  if (focus && (focus == hWnd || (now && now->tree && focus == now->tree->GetHWND()))) {
+    idleCounter = 0;
+    return true;
+  }
+  UserConfig* profile = Profile();
+  if (!profile || idleCounter >= profile->shell.projectHideSeconds) return true;
+  if (++idleCounter < profile->shell.projectHideSeconds) return true;
+  if (profile->shell.projectAutoHide && profile->shell.projectShown)
+    if (WFrame* frame = GetKovrelWindow()) frame->ToggleProjectPane(true);
+  return true;
+}
+
+bool WProjectWindow::WmNotify(WPARAM, LPARAM lParam) {
+  NMHDR* hdr = reinterpret_cast<NMHDR*>(lParam);
+  if (!hdr || hdr->idFrom != 2) return false;
+  WProject* now = Current();
+  switch (hdr->code) {
+    case TVN_KEYDOWN: {
+      WORD key = reinterpret_cast<NMTVKEYDOWN*>(lParam)->wVKey;
+      if (key == VK_INSERT) SendMessageA(hWnd, WM_COMMAND, 131, 0);
+      if (key == VK_DELETE) SendMessageA(hWnd, WM_COMMAND, 126, 0);
+      SetResult(0);
+      return true;
+    }
+    case TVN_BEGINLABELEDITA: {
+      HTREEITEM item = reinterpret_cast<NMTVDISPINFOA*>(lParam)->item.hItem;
+      bool folder = !now || !now->tree || !now->tree->GetNextItem(item, TVGN_PARENT);
+      if (!folder) editItem = item;
+      SetResult(folder ? 1 : 0);
+      return true;
+    }
+    case TVN_ENDLABELEDITA:
+      SetResult(EndLabelEdit(reinterpret_cast<NMTVDISPINFOA*>(lParam)) ? 1 : 0);
+      return true;
+    case TVN_SELCHANGEDA: {
+      if (masterWindow && now) {
+        LPARAM data = reinterpret_cast<NMTREEVIEWA*>(lParam)->itemNew.lParam;
+        if (data >= 40)
+          masterWindow->ViewObject(reinterpret_cast<DBasePic*>(data));
+        else
+          masterWindow->ViewObject(now->project);
+      }
+      RefreshButtonWindows();
+      return true;
+    }
+    case NM_SETFOCUS:
+    case NM_KILLFOCUS:
+      if (WFrame* frame = GetKovrelWindow()) frame->RefreshBars();
+      return true;
+    case NM_RCLICK:
+      TrackContextMenu();
+      SetResult(1);
+      return true;
+    default:
+      return false;
+  }
+}
+
+// The tree keeps the old text: a renamed document renames its item itself.
+bool WProjectWindow::EndLabelEdit(NMTVDISPINFOA* info) {
+  // The edit box, losing the focus to a box or going away, ends the same edit
+  // once more: only the first end counts.
+  if (info->item.hItem != editItem) return false;
+  editItem = nullptr;
+  WProject* now = Current();
+  if (!info->item.pszText || !now || !now->tree) return false;
+  const char* text = info->item.pszText;
+  if (now->project->FindObject(text)) {
+    MessageBoxA(hWnd, "Объект с таким именем уже есть! Выберите другое имя.", messageCaptions[0], MB_OK);
+    return false;
+  }
+  LPARAM data = now->tree->GetItemData(info->item.hItem);
+  if (data < 40) return false;
+  DContainerPic* document = dynamic_cast<DContainerPic*>(reinterpret_cast<DBasePic*>(data));
+  if (!document) throw NError(213, "wprojectwindow");
+  document->SetName(text);
+  return false;
+}
+
+void WProjectWindow::TrackContextMenu() {
+  if (!contextMenu) contextMenu = new NLoadedMenu(6, currentProgram);
+  POINT at;
+  GetCursorPos(&at);
+  NMenu popup(GetSubMenu(contextMenu->GetHMenu(), 0));
+  popup.TrackPopup(TPM_LEFTBUTTON, at.x, at.y, this);
 }
 
 // ---------------------------------------------------------------- viewer manager
@@ -403,6 +686,10 @@ void WProjectWindow::ObjectInserted(DOwnerPic* owner, DBasePic* object) {
     entry.AddObject(object);
     entry.tree->Invalidate(true);
   }
+}
+
+void WProjectWindow::ObjectChanged(int, DBasePic* object) {
+  if (masterWindow) masterWindow->RedrawObject(object);
 }
 
 void WProjectWindow::ObjectRemoved(DOwnerPic* owner, DBasePic* object) {

@@ -5,7 +5,12 @@
 #define KOVREL_WPROJECTWINDOW_H
 
 #include "KovObj.h"
+#include <windows.h>
+
+#include <commctrl.h>
+
 #include "NControl.h"
+#include "NMenu.h"
 #include "NTreeControl.h"
 #include "NWindow.h"
 
@@ -42,12 +47,14 @@ class WProjectWindow : public NProcedWindow, public DViewerManager {
   int GetCommandState(int id) override;
   bool WmCommand(WPARAM wParam, LPARAM lParam) override;
   bool WmSize(WPARAM wParam, LPARAM lParam) override;
+  bool WmTimer(WPARAM wParam, LPARAM lParam) override;
+  bool WmNotify(WPARAM wParam, LPARAM lParam) override;
   bool WmHelp(WPARAM wParam, LPARAM lParam) override { return false; }
 
   void ObjectRenamed(DProjectPic* project, DBasePic* object, const char* name) override;
   void ObjectInserted(DOwnerPic* owner, DBasePic* object) override;
   void ObjectRemoved(DOwnerPic* owner, DBasePic* object) override;
-  void ObjectChanged(int flag, DBasePic* object) override {}
+  void ObjectChanged(int flag, DBasePic* object) override;
 
   bool OpenProject(const char* path);
   bool CanClose();
@@ -57,6 +64,8 @@ class WProjectWindow : public NProcedWindow, public DViewerManager {
   void SwitchProject();
   bool Save(int index);
   bool SaveAs(int index);
+  void CmOpen();
+  void CmCloseProject();
   void SetMasterWindow(WMasterWindow* w) { masterWindow = w; }
   // Whether the keyboard focus is on the current project's tree.
   bool TreeHasFocus();
@@ -74,6 +83,12 @@ class WProjectWindow : public NProcedWindow, public DViewerManager {
   void AppendEntry(WProject& entry);
   void DestroyEntry(WProject& entry);
   void UpdateTitle();
+  void BuildToolBar();
+  bool ClipboardHasDocument();
+  bool EndLabelEdit(NMTVDISPINFOA* info);
+  void TrackContextMenu();
+  NOwnedMenu* contextMenu;  // menu 6, loaded on first use
+  HTREEITEM editItem;       // the item whose label is being edited
 };
 
 // The name shown for a project: the part of its path after the last "\".

@@ -120,6 +120,11 @@ TEST(DStreamTest, ForwardReferenceIsFilledByTheOwnedRecord) {
   EXPECT_EQ(read->owner, &project);
   EXPECT_STREQ(dynamic_cast<DContainerPic*>(read)->GetName(), "U1");
   EXPECT_EQ(s.ReadPtr(), read);
+  // A write through the same stream names what was read by its index.
+  EXPECT_EQ(s.Find(read), 5);
+  DSelectorPic fresh;
+  EXPECT_EQ(s.Find(&fresh), 6);
+  EXPECT_EQ(s.Find(read), 5);
   s.EndRead();
   read->owner = nullptr;
   DBasePic::Dispose(read);

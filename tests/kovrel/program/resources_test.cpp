@@ -64,6 +64,52 @@ TEST(KovrelResources, MenuStringsIconAndCursor) {
   FreeLibrary(exe);
 }
 
+TEST(KovrelResources, ProjectTreeMenuToolBitmapsAndTips) {
+  HMODULE exe = LoadLibraryExA(KOV_PROGRAM_DIR "/kovrel.exe", nullptr, LOAD_LIBRARY_AS_DATAFILE);
+  ASSERT_TRUE(exe);
+  HMENU menu = LoadMenuA(exe, MAKEINTRESOURCEA(6));
+  ASSERT_TRUE(menu);
+  ASSERT_EQ(GetMenuItemCount(menu), 1);
+  EXPECT_EQ(MenuText(menu, 0), "Редактировать");
+  HMENU popup = GetSubMenu(menu, 0);
+  const struct {
+    UINT id;
+    const char* text;
+  } items[] = {{131, "&Новый..."},      {184, "Сор&тировать"},    {221, "Нумеровать листы схем..."},
+               {222, "Коментарии..."},  {198, "&Доктор проекта"}, {0, ""},
+               {123, "&Вырезать"},      {122, "&Копировать"},     {124, "В&ставить"},
+               {126, "&Удалить"},       {129, "&Переименовать..."}, {158, "&Дублировать"},
+               {220, "&Заменить..."}};
+  ASSERT_EQ(GetMenuItemCount(popup), 13);
+  for (int i = 0; i < 13; ++i) {
+    EXPECT_EQ(GetMenuItemID(popup, i), items[i].id) << i;
+    EXPECT_EQ(MenuText(popup, i), items[i].text) << i;
+  }
+  DestroyMenu(menu);
+  // Each button of the project window's tool bar has its picture and its tooltip.
+  for (int id : {101, 102, 104, 116, 122, 123, 124, 126, 131, 133, 164}) {
+    HBITMAP b = LoadBitmapA(exe, MAKEINTRESOURCEA(id));
+    ASSERT_TRUE(b) << id;
+    BITMAP info = {};
+    GetObjectA(b, sizeof info, &info);
+    EXPECT_EQ(info.bmWidth, 24) << id;
+    EXPECT_EQ(info.bmHeight, 24) << id;
+    DeleteObject(b);
+    char tip[260];
+    EXPECT_GT(LoadStringA(exe, id + 6000, tip, sizeof tip), 0) << id;
+  }
+  const struct {
+    int id;
+    const char* text;
+  } strings[] = {{5002, "Открыть файл."}, {5004, "Сохранить файл как..."}, {133, "Переименовать текущий элемент проекта."}};
+  for (const auto& s : strings) {
+    char text[260] = "";
+    LoadStringA(exe, s.id, text, sizeof text);
+    EXPECT_STREQ(text, s.text) << s.id;
+  }
+  FreeLibrary(exe);
+}
+
 TEST(KovrelFolder, ShippedFiles) {
   const std::string dir = KOV_PROGRAM_DIR "/";
   for (const char* f : {"kovrel.exe", "helpviewer.dll", "libstdc++-6.dll", "Kovrel.fnt", "tools.cfg",

@@ -228,6 +228,7 @@ TEST(KovrelStartup, DamagedStartProjectGivesAnUntitledOne) {
   Driver d("damaged_project");
   kovtest::ProjectFile11 file;
   file.remark = "Проект для обрезки";
+  file.layers.resize(3);
   kovtest::Bytes bytes = file.Build();
   bytes.resize(bytes.size() / 2);
   kovtest::Scenario s = Kovrel();
@@ -242,7 +243,24 @@ TEST(KovrelStartup, DamagedStartProjectGivesAnUntitledOne) {
   kovtest::PressButton(box, IDOK);
   ASSERT_TRUE(d.WaitMainWindow());
   EXPECT_TRUE(d.WaitTextAt({}, title + " [Без имени 0.kvp]"));
+  // The new project saved holds the default tables, not what the damaged file began with.
+  d.PostCommand(117);
+  ASSERT_TRUE(d.AnswerFileDialog("Сохранить файл как...", d.PathOf("Новый.txt")));
+  EXPECT_TRUE(d.WaitTextAt({}, title + " [Новый.kvp]"));
   EXPECT_EQ(d.Close(), 0);
+  DLayerManager::man.Flush();
+  DFontManager::man.Flush();
+  {
+    DProjectPic project("", false);
+    NWFileRead file(d.PathOf("Новый.kvp").c_str());
+    DStream stream(file);
+    project.Load(stream);
+    EXPECT_STREQ(project.remark.Text(), "<html><body><h3 align=\"center\">Пустой проект</h3></body></html>");
+  }
+  EXPECT_EQ(DLayerManager::man.Count(), 14);
+  EXPECT_EQ(DFontManager::man.Count(), 2);
+  DLayerManager::man.SetDefaults();
+  DFontManager::man.SetDefaults();
 }
 
 TEST(KovrelStartup, NoUsableVectorFontNoFrame) {
