@@ -71,14 +71,17 @@ endfunction()
 function(kov_plugin name)
   cmake_parse_arguments(P "SHIPPED" "OUTPUT_DIR" "SOURCES;LIBS" ${ARGN})
   add_library(${name} SHARED ${P_SOURCES})
-  set_target_properties(${name} PROPERTIES PREFIX "")
+  # Nothing links against a plug-in: its import library stays under its target's name.
+  set_target_properties(${name} PROPERTIES PREFIX "" ARCHIVE_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/lib/${name})
   kov_flags(${name})
   target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/kovrel ${CMAKE_SOURCE_DIR}/kovrel/model
                              ${CMAKE_SOURCE_DIR}/kovrel/shell)
-  target_link_libraries(${name} PRIVATE ${P_LIBS} corekit_plugin kovrel)
+  # Whole, so that DlgFun and the window procedures are there (and exported) also
+  # where the plug-in itself does not call them.
+  target_link_libraries(${name} PRIVATE ${P_LIBS} kovrel -Wl,--whole-archive corekit_plugin -Wl,--no-whole-archive)
   if(P_SHIPPED)
     set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${KOV_PROGRAM_DIR}/plugins)
-    set_property(TARGET kovrel_folder APPEND PROPERTY KOV_PLUGIN_LIST "plugins\\${name}.dll")
+    set_property(TARGET kovrel_folder APPEND PROPERTY KOV_PLUGIN_LIST "plugins\\$<TARGET_FILE_NAME:${name}>")
     add_dependencies(kovrel_folder ${name})
   elseif(P_OUTPUT_DIR)
     set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${P_OUTPUT_DIR})

@@ -70,7 +70,7 @@ add_custom_target(kovrel_folder ALL
   WORKING_DIRECTORY ${KOV_PROGRAM_DIR}
   VERBATIM)
 # The plug-in list: the shipped plug-ins (kov_plugin ... SHIPPED), one a line.
-set(kov_plugin_list "$<TARGET_PROPERTY:kovrel_folder,KOV_PLUGIN_LIST>")
+set(kov_plugin_list "$<TARGET_GENEX_EVAL:kovrel_folder,$<TARGET_PROPERTY:kovrel_folder,KOV_PLUGIN_LIST>>")
 file(GENERATE OUTPUT ${CMAKE_BINARY_DIR}/tools.cfg
-     CONTENT "$<JOIN:${kov_plugin_list},\r\n>$<$<BOOL:${kov_plugin_list}>:\r\n>")
+     CONTENT "$<JOIN:${kov_plugin_list},\n>$<$<BOOL:${kov_plugin_list}>:\n>" NEWLINE_STYLE CRLF)
 add_dependencies(kovrel_folder kovrel helpviewer kovrel_font samplefiles_host)

@@ -25,6 +25,32 @@ if(KOV_WIN32)
                              ${CMAKE_SOURCE_DIR}/kovrel/shell/win ${CMAKE_SOURCE_DIR}/kovrel/views
                              ${CMAKE_SOURCE_DIR}/kovrel/views/win ${CMAKE_SOURCE_DIR}/helpviewer/include)
 
+  # Inside kovrel.exe the probe is a plug-in (its master, the host requests), and
+  # the test plug-ins come from one source; all land in bin/plugins/, from where
+  # the program's scenarios copy them.
+  set(kov_test_plugins ${CMAKE_BINARY_DIR}/bin/plugins)
+  kov_plugin(kovprobe_host SOURCES ${H}/probe/kovprobe.cpp ${H}/probe/proberequests.cpp ${H}/probe/probemaster.cpp
+             OUTPUT_DIR ${kov_test_plugins})
+  set_target_properties(kovprobe_host PROPERTIES OUTPUT_NAME kovprobe)
+  # The frame's header for its inline fields; the program's libraries are not linked.
+  target_include_directories(kovprobe_host PRIVATE ${H}/probe ${H}/plugins ${CMAKE_SOURCE_DIR}/helpviewer/include
+                             $<TARGET_PROPERTY:kovshell_win,INTERFACE_INCLUDE_DIRECTORIES>)
+  target_compile_definitions(kovprobe_host PRIVATE KOV_PROBE_HOST)
+  foreach(p "testa;TestA" "testb;TestB" "testc;TestC" "testnoentry;TestNoEntry;TEST_NO_ENTRY"
+            "testthrows;TestThrows;TEST_ENTRY_THROWS" "testscan;TestScan;TEST_PATTERN=\"kovscan.bin\"")
+    list(GET p 0 name)
+    list(GET p 1 title)
+    set(defs)
+    list(LENGTH p n)
+    if(n GREATER 2)
+      list(GET p 2 defs)
+    endif()
+    kov_plugin(kovplugin_${name} SOURCES ${H}/plugins/testplugin.cpp OUTPUT_DIR ${kov_test_plugins})
+    set_target_properties(kovplugin_${name} PROPERTIES OUTPUT_NAME ${name})
+    target_include_directories(kovplugin_${name} PRIVATE ${H}/plugins)
+    target_compile_definitions(kovplugin_${name} PRIVATE TEST_TITLE="${title}" ${defs})
+  endforeach()
+
   kov_window_tests(harness ${H} LIBS corekit_win)
   file(GLOB harness_tests CONFIGURE_DEPENDS ${H}/*.cpp)
   foreach(src ${harness_tests})

@@ -451,7 +451,6 @@ void WFrame::LoadPlugins() {
       // A plug-in that fails takes only its own line.
     }
   }
-  SetStatusText("");
 }
 
 void WFrame::ReadUserConfig() { ::ReadUserConfig(this, *profile, userName.Text(), profilePath); }

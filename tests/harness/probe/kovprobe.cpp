@@ -19,6 +19,9 @@
 #include "NModule.h"
 #include "NVector.h"
 #include "proberequests.h"
+#ifdef KOV_PROBE_HOST
+#include "pluginframe.h"
+#endif
 
 class DBMaster;
 
@@ -83,6 +86,10 @@ LRESULT CALLBACK ProbeProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
 
 extern "C" __declspec(dllexport) void DGetLibraryInfo(NModule* module, NCommon::NPointerVector<DBMaster>& masters) {
   try {
+#ifdef KOV_PROBE_HOST
+    // The master first: the probe window below is made only once.
+    kovprobe::HostEntry(module, masters);
+#endif
     if (window) return;
     WNDCLASSA wc = {};
     wc.lpfnWndProc = ProbeProc;
@@ -97,6 +104,9 @@ extern "C" __declspec(dllexport) void DGetLibraryInfo(NModule* module, NCommon::
 
 extern "C" BOOL WINAPI DllMain(HINSTANCE h, DWORD reason, LPVOID reserved) {
   if (reason == DLL_PROCESS_ATTACH) instance = h;
+#ifdef KOV_PROBE_HOST
+  kovtest::PluginAttach(h, reason);
+#endif
   // Freed by the host (not at process end): the window must not outlive its procedure.
   if (reason == DLL_PROCESS_DETACH && !reserved && window &&
       GetWindowThreadProcessId(window, nullptr) == GetCurrentThreadId()) {

@@ -260,6 +260,10 @@ std::string RunRequest(const std::string& request) {
   std::string args = space == std::string::npos ? std::string() : request.substr(space + 1);
   for (const Request& r : requests)
     if (name == r.name) return r.run(args);
+#ifdef KOV_PROBE_HOST
+  for (const HostRequest* r = hostRequests; r->name; ++r)
+    if (name == r->name) return r->run(args);
+#endif
   return errorPrefix + std::string("unknown request ") + name;
 }
 

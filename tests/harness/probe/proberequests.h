@@ -15,6 +15,25 @@ std::string RunRequest(const std::string& request);
 // The replies of failed requests begin with this.
 constexpr const char* errorPrefix = "error: ";
 
+#ifdef KOV_PROBE_HOST
+// Inside kovrel.exe the probe is a plug-in with a master and requests of its own
+// (probemaster.cpp); their table ends with a null name.
+struct HostRequest {
+  const char* name;
+  std::string (*run)(const std::string& args);
+};
+extern const HostRequest hostRequests[];
+}  // namespace kovprobe
+class NModule;
+class DBMaster;
+namespace NCommon {
+template <class T>
+class NPointerVector;
+}
+namespace kovprobe {
+void HostEntry(NModule* module, NCommon::NPointerVector<DBMaster>& masters);
+#endif
+
 }  // namespace kovprobe
 
 #endif

@@ -23,6 +23,20 @@
 //   "open layers" / "open fonts"  runs that table dialog; replies its result when it closes
 //   "padsource <board>"  1 when the pad set is the pad table of that open board
 // (the table requests need kovrel.exe, whose exports they look up by name).
+// As the plug-in of kovrel.exe (bin/plugins/kovprobe.dll, with the master
+// "kovprobe") it also answers:
+//   "entry"            what its entry point saw: "window=<0|1> module=<0|1>"
+//   "log"              its master's calls, one a line ("ShortEnter <command> ...",
+//                      "LoadConfig <version>", "DefaultConfig", "SaveConfig")
+//   "code <n>"         what its ShortEnter answers from now on
+//   "masters"          the titles of the frame's masters, one a line
+//   "listing <path>"   every master's Listing of the path: "<title>\t<code>\t<names|...>"
+//   "ask <title> <c>"  ShortEnter of that master with command c: "<code>\t<result name>"
+//   "font"             the vector font's glyph table in hex; "librarypath"
+//   "finder"           "items=<n> done=<0|1>", then "<pattern>: <path> ..." per item
+//   "dump"             the open projects' documents (type, name, use count, pinned),
+//                      the layer and font tables
+//   "loaded <file>"    "1" while a module of that name is loaded
 // A failed or unknown request replies "error: ...".
 //
 // Replies come to a hidden window on a thread of the link's own, so they arrive

@@ -1,0 +1,8 @@
+# The plug-in host's scenarios start the built program folder with the probe and
+# the test plug-ins of tests/harness.
+if(TARGET shellwin_pluginhost_test)
+  target_compile_definitions(shellwin_pluginhost_test PRIVATE KOV_PROGRAM_DIR="${KOV_HOST}${KOV_PROGRAM_DIR}")
+  add_dependencies(shellwin_pluginhost_test kovrel_folder kovprobe_host kovplugin_testa kovplugin_testb
+                   kovplugin_testc kovplugin_testnoentry kovplugin_testthrows kovplugin_testscan)
+  set_tests_properties(shellwin_pluginhost_test PROPERTIES RESOURCE_LOCK kov_scenario TIMEOUT 300)
+endif()
