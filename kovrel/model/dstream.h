@@ -56,8 +56,9 @@ class KOV_EXPORT DStream {
   // a half-read tree when a load fails elsewhere.
   void FreeBlanks();
   // Ends a write: a reference to an object whose own record was never written
-  // would make a file that cannot be read, so it fails.
-  void EndWrite();
+  // would make a file that cannot be read, so it fails. A stream whose last record
+  // comes after the project's (the clipboard block) checks at its own end.
+  virtual void EndWrite();
 
   // Raw bytes of the bodies; a count of 0 moves nothing.
   void Write(const void* buf, int n) {

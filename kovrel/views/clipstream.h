@@ -14,6 +14,11 @@ class KOV_EXPORT ClipStream : public DStream {
   explicit ClipStream(NCommon::NFile& file);
 
   void WriteObject(DBasePic* object) override;
+  // The project's save ends before the selection's record, which fills the
+  // references the objects made: the check waits for Finish.
+  void EndWrite() override {}
+  // After the last record: fails when a reference still names an unwritten object.
+  void Finish() { DStream::EndWrite(); }
   DBasePic* ReadObject(DOwnerPic* owner) override;
 
  private:

@@ -43,6 +43,7 @@ void DSelectionClip::Write(NCommon::NFile& file, DSelectorPic& selection, DOwner
   ClipStream stream(file);
   owner->Save(11, stream);
   stream.WriteObject(&selection);
+  stream.Finish();
 }
 
 bool DSelectionClip::Fits(unsigned mask, DOwnerPic& document) {
