@@ -236,12 +236,16 @@ void WFrame::CreateBottomBar() {
   }
   messageLine = line;
   SetWindowLongPtrA(line->GetHWND(), GWLP_ID, WDMessage::resourceId);
+  if (earlyStatus.Text() && *earlyStatus.Text()) messageLine->Show(earlyStatus.Text());
   bar->Add(NBarItem::stretch, messageLine);
   SetBottomBar(bar, false);
 }
 
 void WFrame::SetStatusText(const char* text) {
-  if (messageLine) messageLine->Show(text);
+  if (messageLine)
+    messageLine->Show(text);
+  else
+    earlyStatus.Assign(text ? text : "");
 }
 
 void WFrame::SetCoordinates(double x, double y, double z) {

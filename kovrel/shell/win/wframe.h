@@ -79,6 +79,9 @@ class WFrame : public NFrameWindow {
   NOwnedMenu* menu;
   WDCoord* coordBox;
   WDMessage* messageLine;
+  // The last status text set before the message line existed (the plug-ins load
+  // before the bottom bar is made); shown when it is.
+  NCommon::NString earlyStatus;
   UINT clipboardFormats[3];
   WPropBox* propBox;
   WSplitterWindow* outerSplitter;

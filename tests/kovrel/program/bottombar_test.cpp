@@ -153,7 +153,7 @@ TEST(KovrelBottomBar, ButtonsCoordinatesMessageLineAndHelp) {
 
 // Needs the plug-in host (the probe is loaded from "tools.cfg"): enable it with
 // LoadPlugins. The empty line after the final line break is the last status text.
-TEST(KovrelBottomBar, DISABLED_StatusTextOfLoadingAndProbeRequests) {
+TEST(KovrelBottomBar, StatusTextOfLoadingAndProbeRequests) {
   Driver d("bottombar_probe");
   kovtest::Scenario s = Kovrel();
   s.files = {{"kovprobe.dll", FileBytes(kovtest::BuiltProgram("kovprobe.dll"))}};
