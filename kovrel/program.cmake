@@ -25,7 +25,10 @@ foreach(page Guider GuidFirst)
 endforeach()
 
 # The help pages, kept UTF-8 like the guide pages and shipped in Windows-1251.
-foreach(page Contens CFind)
+# Each item of the main menu and of the project menu has its page NMenu<id>.
+file(GLOB kov_menu_pages RELATIVE ${KV}/help CONFIGURE_DEPENDS ${KV}/help/NMenu*.htm)
+string(REPLACE ".htm" "" kov_menu_pages "${kov_menu_pages}")
+foreach(page Contens CFind ${kov_menu_pages})
   set(out ${KOV_PROGRAM_DIR}/help/${page}.htm)
   add_custom_command(OUTPUT ${out}
     COMMAND ${CMAKE_COMMAND} -E make_directory ${KOV_PROGRAM_DIR}/help
