@@ -20,7 +20,8 @@ if(KOV_WIN32)
   target_compile_definitions(kovprobe PRIVATE KOV_PLUGIN)
   target_include_directories(kovprobe PRIVATE ${CMAKE_SOURCE_DIR}/kovrel ${CMAKE_SOURCE_DIR}/kovrel/shell
                              ${CMAKE_SOURCE_DIR}/kovrel/shell/win ${CMAKE_SOURCE_DIR}/kovrel/views
-                             ${CMAKE_SOURCE_DIR}/kovrel/views/win ${CMAKE_SOURCE_DIR}/helpviewer/include)
+                             ${CMAKE_SOURCE_DIR}/kovrel/views/win ${CMAKE_SOURCE_DIR}/kovrel/model
+                             ${CMAKE_SOURCE_DIR}/helpviewer/include)
 
   kov_window_tests(harness ${H} LIBS corekit_win)
   file(GLOB harness_tests CONFIGURE_DEPENDS ${H}/*.cpp)

@@ -9,7 +9,9 @@
 
 #include "NHHelpSystem.h"
 #include "wframe.h"
+#include "dprop.h"
 #include "wguider.h"
+#include "wpropbox.h"
 
 namespace kovprobe {
 namespace {
@@ -100,6 +102,33 @@ std::string GuidePage(const std::string&) {
   return guider->object ? guider->object->name : "";
 }
 
+// "code a b": DAutomation with a zeroed property block; its answer and the
+// block's first double (what code 6 writes).
+std::string Automation(const std::string& args) {
+  int code = 0, a = 0, b = 0;
+  if (std::sscanf(args.c_str(), "%d %d %d", &code, &a, &b) != 3) throw NCommon::NError(0, "code a b");
+  alignas(8) static unsigned char block[sizeof(DProp)];
+  std::memset(block, 0, sizeof block);
+  int answer = HostExport<int (*)(int, int, int, void*)>("_Z11DAutomationiiiPv")(code, a, b, block);
+  double first = 0;
+  std::memcpy(&first, block, sizeof first);
+  char text[64];
+  std::snprintf(text, sizeof text, "%d %g", answer, first);
+  return text;
+}
+
+// The shown property box: "kind left top right bottom" in the frame's client, or "none".
+std::string PropBox(const std::string&) {
+  WPropBox* box = Frame()->GetPropBox();
+  if (!box) return "none";
+  RECT r = {};
+  GetWindowRect(box->GetHWND(), &r);
+  MapWindowPoints(nullptr, Frame()->GetHWND(), reinterpret_cast<POINT*>(&r), 2);
+  char text[80];
+  std::snprintf(text, sizeof text, "%d %ld %ld %ld %ld", box->GetKind(), r.left, r.top, r.right, r.bottom);
+  return text;
+}
+
 // The id of the thread the request ran on (the host's GUI thread).
 std::string Ping(const std::string&) { return std::to_string(GetCurrentThreadId()); }
 
@@ -170,6 +199,8 @@ const Request requests[] = {
     {"followlink", FollowLink},
     {"coordinates", Coordinates},
     {"guidepage", GuidePage},
+    {"automation", Automation},
+    {"propbox", PropBox},
 };
 
 }  // namespace

@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <cstdio>
 #include <string>
 
 #include "NHHelpSystem.h"
 #include "dautomation.h"
 #include "dprop.h"
+#include "kovprobelink.h"
 #include "kovwintest.h"
 #include "userconfig.h"
 #include "wdabout.h"
@@ -48,6 +50,15 @@ int RecordingBox::made = 0;
 DProp* RecordingBox::shown = nullptr;
 DProp* RecordingBox::read = nullptr;
 WPropBox* MakeRecording() { return new RecordingBox; }
+
+// A probe request to this very process: its window is on our thread, so we pump.
+std::string Ask(kovtest::ProbeLink& link, const std::string& request) {
+  int id = link.Send(request);
+  if (!id) return "not sent";
+  for (int i = 0; i < 250 && !link.HasReply(id); ++i) kovtest::PumpMessages(20);
+  std::string reply;
+  return link.WaitReply(id, 0, &reply) ? reply : "no reply";
+}
 
 }  // namespace
 
@@ -179,9 +190,29 @@ TEST(WFrameCommands, StatesHelpAboutAndPropertyBoxes) {
   EXPECT_EQ(DAutomation(GetUnitScale, 0, 0, &scale), 0);
   EXPECT_EQ(scale, 7.5);
 
+  // The probe's requests, with this test program as their host.
+  HMODULE probe = LoadLibraryA((folder + "kovprobe.dll").c_str());
+  ASSERT_TRUE(probe);
+  using Entry = void (*)(NModule*, NCommon::NPointerVector<DBMaster>&);
+  reinterpret_cast<Entry>(reinterpret_cast<void*>(GetProcAddress(probe, "DGetLibraryInfo")))(nullptr,
+                                                                                            frame->masters);
+  {
+    kovtest::ProbeLink link;
+    ASSERT_TRUE(link.Connect(GetCurrentProcessId(), 2000));
+    EXPECT_EQ(Ask(link, "propbox"), "none");
+    EXPECT_EQ(Ask(link, "automation 6 0 0"), "0 0");
+    EXPECT_EQ(Ask(link, "automation 2 16 0"), "1 0");
+    RECT r = ChildRect(frame->GetPropBox()->GetHWND());
+    char expected[80];
+    std::snprintf(expected, sizeof expected, "16 0 %d %ld %ld", frame->NFrameWindow::GetTopBarHeight(), r.right,
+                  r.bottom);
+    EXPECT_EQ(Ask(link, "propbox"), expected);
+  }
+
   SendMessageA(h, WM_CLOSE, 0, 0);
   EXPECT_FALSE(IsWindow(h));
   EXPECT_FALSE(GetKovrelWindow());
   EXPECT_EQ(DAutomation(ShowPropBox, 2, 0, nullptr), 0);
   DeleteFileA(profile.c_str());
+  FreeLibrary(probe);
 }
