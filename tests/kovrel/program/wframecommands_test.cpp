@@ -84,6 +84,27 @@ TEST(WFrameCommands, StatesHelpAboutAndPropertyBoxes) {
   EXPECT_EQ(frame->GetCommandState(210), 0);
   EXPECT_EQ(frame->GetPathMenuId(), 240);
 
+  // The recent projects end the first popup as 240 onward; 242 opens the third.
+  for (const char* path : {"C:\\nowhere\\c.kvp", "C:\\nowhere\\b.kvp", "C:\\nowhere\\a.kvp"})
+    frame->GetProfile()->AddPrevPath(path);
+  HMENU file = GetSubMenu(GetMenu(h), 0);
+  SendMessageA(h, WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(file), 0);
+  int items = GetMenuItemCount(file);
+  ASSERT_GE(items, 3);
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(static_cast<int>(GetMenuItemID(file, items - 3 + i)), 240 + i) << i;
+  kovtest::BoxWatch missing;
+  kovtest::WatchForBox(&missing);
+  SendMessageA(h, WM_COMMAND, 242, 0);
+  kovtest::JoinBoxWatch();
+  EXPECT_TRUE(missing.seen);
+  EXPECT_EQ(missing.text, "Не могу открыть файл!");
+  // 211 hides the guide pane and shows it again.
+  EXPECT_EQ(frame->GetCommandState(211), 3);
+  SendMessageA(h, WM_COMMAND, 211, 0);
+  EXPECT_EQ(frame->GetCommandState(211), 1);
+  SendMessageA(h, WM_COMMAND, 211, 0);
+  EXPECT_EQ(frame->GetCommandState(211), 3);
+
   // Help for a menu item.
   HELPINFO info = {sizeof(HELPINFO), HELPINFO_MENUITEM, 153, nullptr, 0, {0, 0}};
   SendMessageA(h, WM_HELP, 0, reinterpret_cast<LPARAM>(&info));
@@ -209,7 +230,10 @@ TEST(WFrameCommands, StatesHelpAboutAndPropertyBoxes) {
     EXPECT_EQ(Ask(link, "propbox"), expected);
   }
 
-  SendMessageA(h, WM_CLOSE, 0, 0);
+  // 104 closes the frame through WM_CLOSE.
+  SendMessageA(h, WM_COMMAND, 104, 0);
+  EXPECT_TRUE(IsWindow(h));
+  for (int i = 0; i < 100 && IsWindow(h); ++i) kovtest::PumpMessages(20);
   EXPECT_FALSE(IsWindow(h));
   EXPECT_FALSE(GetKovrelWindow());
   EXPECT_EQ(DAutomation(ShowPropBox, 2, 0, nullptr), 0);
