@@ -23,7 +23,8 @@ if(KOV_WIN32)
   target_compile_definitions(kovprobe PRIVATE KOV_PLUGIN)
   target_include_directories(kovprobe PRIVATE ${CMAKE_SOURCE_DIR}/kovrel ${CMAKE_SOURCE_DIR}/kovrel/shell
                              ${CMAKE_SOURCE_DIR}/kovrel/shell/win ${CMAKE_SOURCE_DIR}/kovrel/views
-                             ${CMAKE_SOURCE_DIR}/kovrel/views/win ${CMAKE_SOURCE_DIR}/helpviewer/include)
+                             ${CMAKE_SOURCE_DIR}/kovrel/views/win ${CMAKE_SOURCE_DIR}/kovrel/model
+                             ${CMAKE_SOURCE_DIR}/helpviewer/include)
 
   # Inside kovrel.exe the probe is a plug-in (its master, the host requests), and
   # the test plug-ins come from one source; all land in bin/plugins/, from where

@@ -15,8 +15,15 @@ void NProcedWindow::SetResult(int value) {
 }
 
 bool NProcedWindow::WindowProc(UINT msg, WPARAM wParam, LPARAM lParam, int* res) {
-  result = res;
   if (!res) throw NError(0, "NProcedWindow.WindowProc: не указана переменная для результата");
+  // A message sent to this window while it handles another must not take the
+  // outer one's result away: the outer pointer comes back after the handler.
+  struct Restore {
+    int*& slot;
+    int* outer;
+    ~Restore() { slot = outer; }
+  } restore{result, result};
+  result = res;
   *res = 0;
   RelayToolTip(msg, wParam, lParam);
   return Dispatch(msg, wParam, lParam);

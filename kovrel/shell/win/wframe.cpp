@@ -2,6 +2,7 @@
 
 #include <cstring>
 #include <fstream>
+#include <string>
 
 #include "NControlBar.h"
 #include "NHHelpSystem.h"
@@ -12,6 +13,7 @@
 #include "koverrorhandler.h"
 #include "userconfig.h"
 #include "wdapplet.h"
+#include "wdabout.h"
 #include "wdcoord.h"
 #include "wdoptions.h"
 #include "wguider.h"
@@ -19,6 +21,7 @@
 #include "wprogram.h"
 #include "wpadset.h"
 #include "wprojectwindow.h"
+#include "wpropbox.h"
 #include "wresponse.h"
 #include "wsplitterwindow.h"
 #include "wswitchcontrol.h"
@@ -40,6 +43,8 @@ NWindowClass<T>& PaneClass(const char* name = nullptr, HBRUSH brush = nullptr) {
 
 const char* const anyUser = "Любой пользователь.profile";
 int barIds = 0;
+// Made once for the run of a frame; the windows end with the frame.
+WPropBox* propBoxes[propBoxKinds] = {};
 }  // namespace
 
 int NextControlBarId() { return ++barIds; }
@@ -113,7 +118,10 @@ WFrame::~WFrame() {
   DEnvir::envir = modelEnvir;
   delete profile;
   profile = nullptr;
-  if (theFrame == this) theFrame = nullptr;
+  if (theFrame == this) {
+    theFrame = nullptr;
+    for (WPropBox*& box : propBoxes) box = nullptr;
+  }
 }
 
 void WFrame::Setup() {
@@ -205,6 +213,8 @@ void WFrame::Setup() {
   clipboardFormats[1] = RegisterClipboardFormatA("QTR_ClipBoard");
   clipboardFormats[2] = RegisterClipboardFormatA("Rich Text Format");
   LoadPadSetLibrary(this);
+  // 22. The empty property box.
+  FaSetPropBox(2, nullptr);
   // 23. Let the bars take their places.
   PostMessageA(hWnd, WM_SIZE, SIZE_RESTORED, 0);
 }
@@ -362,12 +372,20 @@ bool WFrame::WmCommand(WPARAM wParam, LPARAM lParam) {
       applet.Execute(this, currentProgram);
       break;
     }
+    case 118:
+      printer.Setup(this);
+      break;
     case 163:
       ShowHelpPage("Contens.htm");
       break;
     case 165:
       ShowHelpPage("CFind.htm");
       break;
+    case 166: {
+      WDAbout about;
+      about.Execute(this, currentProgram);
+      break;
+    }
     case 211:
       TogglePane(true);
       break;
@@ -400,6 +418,8 @@ int WFrame::GetCommandState(int id) {
     case 163:
     case 165:
     case 153:
+    case 118:
+    case 166:
       return 1;
     case 211:
       return profile && profile->shell.guideShown ? 3 : 1;
@@ -462,3 +482,93 @@ void WFrame::ReadUserConfig() { ::ReadUserConfig(this, *profile, userName.Text()
 void WFrame::WriteUserConfig() { ::WriteUserConfig(this, *profile, userName.Text(), profilePath); }
 
 void WFrame::EnvironmentDialog() { RunEnvironmentDialog(this, *profile); }
+bool WFrame::WmHelp(WPARAM wParam, LPARAM lParam) {
+  const HELPINFO* info = reinterpret_cast<const HELPINFO*>(lParam);
+  if (!info) throw NCommon::NError(679, "wframe");
+  if (info->iContextType == HELPINFO_MENUITEM) {
+    NCommon::NString page("NMenu");
+    page.Append(std::to_string(info->iCtrlId).c_str());
+    page.Append(".htm");
+    ShowHelpPage(page.Text());
+  }
+  SetResult(1);
+  return true;
+}
+
+bool WFrame::WmUser19(WPARAM wParam, LPARAM lParam) {
+  WAutomation* record = reinterpret_cast<WAutomation*>(lParam);
+  int result = 0;
+  if (record) {
+    switch (record->code) {
+      case 2:
+        FaSetPropBox(record->a, static_cast<DProp*>(record->p));
+        result = 1;
+        break;
+      case 4:
+        if (propBox) propBox->GetProps(static_cast<DProp*>(record->p));
+        result = 1;
+        break;
+      case 5:
+        if (propBox) propBox->SetProps(static_cast<DProp*>(record->p));
+        result = 1;
+        break;
+      case 9:
+        if (propBox) propBox->LoadControls();
+        result = 1;
+        break;
+      default:
+        if (projectWindow && masterWindow)
+          result = static_cast<int>(SendMessageA(EditTarget()->GetHWND(), WM_AUTOMATION, 0, lParam));
+    }
+  }
+  SetResult(result);
+  return true;
+}
+
+void WFrame::FaSetPropBox(int kind, DProp* props) {
+  DProp* shown = props ? props : &profile->defaultProp;
+  if (kind >= 2 && kind < propBoxKinds) {
+    if (propBox) {
+      if (propBox->GetKind() == kind) {
+        propBox->SetProps(shown);
+        return;
+      }
+      SetWindowPos(propBox->GetHWND(), nullptr, 0, 0, 0, 0, SWP_HIDEWINDOW | SWP_NOMOVE | SWP_NOSIZE);
+      propBox = nullptr;
+    }
+    if (WPropBox* cached = propBoxes[kind]) {
+      propBox = cached;
+      SetWindowPos(cached->GetHWND(), nullptr, 0, 0, 0, 0, SWP_SHOWWINDOW | SWP_NOMOVE | SWP_NOSIZE);
+    } else {
+      WPropBox* box = MakePropBox(kind);
+      box->Create(this, currentProgram);
+      if (!box->IsAttached()) {
+        delete box;  // a modeless dialog without its window is ours
+        throw NCommon::NError(0, "WFrame::FaSetPropBox: не создана панель свойств");
+      }
+      propBox = propBoxes[kind] = box;
+    }
+  }
+  if (propBox) {
+    SetWindowPos(propBox->GetHWND(), nullptr, 0, NFrameWindow::GetTopBarHeight(), 0, 0,
+                 SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOSIZE);
+    propBox->SetProps(shown);
+  }
+  WmSize(0, 0);
+}
+
+int WFrame::GetTopBarHeight() {
+  int height = NFrameWindow::GetTopBarHeight();
+  if (!propBox || !IsWindow(propBox->GetHWND())) return height;
+  HWND box = propBox->GetHWND();
+  RECT r = {}, client = {};
+  GetWindowRect(box, &r);
+  MapWindowPoints(nullptr, hWnd, reinterpret_cast<POINT*>(&r), 2);
+  GetClientRect(hWnd, &client);
+  int boxHeight = r.bottom - r.top;
+  if (r.left != 0 || r.top != height)
+    SetWindowPos(box, nullptr, 0, height, 0, 0, SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOSIZE);
+  if (r.right - r.left != client.right)
+    SetWindowPos(box, nullptr, 0, 0, client.right, boxHeight, SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOMOVE);
+  return height + boxHeight;
+}

@@ -4,6 +4,8 @@
 #ifndef KOVREL_WFRAME_H
 #define KOVREL_WFRAME_H
 
+#include <cstdint>
+
 #include "NFrameWindow.h"
 #include "NHTextViewer.h"
 #include "NMenu.h"
@@ -14,6 +16,7 @@
 #include "vectorfont.h"
 
 class DBMaster;
+struct DProp;
 class NControlBar;
 struct DEnvir;
 class NHHelpSystem;
@@ -27,6 +30,15 @@ class WPropBox;
 class WSplitterWindow;
 class WSwitchControl;
 
+// The modes' notification to the frame (lParam of WM_AUTOMATION), on the caller's stack.
+enum { WM_AUTOMATION = WM_USER + 19 };
+struct WAutomation {
+  int32_t code;  // DAutomationCode
+  int32_t a;
+  int32_t b;
+  void* p;
+};
+
 class WFrame : public NFrameWindow {
  public:
   explicit WFrame(HWND h);
@@ -38,6 +50,15 @@ class WFrame : public NFrameWindow {
   bool WmClose() override;
   bool WmCommand(WPARAM wParam, LPARAM lParam) override;
   bool WmActivate(WPARAM wParam, LPARAM lParam) override;
+  bool WmHelp(WPARAM wParam, LPARAM lParam) override;
+  bool WmUser19(WPARAM wParam, LPARAM lParam) override;
+  // The top bar and the property box below it, stretched to the client's width.
+  int GetTopBarHeight() override;
+
+  // Shows the box of the kind (2..17; others keep the shown one) with the
+  // properties (the profile's defaults for null) and lays the frame out.
+  KOV_EXPORT void FaSetPropBox(int kind, DProp* props);
+  WPropBox* GetPropBox() const { return propBox; }
 
   // The libraries of "tools.cfg" and their masters, in list order.
   void LoadPlugins();

@@ -48,6 +48,16 @@ class TestWindow : public NProcedWindow {
     SetResult(77);
     return true;
   }
+  // Handles a message sent to itself before it answers.
+  bool WmUser2(WPARAM, LPARAM) override {
+    SendMessageA(hWnd, WM_USER + 3, 0, 0);
+    SetResult(42);
+    return true;
+  }
+  bool WmUser3(WPARAM, LPARAM) override {
+    SetResult(5);
+    return true;
+  }
   bool WmDestroy() override {
     Fire(onDestroy);
     return false;
@@ -150,6 +160,14 @@ TEST(NWindowClass, ObjectLivesAsLongAsItsWindow) {
   EXPECT_EQ(wordAtDelete, 0);
   EXPECT_FALSE(IsWindow(h));
   ResetThrows();
+}
+
+TEST(NProcedWindow, NestedMessageKeepsTheOuterResult) {
+  TestWindow* w = NewWindow();
+  ASSERT_TRUE(w);
+  EXPECT_EQ(SendMessageA(w->GetHWND(), WM_USER + 2, 0, 0), 42);
+  EXPECT_EQ(SendMessageA(w->GetHWND(), WM_USER + 3, 0, 0), 5);
+  DestroyWindow(w->GetHWND());
 }
 
 TEST(NErrorHandler, ShowsTheErrorAndReportsTheMessageHandled) {

@@ -9,6 +9,7 @@
 
 #include "NHHelpSystem.h"
 #include "wframe.h"
+#include "dprop.h"
 #include "wguider.h"
 #include "dfontmanager.h"
 #include "dlayermanager.h"
@@ -19,6 +20,7 @@
 #include <type_traits>
 
 class NWindow;
+#include "wpropbox.h"
 
 namespace kovprobe {
 namespace {
@@ -107,6 +109,33 @@ std::string GuidePage(const std::string&) {
   WGuider* guider = Frame()->GetGuider();
   if (!guider) throw NCommon::NError(0, "no guide pane");
   return guider->object ? guider->object->name : "";
+}
+
+// "code a b": DAutomation with a zeroed property block; its answer and the
+// block's first double (what code 6 writes).
+std::string Automation(const std::string& args) {
+  int code = 0, a = 0, b = 0;
+  if (std::sscanf(args.c_str(), "%d %d %d", &code, &a, &b) != 3) throw NCommon::NError(0, "code a b");
+  alignas(8) static unsigned char block[sizeof(DProp)];
+  std::memset(block, 0, sizeof block);
+  int answer = HostExport<int (*)(int, int, int, void*)>("_Z11DAutomationiiiPv")(code, a, b, block);
+  double first = 0;
+  std::memcpy(&first, block, sizeof first);
+  char text[64];
+  std::snprintf(text, sizeof text, "%d %g", answer, first);
+  return text;
+}
+
+// The shown property box: "kind left top right bottom" in the frame's client, or "none".
+std::string PropBox(const std::string&) {
+  WPropBox* box = Frame()->GetPropBox();
+  if (!box) return "none";
+  RECT r = {};
+  GetWindowRect(box->GetHWND(), &r);
+  MapWindowPoints(nullptr, Frame()->GetHWND(), reinterpret_cast<POINT*>(&r), 2);
+  char text[80];
+  std::snprintf(text, sizeof text, "%d %ld %ld %ld %ld", box->GetKind(), r.left, r.top, r.right, r.bottom);
+  return text;
 }
 
 // The id of the thread the request ran on (the host's GUI thread).
@@ -250,6 +279,8 @@ const Request requests[] = {
     {"undo", Undo},
     {"open", Open},
     {"padsource", PadSource},
+    {"automation", Automation},
+    {"propbox", PropBox},
 };
 
 }  // namespace

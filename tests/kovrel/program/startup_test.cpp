@@ -107,6 +107,13 @@ std::string BareProgram(const std::string& name) {
 
 }  // namespace
 
+RECT ChildRect(HWND w) {
+  RECT r = {};
+  GetWindowRect(w, &r);
+  MapWindowPoints(nullptr, GetParent(w), reinterpret_cast<POINT*>(&r), 2);
+  return r;
+}
+
 TEST(KovrelStartup, SampleProjectTitleMenuAndPanes) {
   Driver d("sample");
   kovtest::Scenario s = Kovrel();
@@ -120,6 +127,15 @@ TEST(KovrelStartup, SampleProjectTitleMenuAndPanes) {
   HWND inner = kovtest::ChildByIds(frame, {1, 3});
   HWND projects = kovtest::ChildByIds(frame, {1, 3, 4});
   ASSERT_TRUE(outer && guide && inner && projects && kovtest::ChildByIds(frame, {1, 3, 5}));
+  // The empty property box lies between the tool bar and the panes, at the client's width.
+  HWND box = FindWindowExA(frame, nullptr, "#32770", nullptr);
+  ASSERT_TRUE(box);
+  RECT boxRect = ChildRect(box), outerRect = ChildRect(outer), client = {};
+  GetClientRect(frame, &client);
+  EXPECT_EQ(boxRect.left, 0);
+  EXPECT_GT(boxRect.top, 0);
+  EXPECT_EQ(boxRect.right, client.right);
+  EXPECT_EQ(boxRect.bottom, outerRect.top);
   // First start: the guide pane takes 990 per mille with the welcome page.
   EXPECT_TRUE(WaitWidth(guide, ClientOf(outer).right * 990 / 1000));
   EXPECT_EQ(kovtest::RemoteText(kovtest::ChildByIds(projects, {1})), "Пример.kvp");

@@ -20,6 +20,8 @@ if(TARGET program_startup_test)
   add_dependencies(program_whelp_test kovprobe)
   add_dependencies(program_bottombar_test kovprobe)
   set_tests_properties(program_wprojectcommands_test PROPERTIES RESOURCE_LOCK kov_scenario TIMEOUT 300)
+  set_tests_properties(program_wframecommands_test PROPERTIES RESOURCE_LOCK kov_scenario)
+  add_dependencies(program_wframecommands_test kovprobe)
 endif()
 if(TARGET program_documents_test)
   # The frame writes the user's profile beside the test; unrtf reads the rich text back.

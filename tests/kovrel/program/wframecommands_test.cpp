@@ -1,0 +1,242 @@
+// The frame's own commands and their states, help for menu items, the About
+// dialog, the modes' notifications and the property boxes, in the test's process.
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include <cstdio>
+#include <string>
+
+#include "NHHelpSystem.h"
+#include "dautomation.h"
+#include "dprop.h"
+#include "kovprobelink.h"
+#include "kovwintest.h"
+#include "userconfig.h"
+#include "wdabout.h"
+#include "wframe.h"
+#include "wprogram.h"
+#include "wprojectwindow.h"
+#include "wpropbox.h"
+#include "wsplitterwindow.h"
+
+namespace {
+
+const std::string shipped = KOV_PROGRAM_DIR "/help/";
+
+std::string UserName() {
+  char name[290];
+  DWORD size = 255;
+  return GetUserNameA(name, &size) ? name : "Любой пользователь.profile";
+}
+
+RECT ChildRect(HWND w) {
+  RECT r = {};
+  GetWindowRect(w, &r);
+  MapWindowPoints(nullptr, GetParent(w), reinterpret_cast<POINT*>(&r), 2);
+  return r;
+}
+
+// A box of the trace kind that remembers what it was given.
+struct RecordingBox : WPropBox {
+  RecordingBox() : WPropBox(WDPPlug::resourceId) { ++made; }
+  int GetKind() override { return 16; }
+  void SetProps(DProp* p) override { shown = p; }
+  void GetProps(DProp* p) override { read = p; }
+  static int made;
+  static DProp* shown;
+  static DProp* read;
+};
+int RecordingBox::made = 0;
+DProp* RecordingBox::shown = nullptr;
+DProp* RecordingBox::read = nullptr;
+WPropBox* MakeRecording() { return new RecordingBox; }
+
+// A probe request to this very process: its window is on our thread, so we pump.
+std::string Ask(kovtest::ProbeLink& link, const std::string& request) {
+  int id = link.Send(request);
+  if (!id) return "not sent";
+  for (int i = 0; i < 250 && !link.HasReply(id); ++i) kovtest::PumpMessages(20);
+  std::string reply;
+  return link.WaitReply(id, 0, &reply) ? reply : "no reply";
+}
+
+}  // namespace
+
+TEST(WFrameCommands, StatesHelpAboutAndPropertyBoxes) {
+  // No frame: nothing to send to.
+  EXPECT_EQ(DAutomation(ShowPropBox, 2, 0, nullptr), 0);
+  WProgram program(GetModuleHandleA(nullptr), SW_SHOW, "");
+  const std::string folder = program.GetFolder();
+  CreateDirectoryA((folder + "help").c_str(), nullptr);
+  CreateDirectoryA((folder + "help\\guider").c_str(), nullptr);
+  for (const char* page : {"Contens.htm", "guider\\Guider.htm", "guider\\GuidFirst.htm"})
+    ASSERT_TRUE(CopyFileA((shipped + page).c_str(), (folder + "help\\" + page).c_str(), FALSE)) << page;
+  std::string profile = folder + UserName() + ".kcfg";
+  DeleteFileA(profile.c_str());
+  ASSERT_TRUE(program.InitInstance());
+  WFrame* frame = GetKovrelWindow();
+  ASSERT_TRUE(frame);
+  HWND h = frame->GetHWND();
+  kovtest::PumpMessages(200);
+
+  // States of the frame's own commands.
+  for (int id : {104, 118, 163, 165, 166, 240, 245, 249}) EXPECT_EQ(frame->GetCommandState(id), 1) << id;
+  EXPECT_EQ(frame->GetCommandState(210), 0);
+  EXPECT_EQ(frame->GetPathMenuId(), 240);
+
+  // The recent projects end the first popup as 240 onward; 242 opens the third.
+  for (const char* path : {"C:\\nowhere\\c.kvp", "C:\\nowhere\\b.kvp", "C:\\nowhere\\a.kvp"})
+    frame->GetProfile()->AddPrevPath(path);
+  HMENU file = GetSubMenu(GetMenu(h), 0);
+  SendMessageA(h, WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(file), 0);
+  int items = GetMenuItemCount(file);
+  ASSERT_GE(items, 3);
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(static_cast<int>(GetMenuItemID(file, items - 3 + i)), 240 + i) << i;
+  kovtest::BoxWatch missing;
+  kovtest::WatchForBox(&missing);
+  SendMessageA(h, WM_COMMAND, 242, 0);
+  kovtest::JoinBoxWatch();
+  EXPECT_TRUE(missing.seen);
+  EXPECT_EQ(missing.text, "Не могу открыть файл!");
+  // 211 hides the guide pane and shows it again.
+  EXPECT_EQ(frame->GetCommandState(211), 3);
+  SendMessageA(h, WM_COMMAND, 211, 0);
+  EXPECT_EQ(frame->GetCommandState(211), 1);
+  SendMessageA(h, WM_COMMAND, 211, 0);
+  EXPECT_EQ(frame->GetCommandState(211), 3);
+
+  // Help for a menu item.
+  HELPINFO info = {sizeof(HELPINFO), HELPINFO_MENUITEM, 153, nullptr, 0, {0, 0}};
+  SendMessageA(h, WM_HELP, 0, reinterpret_cast<LPARAM>(&info));
+  HWND help = frame->GetHelpSystem()->GetWindow();
+  ASSERT_TRUE(help);
+  EXPECT_NE(kovtest::WindowText(help).find("NMenu153.htm"), std::string::npos) << kovtest::WindowText(help);
+  SendMessageA(help, WM_CLOSE, 0, 0);
+
+  // The About dialog, modal through command 166.
+  kovtest::BoxWatch about;
+  kovtest::WatchForBox(&about);
+  SendMessageA(h, WM_COMMAND, 166, 0);
+  kovtest::JoinBoxWatch();
+  EXPECT_TRUE(about.seen);
+  EXPECT_EQ(about.caption, "О программе");
+  EXPECT_NE(about.text.find("Kovrel V10 B061"), std::string::npos) << about.text;
+  WDAbout* shown = new WDAbout;
+  shown->Create(frame, &program);
+  ASSERT_TRUE(shown->IsAttached());
+  kovtest::PumpMessages(100);
+  kovtest::SaveScreenshot(shown->GetHWND(), "frame_about");
+  DestroyWindow(shown->GetHWND());
+
+  // After start-up the empty box lies under the tool bar at the client's width,
+  // the panes below it.
+  WPropBox* plug = frame->GetPropBox();
+  ASSERT_TRUE(plug);
+  EXPECT_EQ(plug->GetKind(), 0);
+  SetWindowPos(h, nullptr, 0, 0, 900, 600, SWP_NOZORDER | SWP_NOMOVE);
+  kovtest::PumpMessages(100);
+  RECT client = {}, box = ChildRect(plug->GetHWND());
+  GetClientRect(h, &client);
+  EXPECT_EQ(box.left, 0);
+  EXPECT_EQ(box.top, frame->NFrameWindow::GetTopBarHeight());
+  EXPECT_EQ(box.right, client.right);
+  EXPECT_EQ(ChildRect(frame->GetOuterSplitter()->GetHWND()).top, box.bottom);
+  EXPECT_EQ(frame->GetTopBarHeight(), box.bottom);
+  EXPECT_EQ(kovtest::DialogStaticText(plug->GetHWND()), "Это панель изменения свойств");
+  EXPECT_TRUE(GetDlgItem(plug->GetHWND(), WDPPlug::editId));
+  EXPECT_TRUE(GetDlgItem(plug->GetHWND(), WDPPlug::scrollId));
+  kovtest::SaveScreenshot(h, "frame_propbox");
+
+  // Kinds without their own box yet get a placeholder answering the kind.
+  for (int kind : {3, 10, 17}) {
+    frame->FaSetPropBox(kind, nullptr);
+    ASSERT_TRUE(frame->GetPropBox());
+    EXPECT_EQ(frame->GetPropBox()->GetKind(), kind);
+    EXPECT_FALSE(IsWindowVisible(plug->GetHWND()));
+  }
+  // The empty box comes back from the cache, in the same place.
+  EXPECT_EQ(DAutomation(ShowPropBox, 2, 0, nullptr), 1);
+  EXPECT_EQ(frame->GetPropBox(), plug);
+  EXPECT_TRUE(IsWindowVisible(plug->GetHWND()));
+  EXPECT_EQ(ChildRect(plug->GetHWND()).top, box.top);
+
+  // Twice the trace box: one box, and the second call does not lay out again.
+  propBoxMakers[16] = MakeRecording;
+  DProp props, other;
+  HWND outer = frame->GetOuterSplitter()->GetHWND();
+  frame->FaSetPropBox(16, &props);
+  WPropBox* trace = frame->GetPropBox();
+  EXPECT_EQ(RecordingBox::shown, &props);
+  SetWindowPos(outer, nullptr, 0, 300, 50, 50, SWP_NOZORDER);
+  frame->FaSetPropBox(16, &other);
+  EXPECT_EQ(frame->GetPropBox(), trace);
+  EXPECT_EQ(RecordingBox::made, 1);
+  EXPECT_EQ(RecordingBox::shown, &other);
+  EXPECT_EQ(ChildRect(outer).top, 300);
+  // Kind 1 keeps the box, shows the properties and lays out.
+  frame->FaSetPropBox(1, &props);
+  EXPECT_EQ(frame->GetPropBox(), trace);
+  EXPECT_EQ(RecordingBox::shown, &props);
+  EXPECT_EQ(ChildRect(outer).top, ChildRect(trace->GetHWND()).bottom);
+  // Null properties are the profile's defaults.
+  frame->FaSetPropBox(1, nullptr);
+  EXPECT_EQ(RecordingBox::shown, &frame->GetProfile()->defaultProp);
+
+  // The frame's own codes answer 1 with a box shown and without.
+  EXPECT_EQ(DAutomation(GetProps, 0, 0, &other), 1);
+  EXPECT_EQ(RecordingBox::read, &other);
+  EXPECT_EQ(DAutomation(SetProps, 0, 0, &props), 1);
+  EXPECT_EQ(RecordingBox::shown, &props);
+  EXPECT_EQ(DAutomation(RefreshPropBox, 0, 0, nullptr), 1);
+  ShowWindow(trace->GetHWND(), SW_HIDE);
+  frame->propBox = nullptr;
+  RecordingBox::read = RecordingBox::shown = nullptr;
+  for (int code : {GetProps, SetProps, RefreshPropBox}) EXPECT_EQ(DAutomation(code, 0, 0, &props), 1) << code;
+  EXPECT_FALSE(RecordingBox::read || RecordingBox::shown);
+  SetWindowPos(outer, nullptr, 0, 300, 50, 50, SWP_NOZORDER);
+  frame->FaSetPropBox(1, &props);
+  EXPECT_FALSE(frame->GetPropBox());
+  EXPECT_EQ(ChildRect(outer).top, frame->NFrameWindow::GetTopBarHeight());
+  EXPECT_EQ(SendMessageA(h, WM_AUTOMATION, 0, 0), 0);
+  propBoxMakers[16] = nullptr;
+
+  // Other codes go to the focused pane: the project tree does not answer them.
+  WProjectWindow* projects = frame->GetProjectWindow();
+  if (!projects->Current()) projects->NewProject();
+  ASSERT_TRUE(projects->Current());
+  SetForegroundWindow(h);
+  SetFocus(projects->Current()->tree->GetHWND());
+  ASSERT_TRUE(projects->TreeHasFocus());
+  double scale = 7.5;
+  EXPECT_EQ(DAutomation(GetUnitScale, 0, 0, &scale), 0);
+  EXPECT_EQ(scale, 7.5);
+
+  // The probe's requests, with this test program as their host.
+  HMODULE probe = LoadLibraryA((folder + "kovprobe.dll").c_str());
+  ASSERT_TRUE(probe);
+  using Entry = void (*)(NModule*, NCommon::NPointerVector<DBMaster>&);
+  reinterpret_cast<Entry>(reinterpret_cast<void*>(GetProcAddress(probe, "DGetLibraryInfo")))(nullptr,
+                                                                                            frame->masters);
+  {
+    kovtest::ProbeLink link;
+    ASSERT_TRUE(link.Connect(GetCurrentProcessId(), 2000));
+    EXPECT_EQ(Ask(link, "propbox"), "none");
+    EXPECT_EQ(Ask(link, "automation 6 0 0"), "0 0");
+    EXPECT_EQ(Ask(link, "automation 2 16 0"), "1 0");
+    RECT r = ChildRect(frame->GetPropBox()->GetHWND());
+    char expected[80];
+    std::snprintf(expected, sizeof expected, "16 0 %d %ld %ld", frame->NFrameWindow::GetTopBarHeight(), r.right,
+                  r.bottom);
+    EXPECT_EQ(Ask(link, "propbox"), expected);
+  }
+
+  // 104 closes the frame through WM_CLOSE.
+  SendMessageA(h, WM_COMMAND, 104, 0);
+  EXPECT_TRUE(IsWindow(h));
+  for (int i = 0; i < 100 && IsWindow(h); ++i) kovtest::PumpMessages(20);
+  EXPECT_FALSE(IsWindow(h));
+  EXPECT_FALSE(GetKovrelWindow());
+  EXPECT_EQ(DAutomation(ShowPropBox, 2, 0, nullptr), 0);
+  DeleteFileA(profile.c_str());
+  FreeLibrary(probe);
+}
