@@ -84,6 +84,13 @@ std::string TwoBoardProject() {
 
 std::string Text(HWND w, int id) { return kovtest::RemoteText(GetDlgItem(w, id)); }
 
+// A posted notification reaches the other process later: wait for its effect.
+std::string TextWhen(HWND w, int id, const std::string& want) {
+  std::string got;
+  for (int i = 0; i < 100 && (got = Text(w, id)) != want; ++i) Sleep(50);
+  return got;
+}
+
 // The page of the sheet that holds control id (shown first).
 HWND ShowPage(HWND sheet, int index, int id) {
   PostMessageA(sheet, PSM_SETCURSEL, index, 0);
@@ -213,7 +220,7 @@ TEST(EnvironmentSheet, PadPageBrowseAndChooseABoard) {
   EXPECT_EQ(kovtest::ListItems(choice, 439), (std::vector<std::string>{"Плата А", "Плата Б"}));
   EXPECT_EQ(Text(choice, 462), "Выберите набор площадок");
   ASSERT_TRUE(kovtest::SelectListItem(choice, 439, "Плата Б"));
-  EXPECT_EQ(Text(choice, 421), "Плата Б");
+  EXPECT_EQ(TextWhen(choice, 421, "Плата Б"), "Плата Б");
   d.Screenshot(choice, "choice");
   kovtest::PressButton(choice, IDOK);
   EXPECT_TRUE(d.WaitGone(choice));
