@@ -100,6 +100,7 @@ TEST_F(ProjectFiles, AMissingFileIsReportedOnlyWhenAsked) {
     kovtest::JoinBoxWatch();
     EXPECT_EQ(p, nullptr);
     EXPECT_EQ(watch.seen, show);
+    EXPECT_EQ(GetCursor(), arrow);
     if (show) {
       EXPECT_EQ(watch.caption, "Ошибка!");
       EXPECT_EQ(watch.text, "Не могу открыть файл!");
@@ -143,6 +144,7 @@ TEST_F(ProjectFiles, ATruncatedFileNamesItsPathAndLeavesNoProject) {
   EXPECT_FALSE(LoadProjectFile(&owner, &q, s, "Буфер обмена"));
   kovtest::JoinBoxWatch();
   EXPECT_EQ(watch.text, "Не могу прочитать файл \"Буфер обмена\"!");
+  EXPECT_EQ(GetCursor(), arrow);
 }
 
 TEST_F(ProjectFiles, AnotherModelErrorShowsItsOwnText) {
@@ -174,6 +176,7 @@ TEST_F(ProjectFiles, AnotherModelErrorShowsItsOwnText) {
   EXPECT_FALSE(LoadProjectFile(&owner, &q, s, "x.kvp"));
   kovtest::JoinBoxWatch();
   EXPECT_EQ(watch.text, expected);
+  EXPECT_EQ(GetCursor(), arrow);
 }
 
 TEST_F(ProjectFiles, SavingIntoAMissingFolderThrowsAndKeepsTheCursor) {
