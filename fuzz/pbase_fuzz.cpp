@@ -1,6 +1,6 @@
 // Parameter bases on arbitrary bytes: the bytes as a base body go through the
 // record tables, filters, printing and scanning; as a text they go through the
-// value-specification scanners and the series lists. All must end cleanly.
+// value-range scanners and the series lists. All must end cleanly.
 #include <cmath>
 #include <cstddef>
 #include <cstdint>

@@ -1,4 +1,4 @@
-// Value-specification scanners and their generators.
+// Value-range scanners and their generators.
 #include "dscaner.h"
 
 #include <cmath>

@@ -1,4 +1,4 @@
-// Value-specification scanners: each reads its part of a specification such as
+// Value-range scanners: each reads its part of a value-range text such as
 // "1к:10к!E12;" into a field of a record and then generates the values it
 // describes one by one. The scanners of one record are chained through next;
 // the chain is walked by its owner, which also decides the order of the calls.
@@ -16,7 +16,7 @@ class KOV_EXPORT DScaner {
   DScaner(const DScaner&) = delete;
   DScaner& operator=(const DScaner&) = delete;
 
-  // False for a specification of another form.
+  // False for a value-range text of another form.
   virtual bool Scan(NCommon::NTextParser& parser) { return false; }
   virtual void GenerInit() {}
   // The next value into the target; false when there is none.

@@ -1,4 +1,4 @@
-// Value-specification scanners: what each reads, what it generates, and that
+// Value-range scanners: what each reads, what it generates, and that
 // hostile specifications end cleanly.
 #include <gtest/gtest.h>
 
