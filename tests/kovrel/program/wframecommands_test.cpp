@@ -205,7 +205,13 @@ TEST(WFrameCommands, StatesHelpAboutAndPropertyBoxes) {
   if (!projects->Current()) projects->NewProject();
   ASSERT_TRUE(projects->Current());
   SetForegroundWindow(h);
-  SetFocus(projects->Current()->tree->GetHWND());
+  // The first focus on the tree shows its chosen item in the master window, whose
+  // new page may take the focus: the second time the choice is shown already.
+  for (int i = 0; i < 5 && !projects->TreeHasFocus(); ++i) {
+    SetFocus(projects->Current()->tree->GetHWND());
+    if (projects->TreeHasFocus()) break;
+    for (MSG m; PeekMessageA(&m, nullptr, 0, 0, PM_REMOVE);) DispatchMessageA(&m);
+  }
   ASSERT_TRUE(projects->TreeHasFocus());
   double scale = 7.5;
   EXPECT_EQ(DAutomation(GetUnitScale, 0, 0, &scale), 0);
