@@ -50,19 +50,9 @@ void DArcMode::EnterPoint(DPoint point, DContext& context) {
   });
 }
 
-void DArcMode::CancelPoint(DPoint, DContext& context) {
-  if (state == 0) {
-    context.SetInvertMode();
-    Hide(context);
-    viewer->CancelMode();
-    return;
-  }
-  Redrawn(context, [this] { SetState(0); });
-}
+void DArcMode::CancelPoint(DPoint, DContext& context) { CancelShape(context); }
 
-void DArcMode::Finish(DContext& context) {
-  if (SmartMode() && markKind) EnterPoint(markPoint, context);
-}
+void DArcMode::Finish(DContext& context) { EnterMark(context, markPoint, markKind); }
 
 const char* DArcMode::GetPrompt() { return prompts[Row(state)]; }
 const char* DArcMode::GetName() { return "MArc"; }

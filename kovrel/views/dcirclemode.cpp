@@ -41,19 +41,9 @@ void DCircleMode::EnterPoint(DPoint point, DContext& context) {
   });
 }
 
-void DCircleMode::CancelPoint(DPoint, DContext& context) {
-  if (state == 0) {
-    context.SetInvertMode();
-    Hide(context);
-    viewer->CancelMode();
-    return;
-  }
-  Redrawn(context, [this] { SetState(0); });
-}
+void DCircleMode::CancelPoint(DPoint, DContext& context) { CancelShape(context); }
 
-void DCircleMode::Finish(DContext& context) {
-  if (SmartMode() && markKind) EnterPoint(markPoint, context);
-}
+void DCircleMode::Finish(DContext& context) { EnterMark(context, markPoint, markKind); }
 
 const char* DCircleMode::GetPrompt() { return prompts[Row(state)]; }
 const char* DCircleMode::GetName() { return "MCircle"; }

@@ -46,3 +46,17 @@ DLinearMode::DLinearMode(DViewer* viewer, DOwnerPic* document)
 int DLinearMode::GetPropKind() { return lineBar; }
 
 void DLinearMode::SetProp(DProp& prop) { lineProp = prop.lineProp; }
+
+void DCommonMode::CancelShape(DContext& context) {
+  if (state == 0) {
+    context.SetInvertMode();
+    Hide(context);
+    viewer->CancelMode();
+    return;
+  }
+  Redrawn(context, [this] { SetState(0); });
+}
+
+void DCommonMode::EnterMark(DContext& context, DPoint mark, int32_t kind) {
+  if (SmartMode() && kind) EnterPoint(mark, context);
+}

@@ -40,6 +40,11 @@ class KOV_EXPORT DCommonMode : public DMode {
   void Search(DPoint pointer, DPoint excluded, DPoint& mark, int32_t& kind);
   // The mark, when the smart mode is on and there is one.
   void ShowMark(DContext& context, DPoint mark, int32_t kind);
+  // A right click of the shape modes: in state 0 the mode ends, else the shape
+  // begun is dropped.
+  void CancelShape(DContext& context);
+  // Space or the middle button: the mark is taken as the next point.
+  void EnterMark(DContext& context, DPoint mark, int32_t kind);
   // The overlay erased, the call run and the overlay drawn again.
   template <class Call>
   void Redrawn(DContext& context, Call call) {

@@ -40,19 +40,9 @@ void DRectMode::EnterPoint(DPoint point, DContext& context) {
   });
 }
 
-void DRectMode::CancelPoint(DPoint, DContext& context) {
-  if (state == 0) {
-    context.SetInvertMode();
-    Hide(context);
-    viewer->CancelMode();
-    return;
-  }
-  Redrawn(context, [this] { SetState(0); });
-}
+void DRectMode::CancelPoint(DPoint, DContext& context) { CancelShape(context); }
 
-void DRectMode::Finish(DContext& context) {
-  if (SmartMode() && markKind) EnterPoint(markPoint, context);
-}
+void DRectMode::Finish(DContext& context) { EnterMark(context, markPoint, markKind); }
 
 const char* DRectMode::GetPrompt() { return prompts[Row(state)]; }
 const char* DRectMode::GetName() { return "MRect"; }
