@@ -30,8 +30,10 @@ if(KOV_WIN32)
   # the test plug-ins come from one source; all land in bin/plugins/, from where
   # the program's scenarios copy them.
   set(kov_test_plugins ${CMAKE_BINARY_DIR}/bin/plugins)
+  # Host requests of their own topics live in probe/host/, one file each.
+  file(GLOB kov_probe_host_requests CONFIGURE_DEPENDS ${H}/probe/host/*.cpp)
   kov_plugin(kovprobe_host SOURCES ${H}/probe/kovprobe.cpp ${H}/probe/proberequests.cpp ${H}/probe/probemaster.cpp
-             OUTPUT_DIR ${kov_test_plugins})
+             ${kov_probe_host_requests} OUTPUT_DIR ${kov_test_plugins})
   set_target_properties(kovprobe_host PROPERTIES OUTPUT_NAME kovprobe)
   # The frame's header for its inline fields; the program's libraries are not linked.
   target_include_directories(kovprobe_host PRIVATE ${H}/probe ${H}/plugins ${CMAKE_SOURCE_DIR}/helpviewer/include

@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "ExpKovrel.h"
 #include "KovObj.h"
@@ -175,5 +176,23 @@ const HostRequest hostRequests[] = {
     {"listing", Listing}, {"ask", Ask},     {"font", Font},       {"librarypath", LibraryPath},
     {"finder", Finder}, {"dump", Dump},     {"loaded", Loaded},   {nullptr, nullptr},
 };
+
+namespace {
+// A function-local table: the adders of other files may run before this file's statics.
+std::vector<HostRequest>& AddedRequests() {
+  static std::vector<HostRequest> table;
+  return table;
+}
+}  // namespace
+
+HostRequestAdder::HostRequestAdder(const char* name, std::string (*run)(const std::string&)) {
+  AddedRequests().push_back({name, run});
+}
+
+std::string (*FindAddedRequest(const std::string& name))(const std::string&) {
+  for (const HostRequest& r : AddedRequests())
+    if (name == r.name) return r.run;
+  return nullptr;
+}
 
 }  // namespace kovprobe

@@ -294,6 +294,7 @@ std::string RunRequest(const std::string& request) {
 #ifdef KOV_PROBE_HOST
   for (const HostRequest* r = hostRequests; r->name; ++r)
     if (name == r->name) return r->run(args);
+  if (auto run = FindAddedRequest(name)) return run(args);
 #endif
   return errorPrefix + std::string("unknown request ") + name;
 }

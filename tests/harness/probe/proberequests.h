@@ -23,6 +23,14 @@ struct HostRequest {
   std::string (*run)(const std::string& args);
 };
 extern const HostRequest hostRequests[];
+
+// Requests of their own files (probe/host/*.cpp) add themselves at load time:
+//   static kovprobe::HostRequestAdder add("name", Function);
+struct HostRequestAdder {
+  HostRequestAdder(const char* name, std::string (*run)(const std::string& args));
+};
+// The added request named so, or null.
+std::string (*FindAddedRequest(const std::string& name))(const std::string& args);
 }  // namespace kovprobe
 class NModule;
 class DBMaster;
