@@ -4,7 +4,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 # KOV_BUILD picks the folder of the two builds (default build/): parallel work uses its own.
 B=${KOV_BUILD:-build}
-jobs=$(nproc)
+jobs=${KOV_JOBS:-$(nproc)}
 cmake -S . -B "$B/native" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DKOV_SANITIZE=ON >/dev/null
 cmake --build "$B/native" -j "$jobs"
 cmake -S . -B "$B/win32" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
