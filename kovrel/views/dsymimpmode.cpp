@@ -8,7 +8,7 @@
 using NCommon::NError;
 
 DSymImpMode::DSymImpMode(DViewer* viewer, DOwnerPic* document)
-    : DMode(viewer, document),
+    : DCommonMode(viewer, document),
       angle(0),
       mirror(0),
       component(nullptr),
@@ -46,13 +46,9 @@ void DSymImpMode::Choose() {
 }
 
 void DSymImpMode::Activate() {
-  SetPropBox(GetPropKind(), nullptr);
+  DCommonMode::Activate();
   if (DProp* defaults = viewer->GetDefProp()) SetProp(*defaults);
   Choose();
-}
-
-void DSymImpMode::Refresh(DContext&) {
-  if (DProp* defaults = viewer->GetDefProp()) SetProp(*defaults);
 }
 
 int DSymImpMode::GetPropKind() { return propKind; }
@@ -63,13 +59,6 @@ void DSymImpMode::SetProp(DProp& prop) {
 }
 
 void DSymImpMode::MoveTo(DPoint point) { place = point; }
-
-void DSymImpMode::MovePoint(DPoint point, DContext& context) {
-  context.SetInvertMode();
-  Hide(context);
-  MoveTo(point);
-  Show(context);
-}
 
 void DSymImpMode::Show(DContext& context) {
   if (component) {

@@ -9,9 +9,10 @@
 #include <cstdint>
 
 #include "KovObj.h"
+#include "dcommonmode.h"
 #include "mselect.h"
 
-class KOV_EXPORT DSymImpMode : public DMode {
+class KOV_EXPORT DSymImpMode : public DCommonMode {
  public:
   enum { command = 148, cursor = 90, propKind = 11, pathSize = 260 };
 
@@ -20,11 +21,9 @@ class KOV_EXPORT DSymImpMode : public DMode {
   ~DSymImpMode() override;
 
   void Activate() override;
-  void Refresh(DContext& context) override;
   void Show(DContext& context) override;
   void EnterPoint(DPoint point, DContext& context) override;
   void CancelPoint(DPoint point, DContext& context) override;
-  void MovePoint(DPoint point, DContext& context) override;
   void Finish(DContext& context) override;
   const char* GetPrompt() override;
   const char* GetName() override;
@@ -32,11 +31,10 @@ class KOV_EXPORT DSymImpMode : public DMode {
   int GetCursor() override;
   int GetCommand() override;
 
-  // The three slots of the drawing modes.
-  virtual int GetPropKind();
+  int GetPropKind() override;
   // The angle and mirror of new placed symbols, each only when set and not mixed.
-  virtual void SetProp(DProp& prop);
-  virtual void MoveTo(DPoint point);
+  void SetProp(DProp& prop) override;
+  void MoveTo(DPoint point) override;
   // The window's two: an iterator inserting moved copies into the sheet, and
   // the choice of a component or fragment (true when one was chosen).
   virtual DCopyIterator* CreateCopyIterator(DSelectorPic& target, int dx, int dy) = 0;
