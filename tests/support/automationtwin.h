@@ -4,6 +4,7 @@
 #ifndef KOVREL_TEST_AUTOMATIONTWIN_H
 #define KOVREL_TEST_AUTOMATIONTWIN_H
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -23,12 +24,16 @@ struct AutomationTwin {
   // When set, each call is also appended here ("guide <page>",
   // "automation <code> <a> <b>"), so that it falls in order with the rest.
   std::vector<std::string>* log = nullptr;
+  // When set, runs on each call after it is kept (to write an answer into p,
+  // or to read p while it lives).
+  std::function<void(const AutomationCall&)> onCall;
 
   void Reset() {
     calls.clear();
     guides.clear();
     answer = 0;
     log = nullptr;
+    onCall = nullptr;
   }
 };
 

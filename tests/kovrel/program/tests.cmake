@@ -28,3 +28,8 @@ if(TARGET program_documents_test)
   set_tests_properties(program_documents_test PROPERTIES RESOURCE_LOCK kov_scenario)
   set_tests_properties(program_wdoptions_test PROPERTIES RESOURCE_LOCK kov_scenario TIMEOUT 300)
 endif()
+# The property bars: a recording DAutomation stands in for the program's.
+if(TARGET program_wpropbars_test)
+  target_sources(program_wpropbars_test PRIVATE ${CMAKE_SOURCE_DIR}/tests/support/twin/automationtwin.cpp)
+  set_tests_properties(program_wpropbars_test PROPERTIES RESOURCE_LOCK kov_scenario)
+endif()

@@ -17,6 +17,7 @@ int DAutomation(int code, int a, int b, void* p) {
   t.calls.push_back({code, a, b, p});
   if (t.log)
     t.log->push_back("automation " + std::to_string(code) + " " + std::to_string(a) + " " + std::to_string(b));
+  if (t.onCall) t.onCall(t.calls.back());
   return t.answer;
 }
 
