@@ -31,15 +31,19 @@ def horizontal(anchor_x, x0):
 
 
 def angle(quarter):
-    """An "A"-like arrow turned by the quarter."""
+    """An arrow from the anchor (red) turned by the quarter: right, up, left, down."""
     img = canvas(24, 24, FACE)
-    rect(img, 11, 11, 12, 12, RED)
-    ends = [(20, 12), (12, 4), (4, 12), (12, 20)]
-    x, y = ends[quarter]
-    line(img, 12, 12, x, y, BLUE, 2)
-    heads = [((17, 9), (17, 15)), ((9, 7), (15, 7)), ((7, 9), (7, 15)), ((9, 17), (15, 17))]
-    for hx, hy in heads[quarter]:
-        line(img, x if quarter % 2 == 0 else x, y, hx, hy, BLUE)
+    d = [(1, 0), (0, -1), (-1, 0), (0, 1)][quarter]
+    cx, cy = 12 - 7 * d[0], 12 - 7 * d[1]
+    tx, ty = 12 + 7 * d[0], 12 + 7 * d[1]
+    line(img, cx, cy, tx, ty, BLUE)
+    line(img, cx + d[1], cy + d[0], tx + d[1], ty + d[0], BLUE)
+    for k in range(1, 5):
+        # the head: two short strokes back from the tip
+        px, py = tx - k * d[0], ty - k * d[1]
+        for s in (-1, 1):
+            img[py + s * k * abs(d[0])][px + s * k * abs(d[1])] = BLUE
+    rect(img, cx - 1, cy - 1, cx + 1, cy + 1, RED)
     return img
 
 

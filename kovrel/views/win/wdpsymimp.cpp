@@ -86,7 +86,12 @@ void WDPPrtImp::ControlCommand(NControl* control, int code, long) {
 }
 
 WDPPrtImpPlace::WDPPrtImpPlace()
-    : WDPPrtImp(resourceId, 3), name(nameId, this, nameText, nameSize), filter(filterId, this), nameText{}, ownFilter(3) {}
+    : WDPPrtImp(resourceId, 3), name(nameId, this), filter(filterId, this), ownFilter(3) {}
+
+void WDPPrtImpPlace::InitDialog() {
+  name.Send(EM_LIMITTEXT, nameSize - 1);
+  WDPPrtImp::InitDialog();
+}
 
 int8_t& WDPPrtImpPlace::Filter() {
   return UserConfig::current ? UserConfig::current->defaultProp.sideFilter : ownFilter;

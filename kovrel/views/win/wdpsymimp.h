@@ -56,13 +56,13 @@ class WDPPrtImpPlace : public WDPPrtImp {
   enum { resourceId = 93, chooseId = 606, nameId = 607, filterId = 616, nameSize = 260 };
   WDPPrtImpPlace();
   int GetKind() override { return 15; }
+  void InitDialog() override;
   void SetProps(DProp* props) override;
   void ControlCommand(NControl* control, int code, long lParam) override;
   void Ok() override;
 
-  NEditControl name;
+  NControl name;  // keeps its text when the bar reloads
   NButtonControl filter;
-  char nameText[nameSize];
 
  private:
   // The user's default properties hold the filter; a bar without them keeps its own.

@@ -147,7 +147,7 @@ TEST(WFrameCommands, StatesHelpAboutAndPropertyBoxes) {
   EXPECT_TRUE(GetDlgItem(plug->GetHWND(), WDPPlug::scrollId));
   kovtest::SaveScreenshot(h, "frame_propbox");
 
-  // Kinds without their own box yet get a placeholder answering the kind.
+  // Each kind gets its own box, answering the kind.
   for (int kind : {3, 10, 17}) {
     frame->FaSetPropBox(kind, nullptr);
     ASSERT_TRUE(frame->GetPropBox());

@@ -411,6 +411,7 @@ TEST_F(PropBars, PlacedPartsAndPlacement) {
   HWND place = Bar(15, &p);
   EXPECT_EQ(ChildRect(Item(place, 300)).left, 3);
   SetText(place, 607, "DD12");
+  frame->GetPropBox()->LoadControls();  // a refresh keeps the typed name
   Enter(place);
   EXPECT_EQ(Codes(), std::vector<int>({PlaceByName}));
   EXPECT_EQ(placedName, "DD12");
