@@ -146,7 +146,10 @@ TEST_F(PropBars, EachKindIsMadeOnceAndAnswersItsKind) {
       WPropBox* box = frame->GetPropBox();
       ASSERT_TRUE(box);
       EXPECT_EQ(box->GetKind(), kind);
-      if (round == 0) made[kind] = box;
+      if (round == 0) {
+        made[kind] = box;
+        kovtest::SaveScreenshot(box->GetHWND(), ("propbar_" + std::to_string(kind)).c_str());
+      }
       EXPECT_EQ(box, made[kind]) << kind;
       EXPECT_TRUE(IsWindowVisible(box->GetHWND()));
       EXPECT_EQ(ChildRect(box->GetHWND()).top, frame->NFrameWindow::GetTopBarHeight());
