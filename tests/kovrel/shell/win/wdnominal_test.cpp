@@ -65,9 +65,13 @@ TEST_F(WDNominalTest, SelectionFillsThePatternAndApplyReachesThePlacedSymbols) {
   MakeBase(records);
   DSymImpPic* a = Place(DPoint(0, 0), symbol, package, "К1", "R=4.7 кОм\r\n");
   DSymImpPic* b = Place(DPoint(5000, 0), symbol, package, "К1", "R=4.7 кОм\r\n");
+  DLineProp lineProp(10, 0, 0);
+  auto* line = new DLinePic(DPoint(0, 0), DPoint(100, 0), lineProp);
+  sheet->Insert(line);
   DSelectorPic selection;
   selection.Insert(a);
   selection.Insert(b);
+  selection.Insert(line);  // skipped by the apply step
   result.selection = &selection;
   std::vector<std::string> first, cleared, picked;
   std::string pattern;

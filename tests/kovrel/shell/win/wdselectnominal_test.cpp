@@ -145,7 +145,8 @@ TEST(WDSelectNominal, ClicksScrollAndTheInPlaceList) {
     int top = -1, current = -1, afterHeader = -1, bottomTop = -1, pageDown = -1;
     bool open = false, closed = false;
     int listLeft = -1, listWidth = -1, listHeight = -1, clientHeight = -2, items = -1, lastLeft = -1;
-    std::string listClass;
+    std::string listClass, error;
+    bool stillShown = false;
   } seen;
   bool clean = false;
   int end = dialogscript::Play(
@@ -186,7 +187,14 @@ TEST(WDSelectNominal, ClicksScrollAndTheInPlaceList) {
           GetWindowRect(table->List(), &r);
           MapWindowPoints(nullptr, w, reinterpret_cast<POINT*>(&r), 2);
           seen.lastLeft = r.left;
+          // A null table is refused; the table shown stays.
+          SendMessageA(w, WM_USER, 0, 0);
+          seen.stillShown = table->info == &t.info;
           dialogscript::Command(d, IDCANCEL);
+        }},
+       {"Ошибка!", [&](HWND box) {
+          seen.error = kovtest::DialogStaticText(box);
+          dialogscript::Command(box, IDOK);
         }}},
       [&] { return FSelectNominal(nullptr, &t.info, "Много", &result); }, clean);
   EXPECT_TRUE(clean);
@@ -206,6 +214,8 @@ TEST(WDSelectNominal, ClicksScrollAndTheInPlaceList) {
   EXPECT_EQ(seen.items, 0);
   EXPECT_TRUE(seen.closed);
   EXPECT_EQ(seen.lastLeft, 80);
+  EXPECT_EQ(seen.error, "wobjectbrowser.cpp : 232");
+  EXPECT_TRUE(seen.stillShown);
 }
 
 TEST(WDSelectNominal, MissingArgumentsThrow) {
