@@ -162,13 +162,17 @@ void WControlBase::Close() {
 }
 
 bool WControlBase::WmDestroy() {
-  EndEdit(true);
+  // The dialog goes with the grid: the box belongs to the dialog's owner.
+  HWND owner = GetWindow(GetAncestor(hWnd, GA_ROOT), GW_OWNER);
   try {
+    EndEdit(true);
     Close();
   } catch (const NCommon::NError& e) {
-    ShowLayerError(GetParent(hWnd), WM_DESTROY, e);
+    char text[300];
+    FormatLayerError(text, e);
+    ShowErrorBoxFor(hWnd, owner, WM_DESTROY, text);
   } catch (...) {
-    ShowLayerError(GetParent(hWnd), WM_DESTROY, "Не могу записать базу");
+    ShowErrorBoxFor(hWnd, owner, WM_DESTROY, "Не могу записать базу");
   }
   return false;
 }

@@ -33,6 +33,12 @@ void Type(WControlBase* g, int col, int row, const char* text) {
   SendMessageA(g->editor->GetHWND(), WM_KEYDOWN, VK_RETURN, 0);
 }
 
+// A body that cannot be written.
+struct FullFile : NCommon::NMemoryFile {
+  FullFile() : NMemoryFile(16, 16) {}
+  void Write(const void*, int) override { throw NCommon::NError(7, "Диск полон"); }
+};
+
 class WDPBaseTest : public pbasefixture::PBaseTest {
  protected:
   int Run(std::function<void(HWND, WControlBase*)> script) {
@@ -168,4 +174,27 @@ TEST_F(WDPBaseTest, TheContextMenuAndMissingArguments) {
       EXPECT_STREQ(e.text, "wdpbase");
     }
   }
+}
+
+TEST_F(WDPBaseTest, AFailedWriteBackIsShown) {
+  FullFile full;
+  std::string shown;
+  bool clean = false;
+  dialogscript::Play({{caption,
+                       [&](HWND d) {
+                         WControlBase* g = Grid(d);
+                         delete g->table;
+                         g->table = new PBTableWrite(size, &full);
+                         Type(g, 0, 1, "R1");
+                         dialogscript::Command(d, IDCANCEL);
+                       }},
+                      {"Ошибка!",
+                       [&](HWND box) {
+                         shown = kovtest::DialogStaticText(box);
+                         dialogscript::Command(box, IDOK);
+                       }}},
+                     [&] { return PBaseControl(&parent, &info); }, clean);
+  EXPECT_TRUE(clean);
+  EXPECT_EQ(shown, "Диск полон : 7");
+  EXPECT_TRUE(project->modified);
 }
