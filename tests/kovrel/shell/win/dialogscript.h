@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <commctrl.h>
+
 #include <deque>
 #include <functional>
 #include <set>
@@ -90,6 +92,21 @@ auto Play(std::deque<Step> steps, F run, bool& clean) -> decltype(run()) {
   clean = s.steps.empty() && !s.cancelled;
   s.steps.clear();
   return r;
+}
+
+// The common controls, and the program's document preview standing in as a plain window.
+inline bool ClassesReady() {
+  static bool ready = [] {
+    INITCOMMONCONTROLSEX icc = {sizeof icc, ICC_WIN95_CLASSES};
+    InitCommonControlsEx(&icc);
+    WNDCLASSA wc = {};
+    wc.lpfnWndProc = DefWindowProcA;
+    wc.hInstance = GetModuleHandleA(nullptr);
+    wc.lpszClassName = "ViewWindowKovrel";
+    wc.hbrBackground = static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH));
+    return RegisterClassA(&wc) != 0;
+  }();
+  return ready;
 }
 
 inline HWND Item(HWND dialog, int id) { return GetDlgItem(dialog, id); }

@@ -4,8 +4,6 @@
 #ifndef KOVREL_TEST_PBASEFIXTURE_H
 #define KOVREL_TEST_PBASEFIXTURE_H
 
-#include <commctrl.h>
-
 #include <cstring>
 #include <string>
 #include <vector>
@@ -24,25 +22,11 @@ struct Rec {
   PBPhisValue value;
 };
 
-inline bool Ready() {
-  static bool ready = [] {
-    INITCOMMONCONTROLSEX icc = {sizeof icc, ICC_WIN95_CLASSES};
-    InitCommonControlsEx(&icc);
-    WNDCLASSA wc = {};
-    wc.lpfnWndProc = DefWindowProcA;
-    wc.hInstance = GetModuleHandleA(nullptr);
-    wc.lpszClassName = "ViewWindowKovrel";
-    RegisterClassA(&wc);
-    return true;
-  }();
-  return ready;
-}
-
 class PBaseTest : public jointtest::JointTest {
  protected:
   void SetUp() override {
     JointTest::SetUp();
-    ASSERT_TRUE(Ready());
+    ASSERT_TRUE(dialogscript::ClassesReady());
     fields[0] = {"Имя", "NAME", nullptr, pftText, 0, 80, 20};
     fields[1] = {"Компонент", nullptr, nullptr, pftAlias, 0, 80, otAlias};
     fields[2] = {"Корпус", nullptr, nullptr, pftPrt, 0, 80, otPrt};

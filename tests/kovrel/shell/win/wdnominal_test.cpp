@@ -10,6 +10,8 @@
 
 #include "pbasefixture.h"
 #include "wdnominal.h"
+#include "wdrowvalue.h"
+#include "wrowlist.h"
 #include "wlistbase.h"
 #include "wselectbase.h"
 
@@ -153,6 +155,30 @@ TEST_F(WDNominalTest, ApplyRefusesMissingAndUnknownFieldsAndTheListPicksAValue) 
   EXPECT_EQ(result.project, project.get());
   EXPECT_STREQ(alias->param.Text(), "ЦЕНА=1\r\nNAME=B\r\nR=4.7 кОм\r\n");
   EXPECT_EQ(alias->prt, package);
+}
+
+TEST_F(WDNominalTest, ARangeRecordAsksForItsSeriesValue) {
+  MakeBase({records.begin(), records.begin() + 5});
+  std::string value, tabs;
+  std::vector<std::string> names;
+  int end = Run({{"Резисторы",
+                  [&](HWND d) {
+                    WSelectBase* g = Grid(d);
+                    Click(g, 0, 2);
+                    value = g->GetCellText(3, 1);
+                    names = Names(g);
+                    dialogscript::Command(d, IDCANCEL);
+                  }},
+                 {"Выберите значение", [&](HWND w) {
+                    tabs = std::to_string(SendMessageA(GetDlgItem(w, WDRowValue::tabId), TCM_GETITEMCOUNT, 0, 0));
+                    auto* list = dialogscript::Object<WRowList>(GetDlgItem(w, WDRowValue::listId));
+                    for (int i = 0; i < list->GetCount(); ++i)
+                      if (std::string(list->GetItemText(i)) == "4.7 кОм") list->OnClick(i);
+                  }}});
+  EXPECT_EQ(end, WDNominal::endCancelled);
+  EXPECT_EQ(tabs, "2") << "E6 and E12 of the records shown";
+  EXPECT_EQ(value, "4.7 кОм");
+  EXPECT_EQ(names, std::vector<std::string>({"A"}));
 }
 
 TEST_F(WDNominalTest, ButtonsEndWithTheirCodesAndNoBaseShowsAnEmptyGrid) {

@@ -3,8 +3,6 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
-#include <commctrl.h>
-
 #include <cstring>
 #include <map>
 #include <string>
@@ -20,18 +18,6 @@ using dialogscript::Step;
 namespace {
 
 NProgram program(GetModuleHandleA(nullptr), SW_SHOW, "");
-
-bool classesReady = [] {
-  INITCOMMONCONTROLSEX icc = {sizeof icc, ICC_WIN95_CLASSES};
-  InitCommonControlsEx(&icc);
-  // The document preview of the program stands in as a plain window here.
-  WNDCLASSA wc = {};
-  wc.lpfnWndProc = DefWindowProcA;
-  wc.hInstance = GetModuleHandleA(nullptr);
-  wc.lpszClassName = "ViewWindowKovrel";
-  wc.hbrBackground = static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH));
-  return RegisterClassA(&wc) != 0;
-}();
 
 #pragma pack(push, 1)
 struct Row {
@@ -90,7 +76,7 @@ void Key(HWND dialog, int key) { SendMessageA(TableOf(dialog), WM_KEYDOWN, key, 
 }  // namespace
 
 TEST(WDSelectNominal, GroupsRepeatedValuesAndKeysStayInTheTable) {
-  ASSERT_TRUE(classesReady);
+  ASSERT_TRUE(dialogscript::ClassesReady());
   Table t({{"A", 1}, {"A", 2}, {"B", 2}});
   DSelectResultEx result;
   std::vector<std::string> rows;
