@@ -21,6 +21,10 @@ set_target_properties(kovrel PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${KOV_PROGRAM_D
 # The layer and font dialogs are exported for the plug-ins before any window of the
 # program calls them.
 target_link_options(kovrel PRIVATE -Wl,-u,__Z15RunLayersDialogP7NWindow -Wl,-u,__Z14RunFontsDialogP7NWindow)
+# The parameter-base and nominal dialogs likewise.
+target_link_options(kovrel PRIVATE -Wl,-u,__Z11PBaseSelectP7NWindowP6PBInfoP15DSelectResultEx
+                    -Wl,-u,__Z12PBaseControlP7NWindowP6PBInfo
+                    -Wl,-u,__Z14FSelectNominalP7NWindowP6DNInfoPKcP15DSelectResultEx)
 
 set(kov_folder_files)
 foreach(page Guider GuidFirst)
