@@ -28,3 +28,10 @@ if(TARGET program_documents_test)
   set_tests_properties(program_documents_test PROPERTIES RESOURCE_LOCK kov_scenario)
   set_tests_properties(program_wdoptions_test PROPERTIES RESOURCE_LOCK kov_scenario TIMEOUT 300)
 endif()
+if(TARGET program_wprojectscenario_test)
+  # Scenarios on kovrel.exe with the probe plug-in of bin/plugins.
+  set_tests_properties(program_wprojectscenario_test program_wframescenario_test
+                       PROPERTIES RESOURCE_LOCK kov_scenario TIMEOUT 300)
+  add_dependencies(program_wprojectscenario_test kovprobe_host)
+  add_dependencies(program_wframescenario_test kovprobe_host)
+endif()
