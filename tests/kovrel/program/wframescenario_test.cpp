@@ -1,9 +1,10 @@
 // kovrel.exe's own frame commands driven from outside, with the probe reading
 // the command states and the first popup: the guide pane hidden in the profile,
-// the recent paths as 240 onward and 242.
+// the recent paths as 240 onward and 242, the modes' notifications and the box.
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <cstdio>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -96,4 +97,40 @@ TEST(KovrelFrame, RecentPathsEndTheFirstPopupAnd242OpensTheThird) {
   EXPECT_EQ(p.Request("projects"), "current 1\nБез имени 0.kvp\t0\t" + UserName() + "\n" + d.PathOf("z.kvp") +
                                        "\t0\t" + UserName() + "\n");
   EXPECT_EQ(d.Close(), 0);
+}
+
+TEST(KovrelFrame, NotificationsAndThePropertyBox) {
+  Driver d("frame_automation");
+  NewProfile profile(d);
+  profile.config.shell.guideShown = 0;
+  ASSERT_TRUE(d.Start(WithProbe(profile.Bytes())));
+  HWND frame = d.WaitMainWindow();
+  ASSERT_TRUE(frame);
+  kovtest::ProbeLink& p = d.Probe();
+  // After start-up the empty box lies under the tool bar at the client's width.
+  int kind = -1, left = -1, top = -1, right = -1, bottom = -1;
+  ASSERT_EQ(std::sscanf(p.Request("propbox").c_str(), "%d %d %d %d %d", &kind, &left, &top, &right, &bottom), 5);
+  EXPECT_EQ(kind, 0);
+  EXPECT_EQ(left, 0);
+  EXPECT_GT(top, 0);
+  EXPECT_EQ(right, ClientWidth(frame));
+  // The frame's own codes answer 1 with the empty box and with another kind shown.
+  for (const char* code : {"4", "5", "9"}) EXPECT_EQ(p.Request(std::string("automation ") + code + " 0 0")[0], '1');
+  EXPECT_EQ(p.Request("automation 2 16 0"), "1 0");
+  EXPECT_EQ(p.Request("propbox").substr(0, 5), "16 0 ");
+  for (const char* code : {"4", "5", "9"}) EXPECT_EQ(p.Request(std::string("automation ") + code + " 0 0")[0], '1');
+  // The unit scale is not the tree's to give.
+  p.Request("choose Схемы");
+  EXPECT_EQ(p.Request("automation 6 0 0"), "0 0");
+  EXPECT_EQ(d.Close(), 0);
+}
+
+// The frame's services to the modes are there for plug-ins although no window of
+// the program calls them yet.
+TEST(KovrelFrame, ExportsTheModesServices) {
+  HMODULE exe = LoadLibraryExA(KOV_PROGRAM_DIR "/kovrel.exe", nullptr, DONT_RESOLVE_DLL_REFERENCES);
+  ASSERT_TRUE(exe);
+  for (const char* name : {"_Z11DAutomationiiiPv", "_Z13ShowGuideHintPKc", "_ZN6WFrame12FaSetPropBoxEiP5DProp"})
+    EXPECT_TRUE(GetProcAddress(exe, name)) << name;
+  FreeLibrary(exe);
 }
