@@ -1,6 +1,7 @@
 // kovrel.exe's own frame commands driven from outside, with the probe reading
 // the command states and the first popup: the guide pane hidden in the profile,
-// the recent paths as 240 onward and 242, the modes' notifications and the box.
+// the recent paths as 240 onward and 242, the modes' notifications and the box,
+// help for a menu item and the About dialog.
 #include <gtest/gtest.h>
 #include <windows.h>
 
@@ -133,4 +134,23 @@ TEST(KovrelFrame, ExportsTheModesServices) {
   for (const char* name : {"_Z11DAutomationiiiPv", "_Z13ShowGuideHintPKc", "_ZN6WFrame12FaSetPropBoxEiP5DProp"})
     EXPECT_TRUE(GetProcAddress(exe, name)) << name;
   FreeLibrary(exe);
+}
+
+TEST(KovrelFrame, HelpForAMenuItemAndTheAboutDialog) {
+  Driver d("frame_help_about");
+  ASSERT_TRUE(d.Start(WithProbe(NewProfile(d).Bytes())));
+  HWND frame = d.WaitMainWindow();
+  ASSERT_TRUE(frame);
+  kovtest::ProbeLink& p = d.Probe();
+  EXPECT_EQ(p.Request("menuhelp 153"), "ok");
+  EXPECT_EQ(p.Request("helpwindow"), "Система помощи Kovrel V10 B061 - NMenu153.htm\t" + d.Folder() +
+                                         "help\\NMenu153.htm\t1\t0");
+  d.PostCommand(166);
+  HWND about = d.WaitDialog("О программе");
+  ASSERT_TRUE(about);
+  EXPECT_NE(kovtest::StaticTexts(about).find("Kovrel V10 B061"), std::string::npos) << kovtest::StaticTexts(about);
+  d.Screenshot(about, "about");
+  kovtest::PressButton(about, IDOK);
+  EXPECT_TRUE(d.WaitGone(about));
+  EXPECT_EQ(d.Close(), 0);
 }
