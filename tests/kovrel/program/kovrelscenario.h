@@ -1,12 +1,13 @@
-// What the scenarios on kovrel.exe with the probe share: the program folder
-// with the probe in "tools.cfg", profiles written and read back as the program
-// does, project files made and read back with the model.
+// What the tests of kovrel.exe share: the program folder with the probe in
+// "tools.cfg", profiles written and read back as the program does, project
+// files made and read back with the model, the program's clipboard data.
 #ifndef KOVREL_TEST_KOVRELSCENARIO_H
 #define KOVREL_TEST_KOVRELSCENARIO_H
 
 #include <windows.h>
 
 #include <cstdint>
+#include <cstring>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -94,6 +95,17 @@ struct Saved {
   int32_t version = 0;
   DProjectPic project;
 };
+
+// Clipboard data of the program's own format with these class bits.
+inline void PutClipboard(uint32_t bits) {
+  if (!OpenClipboard(nullptr)) return;
+  EmptyClipboard();
+  HGLOBAL g = GlobalAlloc(GMEM_MOVEABLE, 16);
+  std::memcpy(GlobalLock(g), &bits, 4);
+  GlobalUnlock(g);
+  SetClipboardData(RegisterClipboardFormatA("KOVREL_Clipboard"), g);
+  CloseClipboard();
+}
 
 template <class F>
 bool WaitFor(F done, int ms = 5000) {

@@ -41,17 +41,6 @@ std::string Answer(Driver& d, const char* caption, int button) {
   return text;
 }
 
-void PutClipboard(uint32_t bits) {
-  UINT format = RegisterClipboardFormatA("KOVREL_Clipboard");
-  ASSERT_TRUE(OpenClipboard(nullptr));
-  EmptyClipboard();
-  HGLOBAL g = GlobalAlloc(GMEM_MOVEABLE, 16);
-  std::memcpy(GlobalLock(g), &bits, 4);
-  GlobalUnlock(g);
-  SetClipboardData(format, g);
-  CloseClipboard();
-}
-
 LRESULT Send(HWND w, UINT msg, WPARAM wp, LPARAM lp) {
   DWORD_PTR result = 0;
   SendMessageTimeoutA(w, msg, wp, lp, SMTO_ABORTIFHUNG, kovtest::remoteMessageMs, &result);
