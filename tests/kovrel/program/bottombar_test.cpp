@@ -8,9 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "kovdriver.h"
+#include "kovrelscenario.h"
 
 using kovtest::Driver;
+using namespace kovscenario;
 
 namespace {
 
@@ -22,13 +23,6 @@ kovtest::Scenario Kovrel() {
   s.program = programDir + "kovrel.exe";
   s.files = {{"tools.cfg", ""}};
   return s;
-}
-
-template <class F>
-bool WaitFor(F done, int ms = 5000) {
-  for (DWORD until = GetTickCount() + ms; static_cast<int>(until - GetTickCount()) > 0; Sleep(50))
-    if (done()) return true;
-  return done();
 }
 
 struct Search {
@@ -63,23 +57,6 @@ RECT ChildRect(HWND w) {
   GetWindowRect(w, &r);
   MapWindowPoints(nullptr, GetParent(w), reinterpret_cast<POINT*>(&r), 2);
   return r;
-}
-
-std::string FileBytes(const std::string& path) {
-  std::string bytes;
-  HANDLE h = CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
-  if (h == INVALID_HANDLE_VALUE) return bytes;
-  char buf[65536];
-  DWORD n = 0;
-  while (ReadFile(h, buf, sizeof buf, &n, nullptr) && n) bytes.append(buf, n);
-  CloseHandle(h);
-  return bytes;
-}
-
-int Width(HWND w) {
-  RECT r = {};
-  GetWindowRect(w, &r);
-  return r.right - r.left;
 }
 
 }  // namespace
@@ -156,7 +133,7 @@ TEST(KovrelBottomBar, ButtonsCoordinatesMessageLineAndHelp) {
 TEST(KovrelBottomBar, StatusTextOfLoadingAndProbeRequests) {
   Driver d("bottombar_probe");
   kovtest::Scenario s = Kovrel();
-  s.files = {{"kovprobe.dll", FileBytes(kovtest::BuiltProgram("kovprobe.dll"))}};
+  s.files = {{"kovprobe.dll", ReadWhole(kovtest::BuiltProgram("kovprobe.dll"))}};
   ASSERT_FALSE(s.files[0].bytes.empty());
   s.tools = {"kovprobe.dll"};
   ASSERT_TRUE(d.Start(s));

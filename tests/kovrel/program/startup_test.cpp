@@ -10,34 +10,16 @@
 
 #include "KovObj.h"
 #include "NWFile.h"
-#include "kovdriver.h"
+#include "kovrelscenario.h"
 #include "projectwriter.h"
-#include "userconfig.h"
 
 using kovtest::Driver;
+using namespace kovscenario;
 
 namespace {
 
 const std::string programDir = KOV_PROGRAM_DIR "/";
 const std::string title = "Kovrel V10 B061";
-
-std::string ReadWhole(const std::string& path) {
-  std::string bytes;
-  HANDLE h = CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
-  if (h == INVALID_HANDLE_VALUE) return bytes;
-  char buf[65536];
-  DWORD n = 0;
-  while (ReadFile(h, buf, sizeof buf, &n, nullptr) && n) bytes.append(buf, n);
-  CloseHandle(h);
-  return bytes;
-}
-
-std::string UserName() {
-  char name[290];
-  DWORD size = 255;
-  return GetUserNameA(name, &size) ? name : "Любой пользователь.profile";
-}
-std::string ProfileName() { return UserName() + ".kcfg"; }
 
 kovtest::Scenario Kovrel() {
   kovtest::Scenario s;
@@ -45,17 +27,6 @@ kovtest::Scenario Kovrel() {
   s.files = {{"tools.cfg", ""}};
   return s;
 }
-
-// A profile read back as the program reads it.
-struct Profile {
-  explicit Profile(const std::string& bytes) : config("") {
-    NCommon::NMemoryFile m(static_cast<int>(bytes.size()) + 1, 1000);
-    m.Write(bytes.data(), static_cast<int>(bytes.size()));
-    m.Seek(0, 0);
-    config.Load(m);
-  }
-  UserConfig config;
-};
 
 std::string ProfileBytes(const std::string& folder, bool maximized, const std::string& lastProject = "") {
   UserConfig c(folder.c_str());

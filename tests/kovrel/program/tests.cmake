@@ -41,3 +41,10 @@ if(TARGET program_pbaseprobe_test)
   set_tests_properties(program_pbaseprobe_test PROPERTIES RESOURCE_LOCK kov_scenario)
   add_dependencies(program_pbaseprobe_test kovprobe_host)
 endif()
+if(TARGET program_wprojectscenario_test)
+  # Scenarios on kovrel.exe with the probe plug-in of bin/plugins.
+  set_tests_properties(program_wprojectscenario_test program_wframescenario_test
+                       PROPERTIES RESOURCE_LOCK kov_scenario TIMEOUT 300)
+  add_dependencies(program_wprojectscenario_test kovprobe_host)
+  add_dependencies(program_wframescenario_test kovprobe_host)
+endif()

@@ -12,21 +12,14 @@
 
 #include "KovObj.h"
 #include "NStream.h"
-#include "kovdriver.h"
-#include "userconfig.h"
-#include "wfunctions.h"
+#include "kovrelscenario.h"
 
 using kovtest::Driver;
+using namespace kovscenario;
 
 namespace {
 
 const std::string programDir = KOV_PROGRAM_DIR "/";
-
-std::string ProfileName() {
-  char name[290];
-  DWORD size = 255;
-  return std::string(GetUserNameA(name, &size) ? name : "Любой пользователь.profile") + ".kcfg";
-}
 
 // The profile of a first start; without a pad-set file only the start project is open.
 std::string ProfileBytes(const std::string& folder, bool padSet) {
@@ -38,32 +31,11 @@ std::string ProfileBytes(const std::string& folder, bool padSet) {
   return std::string(m.Data(), m.Length());
 }
 
-struct Profile {
-  explicit Profile(const std::string& bytes) : config("") {
-    NCommon::NMemoryFile m(static_cast<int>(bytes.size()) + 1, 1000);
-    m.Write(bytes.data(), static_cast<int>(bytes.size()));
-    m.Seek(0, 0);
-    config.Load(m);
-  }
-  UserConfig config;
-};
-
 kovtest::Scenario Kovrel(const Driver& d, bool padSet = false) {
   kovtest::Scenario s;
   s.program = programDir + "kovrel.exe";
   s.files = {{ProfileName(), ProfileBytes(d.Folder(), padSet)}};
   return s;
-}
-
-std::string FileBytes(const std::string& path) {
-  std::string bytes;
-  HANDLE h = CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
-  if (h == INVALID_HANDLE_VALUE) return bytes;
-  char buf[65536];
-  DWORD n = 0;
-  while (ReadFile(h, buf, sizeof buf, &n, nullptr) && n) bytes.append(buf, n);
-  CloseHandle(h);
-  return bytes;
 }
 
 // A project file with two boards, each with a pad table of its own.
@@ -77,7 +49,7 @@ std::string TwoBoardProject() {
     project.Insert(new DPlatePic("Плата Б", ""));
     EXPECT_TRUE(SaveProjectFile(&project, path.c_str()));
   }
-  std::string bytes = FileBytes(path);
+  std::string bytes = ReadWhole(path);
   DeleteFileA(path.c_str());
   return bytes;
 }

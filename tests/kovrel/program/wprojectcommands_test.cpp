@@ -19,6 +19,7 @@
 #include "NControlBar.h"
 #include "NToolButton.h"
 #include "NWFile.h"
+#include "kovrelscenario.h"
 #include "kovremote.h"
 #include "kovwintest.h"
 #include "userconfig.h"
@@ -28,39 +29,11 @@
 #include "wprojectwindow.h"
 #include "wsplitterwindow.h"
 
+using namespace kovscenario;
+
 namespace {
 
-std::string UserName() {
-  char name[290];
-  DWORD size = 255;
-  return GetUserNameA(name, &size) ? name : "Любой пользователь.profile";
-}
-
-std::string ReadWhole(const std::string& path) {
-  std::string bytes;
-  HANDLE h = CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
-  if (h == INVALID_HANDLE_VALUE) return bytes;
-  char buf[65536];
-  DWORD n = 0;
-  while (ReadFile(h, buf, sizeof buf, &n, nullptr) && n) bytes.append(buf, n);
-  CloseHandle(h);
-  return bytes;
-}
-
 bool Exists(const std::string& path) { return GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES; }
-
-// A project file read back as the program reads it.
-struct Saved {
-  explicit Saved(const std::string& path) : project("", false) {
-    NWFileRead file(path.c_str());
-    DStream stream(file);
-    file.Read(&version, 4);
-    file.Seek(0, 0);
-    project.Load(stream);
-  }
-  int32_t version = 0;
-  DProjectPic project;
-};
 
 // What the answering thread saw of one window.
 struct Seen {
@@ -170,16 +143,6 @@ HTREEITEM Folder(HWND tree, int n) {
   HTREEITEM i = TreeView_GetRoot(tree);
   while (n-- > 0 && i) i = TreeView_GetNextSibling(tree, i);
   return i;
-}
-
-void PutClipboard(UINT format, uint32_t bits) {
-  ASSERT_TRUE(OpenClipboard(nullptr));
-  EmptyClipboard();
-  HGLOBAL g = GlobalAlloc(GMEM_MOVEABLE, 16);
-  std::memcpy(GlobalLock(g), &bits, 4);
-  GlobalUnlock(g);
-  SetClipboardData(format, g);
-  CloseClipboard();
 }
 
 class ProjectCommands : public ::testing::Test {
@@ -403,10 +366,9 @@ TEST_F(ProjectCommands, SaveCloseTreeAndHiding) {
   }
 
   // Paste is offered only for data that holds a document.
-  UINT format = RegisterClipboardFormatA("KOVREL_Clipboard");
-  PutClipboard(format, 0x1 | 0x4 | 0x100);
+  PutClipboard(0x1 | 0x4 | 0x100);
   EXPECT_EQ(frame->GetCommandState(124), 0);
-  PutClipboard(format, 0x40);
+  PutClipboard(0x40);
   EXPECT_EQ(frame->GetCommandState(124), 1);
   OpenClipboard(nullptr);
   EmptyClipboard();

@@ -37,6 +37,9 @@
 //   "dump"             the open projects' documents (type, name, use count, pinned),
 //                      the layer and font tables
 //   "loaded <file>"    "1" while a module of that name is loaded
+//   "projects", "tree", "choose <text>", "leavetree", "state <id>", "modified <0|1>",
+//   "idle", "popup <n>", "menuhelp <id>"  the project window and the frame's commands
+//                      (probe/host/*.cpp say what each replies)
 // A failed or unknown request replies "error: ...".
 //
 // Replies come to a hidden window on a thread of the link's own, so they arrive
