@@ -8,6 +8,10 @@ const char* const kBadReference = "ClipStream::ReadObject: неверная сс
 
 ClipStream::ClipStream(NCommon::NFile& file) : DStream(file), nesting(0) { blankAllowed = ocSelector; }
 
+void ClipStream::Finish(unsigned allowed) {
+  if (!UnwrittenAmong(allowed)) DStream::EndWrite();
+}
+
 void ClipStream::WriteObject(DBasePic* object) {
   DStream::WriteObject(object);
   if (auto* graph = dynamic_cast<DGraphObjectPic*>(object)) WritePtr(graph->selector);
@@ -28,6 +32,22 @@ DBasePic* ClipStream::ReadObject(DOwnerPic* owner) {
     if (--nesting == 0) FreeBlanks();
     throw;
   }
+}
+
+DBasePic* ClipStream::ReadFinal(bool& repeated) {
+  repeated = false;
+  if (version != 11) throw NError(0, "ClipStream::ReadObject: неверная версия");
+  int start = file->Pos();
+  uint8_t type = 0;
+  int32_t index = 0;
+  *this >> type >> index;
+  if (Filled(index)) {
+    if (table[index]->GetObjType() != type) throw NError(0, "ClipStream::ReadFinal: объект не того типа");
+    repeated = true;
+    return table[index];
+  }
+  file->Seek(start, 0);
+  return ReadObject(nullptr);
 }
 
 void ClipStream::ReadSelection(DGraphObjectPic* graph) {
