@@ -65,6 +65,9 @@ DDocumentClip::Result DDocumentClip::Read(NCommon::NFile& file) {
         return NotLoaded;
       }
       last = stream.ReadFinal(repeated);
+      // A record read on its own may name what nothing filled; the stream
+      // would free those blanks under the copy.
+      stream.EndRead();
       auto* document = dynamic_cast<DContainerPic*>(last);
       if (!document) throw NError(0, "WProjectWindow::CmPaste: Объект не того типа");
       made = document->Copy();

@@ -186,4 +186,29 @@ TEST_F(DDocumentClipTest, MisfitAndDamagedBlocksLeaveNothing) {
   EXPECT_EQ(DDestroyGuard::Pending(), 0);
 }
 
+// A last record read on its own, an alias naming a symbol that nothing fills.
+TEST_F(DDocumentClipTest, AliasNamingAnUnfilledSymbolIsRefused) {
+  DProjectPic empty("", false);
+  NCommon::NMemoryFile file(0, 4096);
+  int32_t bits = ocAlias;
+  file.Write(&bits, 4);
+  {
+    ClipStream stream(file);
+    empty.Save(11, stream);
+    DAliasPic loose("AL", nullptr, nullptr, "");
+    stream << static_cast<uint8_t>(otAlias) << static_cast<int32_t>(-1);
+    loose.Write(stream);
+  }
+  std::string bytes(file.Data(), file.Length());
+  // The alias ends with its symbol's and its part's references.
+  bytes[bytes.size() - 10] = static_cast<char>(otSymbol);
+  const int32_t first = 1;
+  std::memcpy(&bytes[bytes.size() - 9], &first, 4);
+  std::unique_ptr<NCommon::NMemoryFile> in(FileOf(bytes));
+  DDocumentClip clip;
+  EXPECT_THROW(clip.Read(*in), NCommon::NError);
+  EXPECT_EQ(clip.Copy(), nullptr);
+  EXPECT_EQ(DDestroyGuard::Pending(), 0);
+}
+
 }  // namespace
