@@ -23,6 +23,8 @@ if(TARGET program_startup_test)
   set_tests_properties(program_wprojectdocuments_test program_wprojectcheck_test PROPERTIES RESOURCE_LOCK kov_scenario TIMEOUT 300)
   set_tests_properties(program_wframecommands_test PROPERTIES RESOURCE_LOCK kov_scenario)
   add_dependencies(program_wframecommands_test kovprobe)
+  set_tests_properties(program_projectdoctor_test PROPERTIES RESOURCE_LOCK kov_scenario)
+  add_dependencies(program_projectdoctor_test kovprobe_host)
 endif()
 if(TARGET program_documents_test)
   # The frame writes the user's profile beside the test; unrtf reads the rich text back.

@@ -181,14 +181,15 @@ TEST_F(ProjectDocuments, ClipboardDeleteDuplicateSortReplace) {
   EXPECT_EQ(names[0], "AAA");
   EXPECT_EQ(Children(tree, Folder(tree, 5)), (std::vector<std::string>{"Заметки"}));
 
-  // Replace: a symbol takes the browser's pattern; a text document or a folder, nothing.
+  // Replace: a symbol takes the browser's pattern; a board or a folder, nothing.
+  project->Insert(new DPlatePic("Плата", ""));
   WProjectWindow::choosePattern = ChooseLibrarySymbol;
   Select(ItemNamed(tree, symbols, "AAA"));
   Run(220, {});
   EXPECT_EQ(patternCalls, 1);
   EXPECT_EQ(patternType, 14);
   EXPECT_EQ(twin->graphics.Count(), 3);
-  Select(TreeView_GetChild(tree, Folder(tree, 5)));
+  Select(TreeView_GetChild(tree, Folder(tree, 1)));
   Run(220, {});
   Select(symbols);
   Run(220, {});

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "consistencywalk.h"
 #include "modeltest.h"
 #include "projectdoctor.h"
 
@@ -47,6 +48,7 @@ TEST_F(ProjectDoctorTest, BothPinPointsOfARemovedPartGo) {
   net->InsertPinPoint(removed, 0);
   net->InsertPinPoint(removed, 1);
   net->InsertPinPoint(kept, 1);
+  for (DPrtImpPin& pin : kept->pins) pin.Connect("N");
   // A net of nothing but dangling pin points leaves the board.
   auto* lost = new DPlateNetPic("L");
   board->Insert(lost);
@@ -67,6 +69,7 @@ TEST_F(ProjectDoctorTest, BothPinPointsOfARemovedPartGo) {
   EXPECT_EQ(board->nets[0], net);
   EXPECT_EQ(ProjectDoctor::Repair(project), 0);
   DBasePic::Dispose(removed);
+  EXPECT_TRUE(kovtest::IsSound(project));
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "clipstream.h"
+#include "consistencywalk.h"
 #include "ddocumentclip.h"
 #include "selecttest.h"
 
@@ -126,6 +127,7 @@ TEST_F(DDocumentClipTest, DocumentsPasteWithTheirContents) {
   EXPECT_EQ(Paste(Block(*sheet)), nullptr);
   EXPECT_EQ(target->sheets.Count(), 0);
   EXPECT_EQ(target->symbols.Count(), 1);
+  EXPECT_TRUE(kovtest::IsSound(*target));
 }
 
 TEST_F(DDocumentClipTest, TakenNameGivesWayToTheDefaultName) {
@@ -150,6 +152,7 @@ TEST_F(DDocumentClipTest, SymbolWithASelectedLinePastes) {
   ASSERT_TRUE(s);
   for (DGraphObjectPic* g : s->graphics) EXPECT_EQ(g->selector, nullptr);
   EXPECT_EQ(symbol->graphics[0]->selector, &set);
+  EXPECT_TRUE(kovtest::IsSound(*target));
 }
 
 TEST_F(DDocumentClipTest, MisfitAndDamagedBlocksLeaveNothing) {
