@@ -207,6 +207,16 @@ class ProjectCommands : public ::testing::Test {
     c.Save(file);
   }
 
+  // The command line of the frame tests: a file that is missing.
+  std::string MissingLine() const { return "\"" + dir + "нет такого.kvp\""; }
+  // Starts the program's frame as Start prepares it; false when it does not come.
+  bool Launch(WProgram& program) {
+    Start(program);
+    if (!program.InitInstance()) return false;
+    frame = GetKovrelWindow();
+    return frame != nullptr;
+  }
+
   // Runs the command as the menu would and answers what it opens.
   std::vector<Seen> Command(int id, std::vector<Answer> answers) {
     Answers a(std::move(answers));

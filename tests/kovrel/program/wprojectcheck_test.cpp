@@ -67,12 +67,9 @@ void Pick(HWND dialog, const std::string& name) {
 }  // namespace
 
 TEST_F(ProjectCommands, CheckSheetOrderParametersAndRemark) {
-  std::string line = "\"" + dir + "нет такого.kvp\"";
+  std::string line = MissingLine();
   WProgram program(GetModuleHandleA(nullptr), SW_SHOW, line.c_str());
-  Start(program);
-  ASSERT_TRUE(program.InitInstance());
-  frame = GetKovrelWindow();
-  ASSERT_TRUE(frame);
+  ASSERT_TRUE(Launch(program));
   WProjectWindow* window = frame->GetProjectWindow();
   DeleteFileA((dir + "q.kvp").c_str());
   DeleteFileA((dir + "q.bak").c_str());
@@ -116,6 +113,7 @@ TEST_F(ProjectCommands, CheckSheetOrderParametersAndRemark) {
   for (int i = 0; i < 3; ++i) sheets[i]->sheetNumber = numbers[i];
   std::vector<std::string> listed, afterClear, leftWhenRefused, rightWhenRefused;
   std::string refusal;
+  project->modified = 0;
   {
     OnDialog d("Изменение порядка листов схем", [&](HWND w) {
       listed = ListItems(GetDlgItem(w, 612));
@@ -143,6 +141,9 @@ TEST_F(ProjectCommands, CheckSheetOrderParametersAndRemark) {
   EXPECT_EQ(sheets[2]->sheetNumber, 0);
   EXPECT_EQ(sheets[0]->sheetNumber, 1);
   EXPECT_EQ(sheets[1]->sheetNumber, 2);
+  // Confirmed changes are the project's: the close asks about them.
+  EXPECT_EQ(project->modified, 1);
+  project->modified = 0;
 
   // The remark and a document's parameters through dialog 37.
   bool programsShown = true;
@@ -161,6 +162,7 @@ TEST_F(ProjectCommands, CheckSheetOrderParametersAndRemark) {
   EXPECT_FALSE(programsShown);
   EXPECT_EQ(shownRemark, "<html><body><h3 align=\"center\">Пустой проект</h3></body></html>");
   EXPECT_STREQ(project->remark.Text(), "Строка 1\r\nСтрока 2");
+  EXPECT_EQ(project->modified, 1);
   sheets[0]->param = "R=1\r\nC=2";
   std::string shownParams;
   {

@@ -7,12 +7,9 @@
 using namespace projecttest;
 
 TEST_F(ProjectCommands, SaveCloseTreeAndHiding) {
-  std::string line = "\"" + dir + "нет такого.kvp\"";
+  std::string line = MissingLine();
   WProgram program(GetModuleHandleA(nullptr), SW_SHOW, line.c_str());
-  Start(program);
-  ASSERT_TRUE(program.InitInstance());
-  frame = GetKovrelWindow();
-  ASSERT_TRUE(frame);
+  ASSERT_TRUE(Launch(program));
   HWND h = frame->GetHWND();
   WProjectWindow* w = frame->GetProjectWindow();
   UserConfig* profile = frame->GetProfile();

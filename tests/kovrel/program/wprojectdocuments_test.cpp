@@ -69,12 +69,9 @@ class ProjectDocuments : public ProjectCommands {
 }  // namespace
 
 TEST_F(ProjectDocuments, ClipboardDeleteDuplicateSortReplace) {
-  std::string line = "\"" + dir + "нет такого.kvp\"";
+  std::string line = MissingLine();
   WProgram program(GetModuleHandleA(nullptr), SW_SHOW, line.c_str());
-  Start(program);
-  ASSERT_TRUE(program.InitInstance());
-  frame = GetKovrelWindow();
-  ASSERT_TRUE(frame);
+  ASSERT_TRUE(Launch(program));
   window = frame->GetProjectWindow();
   DeleteFileA((dir + "p.kvp").c_str());
   DeleteFileA((dir + "p.bak").c_str());
