@@ -54,8 +54,6 @@ bool WDSheetNum::WmCommand(WPARAM wParam, LPARAM lParam) {
     FillCurrent();
     return true;
   }
-  // A double click in the lists is no OK here.
-  if ((id == currentId || id == newId) && HIWORD(wParam) == LBN_DBLCLK) return true;
   return NDialog::WmCommand(wParam, lParam);
 }
 
