@@ -4,7 +4,18 @@ using NCommon::NError;
 
 namespace {
 const char* const kBadReference = "ClipStream::ReadObject: неверная ссылка на выделение";
-}
+
+class HeldBy : public DBaseIterator<DContainerPic> {
+ public:
+  explicit HeldBy(DBasePic* object) : object(object), found(false) {}
+  bool operator()(DContainerPic* document) override {
+    found = static_cast<DBasePic*>(document) == object;
+    return !found;
+  }
+  DBasePic* object;
+  bool found;
+};
+}  // namespace
 
 ClipStream::ClipStream(NCommon::NFile& file) : DStream(file), nesting(0) { blankAllowed = ocSelector; }
 
@@ -34,7 +45,7 @@ DBasePic* ClipStream::ReadObject(DOwnerPic* owner) {
   }
 }
 
-DBasePic* ClipStream::ReadFinal(bool& repeated) {
+DBasePic* ClipStream::ReadFinal(DProjectPic& project, bool& repeated) {
   repeated = false;
   if (version != 11) throw NError(0, "ClipStream::ReadObject: неверная версия");
   int start = file->Pos();
@@ -42,7 +53,12 @@ DBasePic* ClipStream::ReadFinal(bool& repeated) {
   int32_t index = 0;
   *this >> type >> index;
   if (Filled(index)) {
-    if (table[index]->GetObjType() != type) throw NError(0, "ClipStream::ReadFinal: объект не того типа");
+    // Compared as pointers first: an entry whose object went during the load
+    // is never touched.
+    HeldBy held(table[index]);
+    project.ForEachTop(held);
+    if (!held.found || table[index]->GetObjType() != type)
+      throw NError(0, "ClipStream::ReadFinal: объект не того типа");
     repeated = true;
     return table[index];
   }

@@ -21,11 +21,13 @@ class KOV_EXPORT ClipStream : public DStream {
   // object, other than one of the allowed classes.
   void Finish(unsigned allowed = 0);
   DBasePic* ReadObject(DOwnerPic* owner) override;
-  // The block's last record. A document the project part already read comes
-  // again there, body and all: the project's object is given (repeated set;
-  // it stays the project's) and its body is left unread, since nothing follows.
-  // Any other record is read as ReadObject reads it.
-  DBasePic* ReadFinal(bool& repeated);
+  // The block's last record, after the project was loaded from this stream. A
+  // document the project part already read comes again there, body and all:
+  // the project's document is given (repeated set; it stays the project's) and
+  // the body is left unread, since nothing follows. An entry that is no
+  // document of the project (any more) fails. Any other record is read as
+  // ReadObject reads it.
+  DBasePic* ReadFinal(DProjectPic& project, bool& repeated);
 
  private:
   // The reference after a graphic object; a bad one frees the object.

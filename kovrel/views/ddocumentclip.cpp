@@ -64,7 +64,7 @@ DDocumentClip::Result DDocumentClip::Read(NCommon::NFile& file) {
         stream.FreeBlanks();
         return NotLoaded;
       }
-      last = stream.ReadFinal(repeated);
+      last = stream.ReadFinal(*loaded, repeated);
       // A record read on its own may name what nothing filled; the stream
       // would free those blanks under the copy.
       stream.EndRead();
