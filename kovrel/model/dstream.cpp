@@ -228,6 +228,12 @@ void DStream::EndWrite() {
   if (!unwritten.empty()) throw NError(0, "DStream::EndWrite: ссылка на незаписанный объект");
 }
 
+bool DStream::UnwrittenAmong(unsigned classes) {
+  for (int index : unwritten)
+    if (index <= 0 || index >= table.Count() || !table[index] || !(table[index]->GetClass() & classes)) return false;
+  return true;
+}
+
 void DStream::FreeBlanks() {
   // Collected first: freeing one object must not meet the table half changed.
   NCommon::NPointerVector<DBasePic> loose(0, 16, false);

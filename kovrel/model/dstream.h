@@ -87,6 +87,11 @@ class KOV_EXPORT DStream {
  protected:
   // Takes a read object out of the table before a subclass frees it.
   void DropEntry(DBasePic* object);
+  // Whether every reference still waiting for its object's record names an
+  // object of these classes.
+  bool UnwrittenAmong(unsigned classes);
+  // Whether the entry's owned record has been read whole.
+  bool Filled(int index) const { return index > 0 && index < table.Count() && table[index] && states[index] == esDone; }
 
  private:
   enum EntryState : uint8_t { esBlank = 0, esReading = 1, esDone = 2 };

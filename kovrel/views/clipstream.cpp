@@ -4,9 +4,24 @@ using NCommon::NError;
 
 namespace {
 const char* const kBadReference = "ClipStream::ReadObject: неверная ссылка на выделение";
-}
+
+class HeldBy : public DBaseIterator<DContainerPic> {
+ public:
+  explicit HeldBy(DBasePic* object) : object(object), found(false) {}
+  bool operator()(DContainerPic* document) override {
+    found = static_cast<DBasePic*>(document) == object;
+    return !found;
+  }
+  DBasePic* object;
+  bool found;
+};
+}  // namespace
 
 ClipStream::ClipStream(NCommon::NFile& file) : DStream(file), nesting(0) { blankAllowed = ocSelector; }
+
+void ClipStream::Finish(unsigned allowed) {
+  if (!UnwrittenAmong(allowed)) DStream::EndWrite();
+}
 
 void ClipStream::WriteObject(DBasePic* object) {
   DStream::WriteObject(object);
@@ -28,6 +43,27 @@ DBasePic* ClipStream::ReadObject(DOwnerPic* owner) {
     if (--nesting == 0) FreeBlanks();
     throw;
   }
+}
+
+DBasePic* ClipStream::ReadFinal(DProjectPic& project, bool& repeated) {
+  repeated = false;
+  if (version != 11) throw NError(0, "ClipStream::ReadObject: неверная версия");
+  int start = file->Pos();
+  uint8_t type = 0;
+  int32_t index = 0;
+  *this >> type >> index;
+  if (Filled(index)) {
+    // Compared as pointers first: an entry whose object went during the load
+    // is never touched.
+    HeldBy held(table[index]);
+    project.ForEachTop(held);
+    if (!held.found || table[index]->GetObjType() != type)
+      throw NError(0, "ClipStream::ReadFinal: объект не того типа");
+    repeated = true;
+    return table[index];
+  }
+  file->Seek(start, 0);
+  return ReadObject(nullptr);
 }
 
 void ClipStream::ReadSelection(DGraphObjectPic* graph) {

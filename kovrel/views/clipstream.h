@@ -17,9 +17,17 @@ class KOV_EXPORT ClipStream : public DStream {
   // The project's save ends before the selection's record, which fills the
   // references the objects made: the check waits for Finish.
   void EndWrite() override {}
-  // After the last record: fails when a reference still names an unwritten object.
-  void Finish() { DStream::EndWrite(); }
+  // After the last record: fails when a reference still names an unwritten
+  // object, other than one of the allowed classes.
+  void Finish(unsigned allowed = 0);
   DBasePic* ReadObject(DOwnerPic* owner) override;
+  // The block's last record, after the project was loaded from this stream. A
+  // document the project part already read comes again there, body and all:
+  // the project's document is given (repeated set; it stays the project's) and
+  // the body is left unread, since nothing follows. An entry that is no
+  // document of the project (any more) fails. Any other record is read as
+  // ReadObject reads it.
+  DBasePic* ReadFinal(DProjectPic& project, bool& repeated);
 
  private:
   // The reference after a graphic object; a bad one frees the object.

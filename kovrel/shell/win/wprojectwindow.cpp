@@ -429,6 +429,36 @@ bool WProjectWindow::WmCommand(WPARAM wParam, LPARAM) {
     case 117:
       if (current >= 0) SaveAs(current);
       break;
+    case 122:
+      CmCopy();
+      break;
+    case 123:
+      CmCut();
+      break;
+    case 124:
+      CmPaste();
+      break;
+    case 126:
+      CmDelete();
+      break;
+    case 158:
+      CmDuplicate();
+      break;
+    case 184:
+      CmSort();
+      break;
+    case 198:
+      CmDoctor();
+      break;
+    case 220:
+      CmReplace();
+      break;
+    case 221:
+      CmSheetNumbers();
+      break;
+    case 222:
+      CmRemark();
+      break;
     default:
       return false;
   }
@@ -569,6 +599,16 @@ bool WProjectWindow::SaveAs(int index) {
   }
   if (!saved) giveBack();
   return saved;
+}
+
+void WProjectWindow::CmSort() {
+  WProject* now = Current();
+  if (!now || !now->tree) return;
+  now->tree->Send(TVM_DELETEITEM, 0, reinterpret_cast<LPARAM>(TVI_ROOT));
+  now->project->Sort();
+  for (const ProjectFolder& f : folders) now->tree->AddItem(f.text, f.type, nullptr);
+  ProjectTreeFitter fitter(now);
+  now->project->ForEachTop(fitter);
 }
 
 // ---------------------------------------------------------------- tree and timer

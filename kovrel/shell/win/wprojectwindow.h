@@ -71,6 +71,31 @@ class WProjectWindow : public NProcedWindow, public DViewerManager {
   bool TreeHasFocus();
   WProject* Current() { return current >= 0 && current < projects.Count() ? &projects[current] : nullptr; }
 
+  // The document commands on the current project's selected tree item.
+  void CmCopy();
+  void CmCut();
+  void CmPaste();
+  void CmDelete();
+  void CmDuplicate();
+  void CmSort();
+  void CmDoctor();
+  void CmReplace();
+  void CmSheetNumbers();
+  void CmRemark();
+  // The selected item's document; null for a folder. No item throws
+  // {nullCode, "wprojectwindow"}, or gives null when nullCode is negative.
+  DContainerPic* SelectedDocument(int nullCode);
+
+  // The object browser's choice for Replace: a library document of the type
+  // (14 symbol, 18 part) or null when cancelled; what the browser owns for it
+  // (the document, its project) comes back in owned and is deleted after.
+  struct PatternChoice {
+    DContainerPic* chosen;
+    DBasePic* ownedDocument;
+    DProjectPic* ownedProject;
+  };
+  static bool (*choosePattern)(WProjectWindow* window, int type, PatternChoice& choice);
+
   int current;
   WProjectList projects;
   NControl* comboBox;
