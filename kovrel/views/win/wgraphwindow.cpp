@@ -296,7 +296,8 @@ void WGraphWindow::UpdateScrollBars() {
   for (int i = 0; i < 2; ++i) {
     SCROLLINFO info = {};
     info.cbSize = sizeof info;
-    info.fMask = SIF_RANGE | SIF_PAGE | SIF_POS;
+    // A bar that came and went would change the client size under a fit or a zoom.
+    info.fMask = SIF_RANGE | SIF_PAGE | SIF_POS | SIF_DISABLENOSCROLL;
     info.nMin = bars[i].minimum;
     info.nMax = bars[i].maximum;
     info.nPage = bars[i].page > 0 ? static_cast<UINT>(bars[i].page) : 0;
