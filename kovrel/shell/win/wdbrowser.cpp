@@ -89,6 +89,10 @@ bool WDBrowser::WmCommand(WPARAM wParam, LPARAM lParam) {
   int id = LOWORD(wParam);
   switch (id) {
     case WListBrowser::cmPath:
+      // The entries of the old path are gone, and the masters may now free their
+      // documents (another project file): the previews must not keep them.
+      preview.Send(WM_USER, 0, 0);
+      preview2.Send(WM_USER, 0, 0);
       AddPath(reinterpret_cast<const char*>(lParam));
       return true;
     case listId:

@@ -5,6 +5,8 @@
 //   "ownhistory <maximum> <start>"  makes the probe's own history anew
 //   "history [own]"  its states, "<selected> <first> <path>" a line, then "paths: a|b|..."
 //   "listcode <code> <path>"  a master of the probe answers Listing of exactly that path with code
+//   "listonce <code> <path>"  the same for the next Listing of that path only
+//        (both reply "ok <the code set before, 0 once used>")
 //   "rename <old> <new>"  renames a document of the current project (an unsaved change)
 //   "browserlist"  the open browser's list: "<path>\t<selected>\t<first>\t<name|name|...>"
 //   "browserpane"  what shows at its right: the visible ids among the tab controls,
@@ -72,22 +74,28 @@ class CodeMaster : public DBMaster {
  public:
   CodeMaster() : DBMaster("kovprobe-listcode", 0, nullptr, currentProgram) {}
   int Listing(NWindow*, NCommon::NString* p, DBItemTable*, DSelectResultEx*) override {
-    return p && *p == path.c_str() ? code : 0;
+    if (!p || !(*p == path.c_str())) return 0;
+    int answer = code;
+    if (once) code = 0;
+    return answer;
   }
   std::string path;
   int code = 0;
+  bool once = false;
 };
 
-std::string ListCode(const std::string& args) {
+std::string SetCode(const std::string& args, bool once) {
   static CodeMaster master;
   WFrame* frame = GetKovrelWindow();
   if (!frame) return kovprobe::errorPrefix + std::string("no frame");
   size_t space = args.find(' ');
   if (space == std::string::npos) return kovprobe::errorPrefix + std::string("listcode <code> <path>");
+  int pending = master.code;
   master.code = std::atoi(args.c_str());
+  master.once = once;
   master.path = args.substr(space + 1);
   if (frame->masters.IndexOf(&master) < 0) frame->masters.Add(&master);
-  return "ok";
+  return "ok " + std::to_string(pending);
 }
 
 BOOL CALLBACK FindBrowser(HWND w, LPARAM lp) {
@@ -167,6 +175,10 @@ kovprobe::HostRequestAdder addPane("browserpane", BrowserPane);
 kovprobe::HostRequestAdder addBrowser("browser", Browser);
 kovprobe::HostRequestAdder addOwn("ownhistory", OwnHistory);
 kovprobe::HostRequestAdder addHistory("history", History);
+std::string ListCode(const std::string& args) { return SetCode(args, false); }
+std::string ListOnce(const std::string& args) { return SetCode(args, true); }
+
 kovprobe::HostRequestAdder addCode("listcode", ListCode);
+kovprobe::HostRequestAdder addOnce("listonce", ListOnce);
 
 }  // namespace

@@ -186,14 +186,14 @@ TEST_F(Browser, RootNavigationDescriptionsAndAnUnknownListingCode) {
   ASSERT_TRUE(At("\\"));
 
   // A master answering 7.
-  EXPECT_EQ(Ask("listcode 7 \\probe-root\\"), "ok");
+  EXPECT_EQ(Ask("listcode 7 \\probe-root\\"), "ok 0");
   Click("probe-root");
   HWND box = d.WaitDialog("Ошибка!");
   ASSERT_TRUE(box);
   EXPECT_EQ(kovtest::StaticTexts(box), "WListBrowser::Navigate: Неверный результат Listing");
   kovtest::PressButton(box, IDOK);
   ASSERT_TRUE(d.WaitGone(box));
-  EXPECT_EQ(Ask("listcode 0 \\probe-root\\"), "ok");
+  EXPECT_EQ(Ask("listcode 0 \\probe-root\\"), "ok 7");
   kovtest::PressButton(dlg, 573);
   ASSERT_TRUE(WaitFor([&] { return Now().names.size() == 5; }));
 
@@ -227,12 +227,8 @@ TEST_F(Browser, HistoryOfFiveAndChoosingALibrarySymbol) {
   EXPECT_EQ(history.substr(0, history.find("paths:")),
             "0 0 \\Библиотеки\\a.kvp\\\n0 0 \\Библиотеки\\\n0 0 \\Библиотеки\\b.kvp\\\n0 0 \\Библиотеки\\\n"
             "0 0 \\Библиотеки\\\n");
-  Hover("S1");
-  std::vector<std::string> pane = Pane();
-  ASSERT_EQ(pane.size(), 5u);
-  EXPECT_EQ(pane[0], "480 595");
-  EXPECT_EQ(pane[1], "Параметры|Символ");
-  EXPECT_EQ(pane[3], "1");
+  Hover("S1");  // the symbol's (empty) parameters, its preview on the second tab
+  EXPECT_EQ(Pane(), (std::vector<std::string>{"480 595", "Параметры|Символ", "", "1", "0"}));
   Click("S1");
   EXPECT_EQ(Closed(), "1\tS1\t14\t1\t1\t0\t" + LibraryPath("a.kvp"));
 
@@ -244,12 +240,21 @@ TEST_F(Browser, HistoryOfFiveAndChoosingALibrarySymbol) {
 }
 
 TEST_F(Browser, WantedTypesComponentsAndAFileReadOnce) {
+  // More files than rows, sorted before the two.
+  for (int i = 0; i < 12; ++i) std::ofstream(d.PathOf("Библиотеки\\0" + std::to_string(10 + i) + ".kvp")) << "xyz";
   EXPECT_EQ(Ask("ownhistory 40 \\Библиотеки\\"), "ok");
   ASSERT_TRUE(Open("browser 0 0 own"));
   ASSERT_TRUE(At("\\Библиотеки\\"));
-  Click("a.kvp");  // nothing wanted: an empty listing, and back
+  ASSERT_EQ(Now().names.size(), 14u);
+  for (int i = 0; i < 3; ++i) PostMessageA(list, WM_VSCROLL, SB_LINEDOWN, 0);
+  ASSERT_TRUE(WaitFor([&] { return Now().first == 3; }));
+  Hover("b.kvp");
+  Click("a.kvp");  // nothing wanted: an empty listing, and back where the click was
   ASSERT_TRUE(WaitFor([&] { return kovtest::ListItems(dlg, 594).size() == 2; }));
-  EXPECT_EQ(Now().path, "\\Библиотеки\\");
+  List back = Now();
+  EXPECT_EQ(back.path, "\\Библиотеки\\");
+  EXPECT_EQ(back.selected, 13);
+  EXPECT_EQ(back.first, 3);
   kovtest::PressButton(dlg, IDCANCEL);
   Closed();
 
@@ -258,14 +263,15 @@ TEST_F(Browser, WantedTypesComponentsAndAFileReadOnce) {
   Click("a.kvp");
   ASSERT_TRUE(At("\\Библиотеки\\a.kvp\\"));
   EXPECT_EQ(Now().names, (std::vector<std::string>{"C1", "P1"}));
-  Hover("C1");
-  std::vector<std::string> pane = Pane();
-  ASSERT_EQ(pane.size(), 5u);
-  EXPECT_EQ(pane[0], "576 595");
-  EXPECT_EQ(pane[1], "Параметры|Символ|Корпус");
-  EXPECT_EQ(pane[2], "Номинал=1");
-  EXPECT_EQ(pane[3] + pane[4], "11");
+  Hover("C1");  // its symbol and part in the two previews
+  EXPECT_EQ(Pane(), (std::vector<std::string>{"576 595", "Параметры|Символ|Корпус", "Номинал=1", "1", "1"}));
   d.Screenshot(dlg, "component");
+  // A click on the second tab shows the symbol's preview instead of the parameters.
+  HWND tabs = GetDlgItem(dlg, 576);
+  PostMessageA(tabs, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(105, 10));
+  PostMessageA(tabs, WM_LBUTTONUP, 0, MAKELPARAM(105, 10));
+  EXPECT_TRUE(WaitFor([&] { return Pane()[0] == "576 496"; }));
+  d.Screenshot(dlg, "symboltab");
   // The same file again: from memory, though the file is damaged now.
   std::ofstream(d.PathOf("Библиотеки\\a.kvp"), std::ios::binary) << "xyz";
   kovtest::PressButton(dlg, 574);
@@ -314,4 +320,64 @@ TEST_F(Browser, OpenProjectsAndFilesFromDisk) {
   ASSERT_TRUE(At("\\Открытые проекты\\" + d.PathOf("Проекты\\open.kvp") + "\\"));
   Click("OS9");
   EXPECT_EQ(Closed(), "1\tOS9\t14\t1\t0\t0\t" + d.PathOf("Проекты\\open.kvp"));
+}
+
+TEST_F(Browser, MastersEndTheWalkGoBackOrListAgain) {
+  ASSERT_TRUE(Open("browser 14 0"));
+  ASSERT_TRUE(At("\\"));
+  // 5: the path listed afresh; what was gathered before is not listed twice.
+  EXPECT_EQ(Ask("listonce 5 \\"), "ok 0");
+  kovtest::PressButton(dlg, 573);
+  ASSERT_TRUE(WaitFor([&] { return Ask("listcode 0 \\") == "ok 0"; }));
+  EXPECT_EQ(Now().names, (std::vector<std::string>{"probe-root", "Библиотеки", "Открытые проекты", "По категориям",
+                                                   "Файл"}));
+  // 4 from a click: back where the click was, its path never listed.
+  EXPECT_EQ(Ask("code 4"), "ok");
+  Click("probe-root");
+  ASSERT_TRUE(WaitFor([&] { return Ask("log").find("ShortEnter probe-root") != std::string::npos; }));
+  EXPECT_EQ(Now().path, "\\");
+  EXPECT_EQ(Now().names.size(), 5u);
+  EXPECT_EQ(kovtest::ListItems(dlg, 594), std::vector<std::string>{"\\"});
+  EXPECT_EQ(Ask("code 0"), "ok");
+  // 3 from a listing cancels; 2 ends with 1, also without an object.
+  EXPECT_EQ(Ask("listonce 3 \\probe-root\\"), "ok 0");
+  Click("probe-root");
+  EXPECT_EQ(Closed(), "0\t\t0\t0\t0\t0\t");
+  ASSERT_TRUE(Open("browser 14 0"));
+  ASSERT_TRUE(At("\\"));
+  EXPECT_EQ(Ask("listonce 2 \\probe-root\\"), "ok 0");
+  Click("probe-root");
+  EXPECT_EQ(Closed(), "1\t\t0\t0\t0\t0\t");
+}
+
+TEST_F(Browser, PreviewsForgetTheDocumentsOfAPathLeft) {
+  ASSERT_TRUE(Open("browser 14 0"));
+  ASSERT_TRUE(At("\\"));
+  Click("Файл");  // visited once, so the combo box offers it
+  HWND files = d.WaitDialog("Открыть файл.");
+  ASSERT_TRUE(files);
+  kovtest::PressButton(files, IDCANCEL);
+  ASSERT_TRUE(d.WaitGone(files));
+  Click("Библиотеки");
+  ASSERT_TRUE(At("\\Библиотеки\\"));
+  Click("a.kvp");
+  ASSERT_TRUE(At("\\Библиотеки\\a.kvp\\"));
+  Hover("S1");
+  ASSERT_EQ(Pane()[3], "1");
+  // Another file read in place of a.kvp, which the result held: its symbol is gone
+  // while the error is shown, and the preview shows nothing.
+  ASSERT_TRUE(kovtest::SelectListItem(dlg, 594, "\\Файл\\"));
+  ASSERT_TRUE(d.AnswerFileDialog("Открыть файл.", d.PathOf("bad.kvp")));
+  HWND box = d.WaitDialog("Ошибка!");
+  ASSERT_TRUE(box);
+  std::vector<std::string> pane = Pane();
+  ASSERT_EQ(pane.size(), 5u);
+  EXPECT_EQ(pane[3] + pane[4], "00");
+  kovtest::PressButton(box, IDOK);
+  ASSERT_TRUE(d.WaitGone(box));
+  // Back at a.kvp, read again.
+  ASSERT_TRUE(At("\\Библиотеки\\a.kvp\\"));
+  EXPECT_EQ(Now().names, std::vector<std::string>{"S1"});
+  kovtest::PressButton(dlg, IDCANCEL);
+  EXPECT_EQ(Closed(), "0\t\t0\t1\t1\t0\t" + LibraryPath("a.kvp"));
 }
