@@ -200,6 +200,10 @@ TEST_F(Browser, RootNavigationDescriptionsAndAnUnknownListingCode) {
   // The combo box: every listed path once, in the order first listed.
   EXPECT_EQ(kovtest::ListItems(dlg, 594), (std::vector<std::string>{"\\", "\\По категориям\\",
                                                                      "\\Открытые проекты\\", "\\probe-root\\"}));
+  // Help: the dialog's own page.
+  kovtest::PressButton(dlg, IDHELP);
+  EXPECT_TRUE(WaitFor([&] { return Ask("helpwindow").find("help\\WDSelect.htm\t1") != std::string::npos; }))
+      << Ask("helpwindow");
   kovtest::PressButton(dlg, IDCANCEL);
   EXPECT_EQ(Closed(), "0\t\t0\t0\t0\t0\t");
 }
