@@ -134,10 +134,13 @@ class Browser : public ::testing::Test {
     PostMessageA(list, WM_LBUTTONDOWN, MK_LBUTTON, at);
     PostMessageA(list, WM_LBUTTONUP, 0, at);
   }
-  // Rests the pointer on the entry past the hover delay.
+  // Rests the pointer on the entry until the hover delay has selected it.
   void Hover(const std::string& name) {
     PostMessageA(list, WM_MOUSEMOVE, 0, PointOf(name));
-    Sleep(700);
+    EXPECT_TRUE(WaitFor([&] {
+      List l = Now();
+      return l.selected >= 0 && l.selected < static_cast<int>(l.names.size()) && l.names[l.selected] == name;
+    })) << kovtest::Utf8Of1251(name);
   }
   std::vector<std::string> Pane() { return Split(Ask("browserpane"), '\t'); }
   std::string LibraryPath(const std::string& file) { return d.PathOf("Библиотеки\\") + "\\" + file; }
