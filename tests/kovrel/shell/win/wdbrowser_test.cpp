@@ -16,7 +16,7 @@ namespace {
 const std::string programDir = KOV_PROGRAM_DIR "/";
 const char* caption = "Поиск объектов";
 const int rowHeight = 22;
-enum { otSymbol = 14, otAlias = 15, otPrt = 18 };
+enum { otSymbol = 14, otAlias = 15, otPrt = 18, otSheet = 19, otTextDoc = 32 };
 
 std::string ReadWhole(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
@@ -45,6 +45,9 @@ std::string Library(bool full, const std::string& symbol) {
   if (full) {
     file.lists[listParts] = {Owned(otPrt, 2, Prt11(GraphTop11("P1", 1, 1)))};
     file.lists[listAliases] = {Owned(otAlias, -1, Alias11("C1", Ref(otSymbol, 1), Ref(otPrt, 2), "Номинал=1"))};
+    // An empty sheet (its four lists and number) and a text document.
+    file.lists[listSheets] = {Owned(otSheet, 3, Join({GraphTop11("Лист"), kovtest::Bytes(16, 0), {1, 0, 0, 0}}))};
+    file.lists[listTextDocs] = {Owned(otTextDoc, 4, TextDoc11("T1", {1, 2, 3}))};
   }
   return Bytes(file.Build());
 }
@@ -288,6 +291,25 @@ TEST_F(Browser, WantedTypesComponentsAndAFileReadOnce) {
   EXPECT_EQ(Now().names, (std::vector<std::string>{"C1", "P1"}));
   Click("P1");
   EXPECT_EQ(Closed(), "1\tP1\t18\t1\t1\t0\t" + LibraryPath("a.kvp"));
+}
+
+TEST_F(Browser, SheetsAndDocumentsWithoutAPreview) {
+  EXPECT_EQ(Ask("ownhistory 5 \\Библиотеки\\"), "ok");
+  ASSERT_TRUE(Open("browser 19 32 own"));
+  ASSERT_TRUE(At("\\Библиотеки\\"));
+  Click("a.kvp");
+  ASSERT_TRUE(At("\\Библиотеки\\a.kvp\\"));
+  EXPECT_EQ(Now().names, (std::vector<std::string>{"T1", "Лист"}));
+  Hover("Лист");
+  EXPECT_EQ(Pane(), (std::vector<std::string>{"577 595", "Параметры|Схема", "", "1", "0"}));
+  // A text document after a tab control: the page that says it has no preview.
+  Hover("T1");
+  EXPECT_EQ(Pane(), (std::vector<std::string>{
+                        "595", "", "<html><body><h1 align=\"center\">Объект не доступен для просмотра</h1></body></html>",
+                        "0", "0"}));
+  d.Screenshot(dlg, "noview");
+  kovtest::PressButton(dlg, IDCANCEL);
+  Closed();
 }
 
 TEST_F(Browser, OpenProjectsAndFilesFromDisk) {
