@@ -52,12 +52,7 @@ std::string Library(bool full, const std::string& symbol) {
   return Bytes(file.Build());
 }
 
-template <class F>
-bool WaitFor(F done, int ms = 5000) {
-  for (DWORD until = GetTickCount() + ms; static_cast<int>(until - GetTickCount()) > 0; Sleep(50))
-    if (done()) return true;
-  return done();
-}
+using kovtest::WaitFor;
 
 struct List {
   std::string path;
