@@ -154,7 +154,7 @@ std::string BrowserPane(const std::string&) {
   NHTextViewer* pane = ObjectOf<NHTextViewer>(dlg, WDBrowser::descriptionId);
   std::string out = visible + "\t" + titles + "\t" + (pane->text ? pane->text : "");
   for (int id : {WDBrowser::previewId, WDBrowser::preview2Id})
-    out += std::string("\t") + (ObjectOf<WViewWindow>(dlg, id)->document ? "1" : "0");
+    out += std::string("\t") + (ObjectOf<WViewWindow>(dlg, id)->serial ? "1" : "0");
   return out;
 }
 
