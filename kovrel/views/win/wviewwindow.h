@@ -1,5 +1,6 @@
-// The document preview of the dialogs (class "ViewWindowKovrel"): keeps the
-// document handed to it with WM_USER and paints the background of the profile.
+// The document preview of the dialogs (class "ViewWindowKovrel"): shows the
+// document handed to it with WM_USER whole, scaled to fit, on the profile's
+// background.
 #ifndef KOVREL_WVIEWWINDOW_H
 #define KOVREL_WVIEWWINDOW_H
 

@@ -28,3 +28,7 @@ if(TARGET program_documents_test)
   set_tests_properties(program_documents_test PROPERTIES RESOURCE_LOCK kov_scenario)
   set_tests_properties(program_wdoptions_test PROPERTIES RESOURCE_LOCK kov_scenario TIMEOUT 300)
 endif()
+if(TARGET program_wgraphrows_test)
+  # The frame writes the user's profile beside the test.
+  set_tests_properties(program_wgraphrows_test PROPERTIES RESOURCE_LOCK kov_scenario)
+endif()
