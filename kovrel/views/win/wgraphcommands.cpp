@@ -25,6 +25,7 @@
 #include "wdrename.h"
 #include "wdunions.h"
 #include "wframe.h"
+#include "wgraphwindow.h"
 #include "wobjectwindow.h"
 
 namespace {
@@ -209,4 +210,40 @@ bool WGraphCommands::State(int id, int& state) {
   state = 1;
   if (mode && mode->GetCommand() == id) state |= 2;
   return true;
+}
+
+// ---- the table on the graphic window
+
+namespace {
+class WindowCommands : public WGraphCommands {
+ public:
+  explicit WindowCommands(WGraphWindow* w)
+      : WGraphCommands(w, w, &w->unitFactor, &w->view.grid, &w->downPoint), w(w) {}
+  void SendModeCommand(int code) override { w->SendModeCommand(code); }
+  void EnterPoint(DPoint point) override { w->EnterTypedPoint(point); }
+  void FitWindow() override { w->FitWindow(); }
+  WGraphWindow* w;
+};
+}  // namespace
+
+bool WGraphWindow::WmCommand(WPARAM wParam, LPARAM lParam) {
+  int id = LOWORD(wParam);
+  if (id == CM_SETOBJECT) {
+    SetObjectCommand(reinterpret_cast<DBasePic*>(lParam));
+  } else {
+    WindowCommands table(this);
+    if (!table.Command(id)) return WObjectWindow::WmCommand(wParam, lParam);
+  }
+  SetResult(1);
+  return true;
+}
+
+int WGraphWindow::GetCommandState(int id) {
+  WindowCommands table(this);
+  int state = 0;
+  return table.State(id, state) ? state : WObjectWindow::GetCommandState(id);
+}
+
+void WGraphWindow::EnterCoordinates(int firstChar) {
+  WindowCommands(this).EnterCoordinates(static_cast<char>(firstChar));
 }

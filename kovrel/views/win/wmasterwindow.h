@@ -9,6 +9,7 @@
 
 class DBasePic;
 class DProjectPic;
+class WGraphWindow;
 class WInfoWindow;
 class WNamePage;
 class WProjectWindow;
@@ -46,6 +47,7 @@ class WMasterWindow : public NProcedWindow {
   bool WmUser19(WPARAM wParam, LPARAM lParam) override;
 
   NWindowClass<WNamePage>* nameClass;
+  NWindowClass<WGraphWindow>* graphClass;
   NWindowClass<WInfoWindow>* infoClass;
   NWindowClass<WRTFWindow>* rtfClass;
   HWND tabs;

@@ -8,17 +8,11 @@
 #include "ExpKovrel.h"
 #include "NControlBar.h"
 #include "NToolButton.h"
-#include "dautomation.h"
 #include "kovwintest.h"
 #include "wframe.h"
 #include "wgraphcommands.h"
 #include "wobjectwindow.h"
 #include "wprogram.h"
-
-// The modes (portable views, linked after the shell's window part) call the
-// frame's guide hint: referenced here, it is taken on the shell's first pass.
-extern void (*const kovGuideHint)(const char*);
-void (*const kovGuideHint)(const char*) = &ShowGuideHint;
 
 namespace {
 

@@ -11,7 +11,6 @@
 #include <vector>
 
 #include "KovObj.h"
-#include "dautomation.h"
 #include "dcoordentry.h"
 #include "dmode.h"
 #include "drulermode.h"
@@ -19,11 +18,6 @@
 #include "kovwintest.h"
 #include "wdentercoord.h"
 #include "wgraphcommands.h"
-
-// The modes (portable views, linked after the shell's window part) call the
-// frame's guide hint: referenced here, it is taken on the shell's first pass.
-extern void (*const kovGuideHint)(const char*);
-void (*const kovGuideHint)(const char*) = &ShowGuideHint;
 
 namespace {
 
