@@ -32,3 +32,7 @@ if(TARGET program_wgraphrows_test)
   # The frame writes the user's profile beside the test.
   set_tests_properties(program_wgraphrows_test PROPERTIES RESOURCE_LOCK kov_scenario)
 endif()
+if(TARGET program_wgraphcommands_test)
+  # The frame writes the user's profile beside the test.
+  set_tests_properties(program_wgraphcommands_test PROPERTIES RESOURCE_LOCK kov_scenario)
+endif()

@@ -86,25 +86,6 @@ struct Fixture {
   DLineProp lineProp;
 };
 
-// Waits on a thread of its own for the dialog with that caption and runs fn on it.
-class DialogDriver {
- public:
-  DialogDriver(const char* caption, std::function<void(HWND)> fn)
-      : thread([=] {
-          DWORD until = GetTickCount() + 5000;
-          while (static_cast<int>(until - GetTickCount()) > 0) {
-            HWND h = FindWindowA("#32770", caption);
-            if (h && IsWindowVisible(h)) {
-              fn(h);
-              return;
-            }
-            Sleep(20);
-          }
-        }) {}
-  ~DialogDriver() { thread.join(); }
-  std::thread thread;
-};
-
 void PutClipboard(UINT format, const void* data, size_t size) {
   ASSERT_TRUE(OpenClipboard(nullptr));
   EmptyClipboard();
@@ -273,7 +254,7 @@ TEST(WGraphCommands, TypedCoordinatesReachTheMode) {
   } entries[] = {{"2", "0", false, 2000, 0}, {"10", "5", true, 12000, 5000}, {"1", "1", true, 13000, 6000}};
   for (const Entry& e : entries) {
     {
-      DialogDriver driver("Ввод координат", [&](HWND h) {
+      kovtest::DialogDriver driver("Ввод координат", [&](HWND h) {
         SetDlgItemTextA(h, WDEnterCoord::xId, e.x);
         SetDlgItemTextA(h, WDEnterCoord::yId, e.y);
         CheckDlgButton(h, WDEnterCoord::relativeId, e.relative ? BST_CHECKED : BST_UNCHECKED);
@@ -290,7 +271,7 @@ TEST(WGraphCommands, TypedCoordinatesReachTheMode) {
   // Cancel: nothing; a digit starts the X field.
   std::string shown;
   {
-    DialogDriver driver("Ввод координат", [&](HWND h) {
+    kovtest::DialogDriver driver("Ввод координат", [&](HWND h) {
       shown = kovtest::WindowText(GetDlgItem(h, WDEnterCoord::xId));
       SetDlgItemTextA(h, WDEnterCoord::xId, "99");
       PostMessageA(h, WM_COMMAND, IDCANCEL, 0);
@@ -306,7 +287,7 @@ TEST(WGraphCommands, TypedCoordinatesReachTheMode) {
 TEST(WGraphCommands, GridAndUnitsDialogsChangeTheWindowsValues) {
   Fixture f;
   {
-    DialogDriver driver("Сетка", [&](HWND h) {
+    kovtest::DialogDriver driver("Сетка", [&](HWND h) {
       SetDlgItemTextA(h, 420, "1,25");
       SetDlgItemTextA(h, 438, "5");
       PostMessageA(h, WM_COMMAND, IDOK, 0);
@@ -317,7 +298,7 @@ TEST(WGraphCommands, GridAndUnitsDialogsChangeTheWindowsValues) {
   EXPECT_EQ(f.commands.grid.y, 5000);
   EXPECT_EQ(f.holder.redraws, 1);
   {
-    DialogDriver driver("Единицы измерений", [&](HWND h) {
+    kovtest::DialogDriver driver("Единицы измерений", [&](HWND h) {
       SetDlgItemTextA(h, 425, "2540");
       PostMessageA(h, WM_COMMAND, IDOK, 0);
     });

@@ -51,20 +51,13 @@ class Scripted : public D {
 // box is closed by a helper thread), empty when none showed.
 std::string PressForBox(HWND dialog, int id, int ms = 3000) {
   std::string text;
-  std::thread watch([&] {
-    DWORD until = GetTickCount() + ms;
-    while (static_cast<int>(until - GetTickCount()) > 0) {
-      HWND box = FindWindowA("#32770", "Ошибка!");
-      if (box && IsWindowVisible(box)) {
-        text = kovtest::DialogStaticText(box);
-        PostMessageA(box, WM_COMMAND, IDOK, 0);
-        return;
-      }
-      Sleep(20);
-    }
-  });
-  SendMessageA(dialog, WM_COMMAND, id, 0);
-  watch.join();
+  {
+    kovtest::DialogDriver box("Ошибка!", [&](HWND box) {
+      text = kovtest::DialogStaticText(box);
+      PostMessageA(box, WM_COMMAND, IDOK, 0);
+    }, ms);
+    SendMessageA(dialog, WM_COMMAND, id, 0);
+  }
   return text;
 }
 
