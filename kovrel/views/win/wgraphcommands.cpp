@@ -165,7 +165,8 @@ bool WGraphCommands::Command(int id) {
 // Painting asks this of every button: a clipboard that cannot be opened or a
 // block too short for its class mask leaves paste grey, never a box.
 int WGraphCommands::PasteState(DMode* mode) {
-  UINT format = RegisterClipboardFormatA("KOVREL_Clipboard");
+  WFrame* frame = GetKovrelWindow();
+  UINT format = frame ? frame->clipboardFormats[0] : RegisterClipboardFormatA("KOVREL_Clipboard");
   if (format && IsClipboardFormatAvailable(format)) {
     if (!OpenClipboard(window ? window->GetHWND() : nullptr)) return 0;
     uint32_t mask = 0;
