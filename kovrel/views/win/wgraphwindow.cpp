@@ -10,6 +10,7 @@
 #include "userconfig.h"
 #include "wcontext.h"
 #include "wframe.h"
+#include "wpaintbitmap.h"
 
 using NCommon::NError;
 
@@ -55,7 +56,8 @@ WGraphWindow::WGraphWindow(HWND h)
       seenModified(false),
       modified(false),
       seenUndoEmpty(false),
-      paintBitmap(nullptr) {}
+      paintBitmap(nullptr),
+      shownBars{{0, 0, -1, 0}, {0, 0, -1, 0}} {}
 
 WGraphWindow::~WGraphWindow() { delete paintBitmap; }
 
@@ -255,7 +257,13 @@ void WGraphWindow::PaintTo(NContext* dc) {
   UserConfig* profile = Profile();
   if (profile && profile->shell.showGrid && view.GridVisible(options ? options->minGridPixels : 5)) {
     COLORREF dot = static_cast<COLORREF>(DScreenContext::ProfileColor(UserShellConfig::colorGrid));
-    view.ForEachGridDot([h, dot](int x, int y) { SetPixelV(h, x, y, dot); });
+    if (dc == paintBitmap) {
+      // Tens of thousands of dots: one GDI call each would cost more than the document.
+      GdiFlush();
+      view.ForEachGridDot([this, dot](int x, int y) { paintBitmap->SetDot(x, y, dot); });
+    } else {
+      view.ForEachGridDot([h, dot](int x, int y) { SetPixelV(h, x, y, dot); });
+    }
   }
   WContext context(dc, view.grid, view.scale, view.centre, view.width, view.height);
   if (DMode* mode = GetActiveMode()) {
@@ -273,9 +281,9 @@ bool WGraphWindow::WmPaint(WPARAM, LPARAM) {
   int w = view.width > 0 ? view.width : 1, h = view.height > 0 ? view.height : 1;
   try {
     if (!paintBitmap)
-      paintBitmap = new NMemoryContext(&dc, w, h);
+      paintBitmap = new WPaintBitmap(&dc, w, h);
     else
-      paintBitmap->EnsureSize(&dc, w, h);
+      paintBitmap->EnsureSize(w, h);
   } catch (const NError&) {
     throw NError(__LINE__, errorText);
   }
@@ -301,9 +309,16 @@ void WGraphWindow::UpdateScrollBars() {
   DViewTransform::ScrollSteps(extent, scrollStepX, scrollStepY);
   DScrollBar bars[2] = {view.HorizontalBar(extent, scrollStepX), view.VerticalBar(extent, scrollStepY)};
   for (int i = 0; i < 2; ++i) {
+    // Setting a bar repaints it: under Wine that costs as much as the document.
+    const DScrollBar& b = bars[i];
+    DScrollBar& last = shownBars[i];
+    if (b.minimum == last.minimum && b.maximum == last.maximum && b.page == last.page && b.position == last.position)
+      continue;
+    last = b;
     SCROLLINFO info = {};
     info.cbSize = sizeof info;
-    info.fMask = SIF_RANGE | SIF_PAGE | SIF_POS;
+    // A bar that came and went would change the client size under a fit or a zoom.
+    info.fMask = SIF_RANGE | SIF_PAGE | SIF_POS | SIF_DISABLENOSCROLL;
     info.nMin = bars[i].minimum;
     info.nMax = bars[i].maximum;
     info.nPage = bars[i].page > 0 ? static_cast<UINT>(bars[i].page) : 0;

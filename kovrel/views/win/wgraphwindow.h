@@ -15,8 +15,8 @@
 
 class DContext;
 class NContext;
-class NMemoryContext;
 class WContext;
+class WPaintBitmap;
 
 enum { CM_FITWINDOW = 135, CM_REDRAW = 160 };
 
@@ -118,7 +118,9 @@ class KOV_EXPORT WGraphWindow : public WObjectWindow, public DViewer {
   void UpdateScrollBars();
   void AfterScroll(DScrollEffect effect);
 
-  NMemoryContext* paintBitmap;
+  WPaintBitmap* paintBitmap;
+  // What the scroll bars were last given: unchanged bars are not set again.
+  DScrollBar shownBars[2];
 };
 
 #endif

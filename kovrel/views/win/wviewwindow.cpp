@@ -1,33 +1,36 @@
 #include "wviewwindow.h"
 
-#include <algorithm>
-
 #include "KovObj.h"
 #include "NGdi.h"
+#include "dviewtransform.h"
 #include "userconfig.h"
 #include "wcontext.h"
 
 bool WViewWindow::WmUser0(WPARAM, LPARAM lParam) {
-  document = reinterpret_cast<DGraphTopPic*>(lParam);
+  DBasePic* object = reinterpret_cast<DBasePic*>(lParam);
+  serial = object ? object->GetSerial() : 0;
   Invalidate(true);
   return true;
 }
 
-// Off screen first, so a document being drawn does not flicker.
+DOwnerPic* WViewWindow::Document() const { return serial ? AsOwner(DBasePic::FindBySerial(serial)) : nullptr; }
+
 bool WViewWindow::WmPaint(WPARAM, LPARAM) {
   NPaintContext dc(this);
   int w = 0, h = 0;
   GetClientSize(w, h);
   if (w <= 0 || h <= 0) return true;
-  UserConfig* profile = UserConfig::current;
-  COLORREF background =
-      profile ? static_cast<COLORREF>(profile->shell.colors[UserShellConfig::colorBackground]) : RGB(255, 255, 255);
   NMemoryContext memory(&dc, w, h);
-  memory.FillRectangle(0, 0, w, h, background);
-  DRect all;
-  if (document && document->GetAllOverRect(all) && all.Width() != 0 && all.High() != 0) {
-    double scale = std::max(static_cast<double>(all.Width()) / w, static_cast<double>(all.High()) / h);
-    WContext context(&memory, DPoint(0, 0), scale, all.Center(), w, h);
+  memory.FillRectangle(0, 0, w, h,
+                       static_cast<COLORREF>(DScreenContext::ProfileColor(UserShellConfig::colorBackground)));
+  DRect extent;
+  DOwnerPic* document = Document();
+  if (document && document->GetAllOverRect(extent) && extent.Width() != 0 && extent.High() != 0) {
+    DViewTransform view;
+    view.width = w;
+    view.height = h;
+    view.Fit(&extent);
+    WContext context(&memory, DPoint(0, 0), view.scale, view.centre, w, h);
     DrawIterator draw(context);
     draw(document);
   }

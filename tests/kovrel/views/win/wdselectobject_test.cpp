@@ -55,7 +55,7 @@ TEST(WDSelectObject, TheChosenSheetIsPreviewed) {
     SendMessageA(d.GetHWND(), WM_COMMAND, MAKEWPARAM(WDSelectObject::listId, LBN_SELCHANGE),
                  reinterpret_cast<LPARAM>(list));
     EXPECT_EQ(kovtest::WindowText(GetDlgItem(d.GetHWND(), WDSelectObject::editId)), "Лист1");
-    if (WViewWindow* p = d.Preview()) shown = p->document == sheet ? p : nullptr;
+    if (WViewWindow* p = d.Preview()) shown = p->Document() == sheet ? p : nullptr;
     EXPECT_FALSE(kovtest::SaveScreenshot(d.GetHWND(), "wdselectobject").empty());
     HWND preview = GetDlgItem(d.GetHWND(), WDSelectObject::previewId);
     UpdateWindow(preview);

@@ -12,6 +12,8 @@
 #include "kovwintest.h"
 #include "mwselect.h"
 #include "userconfig.h"
+#include "dautomation.h"
+#include "wframe.h"
 #include "wgraphwindow.h"
 
 namespace {
@@ -31,6 +33,11 @@ class RecordingMode : public DMode {
   void Drag(DPoint p, DContext&) override { calls.push_back(At("drag", p)); }
   void EndDrag(DPoint p, DContext&) override { calls.push_back(At("end", p)); }
   void Finish(DContext&) override { calls.push_back("finish"); }
+  void Refresh(DContext&) override { calls.push_back("refresh"); }
+  bool Automation(int code, int a, int b, void*) override {
+    calls.push_back("automation " + std::to_string(code) + " " + std::to_string(a) + " " + std::to_string(b));
+    return true;
+  }
   bool KeyCommand(int code, DContext&) override {
     calls.push_back("key " + std::to_string(code));
     return code == DK_DELETE;
@@ -73,6 +80,7 @@ class GraphWindow : public ::testing::Test {
     SendMessageA(hwnd, WM_COMMAND, CM_SETOBJECT, reinterpret_cast<LPARAM>(sheet));
     window->SetMode(new RecordingMode(window, sheet));
     UpdateWindow(hwnd);
+    kovtest::PumpMessages();  // the posted fit
     window->view.scale = 1.0;
     window->view.centre = DPoint(0, 0);
     calls.clear();
@@ -174,6 +182,63 @@ TEST_F(GraphWindow, SelectModeRightClickGoesBackToTheTool) {
   ASSERT_EQ(window->GetPreviousMode(), tool);
   SendMessageA(hwnd, WM_RBUTTONDOWN, MK_RBUTTON, Pixel(10, 10));
   EXPECT_EQ(window->GetActiveMode(), tool);
+}
+
+TEST_F(GraphWindow, ScrollMessagesMoveTheCentre) {
+  Record();
+  window->view.scale = 10;
+  window->view.centre = DPoint(1000, 1000);
+  window->extent = DRect(0, 0, 10000, 5000);
+  window->scrollStepX = 100;
+  window->scrollStepY = 50;
+  // The thumb position arrives as the signed high word.
+  EXPECT_TRUE(window->Dispatch(WM_VSCROLL, MAKEWPARAM(SB_THUMBTRACK, static_cast<WORD>(-50)), 0));
+  EXPECT_EQ(window->view.centre, DPoint(1000, 5000));
+  EXPECT_TRUE(window->Dispatch(WM_HSCROLL, MAKEWPARAM(SB_THUMBTRACK, 25), 0));
+  EXPECT_EQ(window->view.centre, DPoint(7500, 5000));
+  EXPECT_TRUE(window->Dispatch(WM_VSCROLL, SB_PAGEDOWN, 0));
+  EXPECT_EQ(window->view.centre.y, 5000 - DTrunc(window->view.height * 10.0));
+  EXPECT_FALSE(window->Dispatch(WM_VSCROLL, SB_THUMBPOSITION, 0));
+  EXPECT_TRUE(window->Dispatch(WM_HSCROLL, SB_LEFT, 0));
+  EXPECT_EQ(window->view.centre.x, 0);
+}
+
+TEST_F(GraphWindow, NotificationsOfTheFrame) {
+  double unit = 0;
+  WAutomation scale = {GetUnitScale, 0, 0, &unit};
+  EXPECT_EQ(SendMessageA(hwnd, WM_USER + 19, 0, reinterpret_cast<LPARAM>(&scale)), 1);
+  EXPECT_DOUBLE_EQ(unit, 100.0);
+  window->SetUnits(1000.0, DPoint(2500, 2500));
+  SendMessageA(hwnd, WM_USER + 19, 0, reinterpret_cast<LPARAM>(&scale));
+  EXPECT_DOUBLE_EQ(unit, 1000.0);
+  EXPECT_EQ(SendMessageA(hwnd, WM_USER + 19, 0, 0), 0);
+  WAutomation other = {PlaceNext, 4, 5, nullptr};
+  EXPECT_EQ(SendMessageA(hwnd, WM_USER + 19, 0, reinterpret_cast<LPARAM>(&other)), 0);  // no mode
+  Record();
+  WAutomation changed = {PropChanged, 0, 0, nullptr};
+  SendMessageA(hwnd, WM_USER + 19, 0, reinterpret_cast<LPARAM>(&changed));
+  EXPECT_EQ(SendMessageA(hwnd, WM_USER + 19, 0, reinterpret_cast<LPARAM>(&other)), 1);
+  EXPECT_EQ(calls, (std::vector<std::string>{"refresh", "automation 8 4 5"}));
+}
+
+TEST_F(GraphWindow, UnconsumedCharacterPostsItsKeyCommand) {
+  Record();
+  // "л" (0xEB, stored as -21) is the line tool's key in the default table.
+  SendMessageA(hwnd, WM_CHAR, 0xEB, 0);
+  MSG msg = {};
+  ASSERT_TRUE(PeekMessageA(&msg, hwnd, WM_COMMAND, WM_COMMAND, PM_REMOVE));
+  EXPECT_EQ(msg.wParam, 107u);
+  // Below 32 nothing reaches the mode.
+  SendMessageA(hwnd, WM_CHAR, 8, 0);
+  EXPECT_EQ(calls, (std::vector<std::string>{"key 235"}));
+}
+
+TEST_F(GraphWindow, SetModifiedMarksTheProjectAndTheWindow) {
+  Record();
+  project->modified = 0;
+  window->SetModified();
+  EXPECT_EQ(project->modified, 1);
+  EXPECT_TRUE(window->modified);
 }
 
 }  // namespace
