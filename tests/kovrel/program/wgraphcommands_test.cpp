@@ -220,3 +220,25 @@ TEST_F(GraphCommands, ADigitTypedOpensTheEntryAndTheSelectModesStates) {
   UpdateWindow(w->GetHWND());
   EXPECT_TRUE(w->seenUndoEmpty);
 }
+
+TEST_F(GraphCommands, LayersAndFontsOpenTheirTablesAndRedraw) {
+  WGraphWindow* w = Open(new DSheetPic("Таблицы", ""));
+  ASSERT_TRUE(w);
+  struct Case {
+    int id;
+    const char* caption;
+  } cases[] = {{154, "Слои"}, {214, "Шрифты"}};
+  for (const Case& c : cases) {
+    UpdateWindow(w->GetHWND());
+    bool seen = false;
+    {
+      kovtest::DialogDriver table(c.caption, [&](HWND h) {
+        seen = true;
+        PostMessageA(h, WM_COMMAND, IDCANCEL, 0);
+      });
+      EXPECT_EQ(Command(w, c.id), 1);
+    }
+    EXPECT_TRUE(seen) << c.caption;
+    EXPECT_TRUE(GetUpdateRect(w->GetHWND(), nullptr, FALSE)) << c.caption;
+  }
+}
