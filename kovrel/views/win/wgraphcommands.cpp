@@ -2,6 +2,7 @@
 #include "wgraphcommands.h"
 
 #include <cstdint>
+#include <cstdio>
 
 #include "ExpKovrel.h"
 #include "KovObj.h"
@@ -19,6 +20,8 @@
 #include "drulermode.h"
 #include "dtextmode.h"
 #include "dviewer.h"
+#include "wdbrowser.h"
+#include "wdeditparam.h"
 #include "wdentercoord.h"
 #include "wdgrid.h"
 #include "wdlayers.h"
@@ -65,7 +68,8 @@ bool Plain(int id) {
   switch (id) {
     case 103: case 106: case 107: case 108: case 109: case 110: case 111:
     case 129: case 133: case 135: case 138: case 139: case 147: case 154:
-    case 160: case 192: case 208: case 214: case 215: case 217:
+    case 120: case 121: case 130: case 160: case 168: case 192: case 208: case 214:
+    case 215: case 217:
       return true;
     default:
       return false;
@@ -154,12 +158,39 @@ bool WGraphCommands::Command(int id) {
       if (!UndoEmpty()) viewer->document->GetProject()->GetUndo()->Undo();
       viewer->Redraw();
       return true;
+    case 120:
+    case 121:
+      Exchange(id == 120);
+      return true;
+    case 130:
+    case 168:
+      if (auto* container = dynamic_cast<DContainerPic*>(viewer->document))
+        if (WDEditParam(container).Execute(window, currentProgram) == 1 && container->GetProject())
+          container->GetProject()->modified = 1;
+      return true;
     // Not built yet: they do nothing, and are grey.
-    case 119: case 120: case 121: case 130: case 136: case 137: case 168: case 171:
+    case 119: case 136: case 137: case 171:
       return true;
     default:
       return false;
   }
+}
+
+// Export and import: the browser on the kind's list, over a result naming the
+// document; what the browser leaves owned in the result goes with it.
+void WGraphCommands::Exchange(bool out) {
+  auto* objectWindow = dynamic_cast<WObjectWindow*>(window);
+  auto* container = dynamic_cast<DContainerPic*>(viewer->document);
+  DBHistory* list = objectWindow ? (out ? objectWindow->GetExportList() : objectWindow->GetImportList()) : nullptr;
+  if (!list || !container) return;
+  DSelectResultEx result;
+  std::snprintf(result.name, sizeof result.name, "%s", container->GetName());
+  result.project = container->GetProject();
+  result.object = container;
+  result.window = window;
+  result.document = container;
+  RunObjectBrowser(window, &result, list);
+  viewer->Redraw();
 }
 
 // Painting asks this of every button: a clipboard that cannot be opened or a
@@ -202,7 +233,7 @@ bool WGraphCommands::State(int id, int& state) {
     case CM_UNDO:
       if (UndoEmpty()) return true;
       break;
-    case 119: case 120: case 121: case 130: case 136: case 137: case 168: case 171:
+    case 119: case 136: case 137: case 171:
       return true;
     default:
       break;

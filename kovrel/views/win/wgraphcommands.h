@@ -59,6 +59,7 @@ class KOV_EXPORT WGraphCommands {
  private:
   void StartTool(int id);
   int PasteState(DMode* mode);
+  void Exchange(bool out);
   bool UndoEmpty();
 };
 

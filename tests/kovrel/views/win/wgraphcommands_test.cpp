@@ -107,8 +107,8 @@ TEST(WGraphCommands, StatesWithTheSelectModeAndNothingSelected) {
   } cases[] = {{122, 0}, {123, 0}, {126, 0}, {158, 0}, {124, 0}, {127, 1}, {106, 3}, {107, 1},
                {108, 1}, {109, 1}, {110, 1}, {111, 1}, {192, 1}, {217, 1}, {147, 1}, {208, 1},
                {103, 1}, {129, 1}, {133, 1}, {135, 1}, {138, 1}, {139, 1}, {154, 1}, {160, 1},
-               {214, 1}, {215, 0}, {136, 0}, {137, 0}, {171, 0}, {119, 0}, {120, 0}, {121, 0},
-               {130, 0}, {168, 0}, {999, -1}, {3025, -1}, {260, -1}};
+               {214, 1}, {215, 0}, {136, 0}, {137, 0}, {171, 0}, {119, 0}, {120, 1}, {121, 1},
+               {130, 1}, {168, 1}, {999, -1}, {3025, -1}, {260, -1}};
   for (const Case& c : cases) EXPECT_EQ(f.State(c.id), c.state) << c.id;
   f.select->canCopy = true;
   for (int id : {122, 123, 126, 158}) EXPECT_EQ(f.State(id), 1) << id;
@@ -305,4 +305,27 @@ TEST(WGraphCommands, GridAndUnitsDialogsChangeTheWindowsValues) {
   }
   EXPECT_EQ(f.commands.factor, 2540.0);
   EXPECT_EQ(f.holder.redraws, 1) << "no redraw for the units";
+}
+
+TEST(WGraphCommands, ParametersEditTheDocumentAndMarkTheProject) {
+  Fixture f;
+  f.sheet->param = "R=1";
+  f.project.modified = 0;
+  std::string shown;
+  {
+    kovtest::DialogDriver driver("Параметры", [&](HWND h) {
+      char text[64] = "";
+      GetDlgItemTextA(h, 449, text, sizeof text);
+      shown = text;
+      SetDlgItemTextA(h, 449, "R=2");
+      PostMessageA(h, WM_COMMAND, IDOK, 0);
+    });
+    EXPECT_TRUE(f.commands.Command(130));
+  }
+  EXPECT_EQ(shown, "R=1");
+  EXPECT_STREQ(f.sheet->param.Text(), "R=2");
+  EXPECT_EQ(f.project.modified, 1);
+  // No window of a kind: export and import have no list and open nothing.
+  EXPECT_TRUE(f.commands.Command(120));
+  EXPECT_TRUE(f.commands.Command(121));
 }
