@@ -65,6 +65,7 @@ NWFile::~NWFile() {
 }
 
 void NWFile::Forget() {
+  getNext = getEnd = putNext = putEnd = nullptr;
   io.Drop();
   handle = 0;
   pos = length = 0;
@@ -166,6 +167,7 @@ void NWFile::Open(const char* name, int mode) {
 }
 
 void NWFile::Close() {
+  Settle();
   if (!handle) return;
   // Bytes of a write already given up are not worth writing.
   bool flushed = failed ? (io.Drop(), true) : io.Flush();
@@ -191,6 +193,7 @@ void NWFile::FlushOrFail() {
 }
 
 void NWFile::Flush() {
+  Settle();
   Require(errNoWrite);
   FlushOrFail();
   lseek(Fd(handle), pos, SEEK_SET);
@@ -219,6 +222,7 @@ void NWFile::Require(int line) {
 }
 
 void NWFile::Reset() {
+  Settle();
   Require(errNoReset);
   io.Drop();
   pos = 0;
@@ -230,21 +234,25 @@ void NWFile::Reset() {
 }
 
 int NWFile::Length() {
+  Settle();
   Require(errNoLength);
   return length;
 }
 
 bool NWFile::Eof() {
+  Settle();
   Require(errNoEof);
   return pos >= length;
 }
 
 int NWFile::Pos() {
+  Settle();
   Require(errNoPos);
   return pos;
 }
 
 char NWFile::Peek() {
+  Settle();
   Require(errNoPeek);
   if (pos >= length) throw FileError(errPeekEof, kModule);
   FlushOrFail();
@@ -254,6 +262,7 @@ char NWFile::Peek() {
 }
 
 void NWFile::Seek(int offset, int origin) {
+  Settle();
   Require(errNoSeek);
   int64_t wanted;
   switch (origin) {
@@ -268,14 +277,17 @@ void NWFile::Seek(int offset, int origin) {
 }
 
 void NWFile::Read(void* buf, int n) {
+  Settle();
   Require(errNoRead);
   if (!buf || n <= 0) throw NError(errReadArgs, kModule);
   FlushOrFail();
   if (!io.Read(pos, buf, n)) throw ReadFileError(errRead, kModule);
   pos += n;
+  getNext = io.Readable(pos, getEnd);
 }
 
 void NWFile::Write(const void* buf, int n) {
+  Settle();
   Require(errNoWrite);
   if (!buf || n <= 0) throw NError(errWriteArgs, kModule);
   if (!writable || !io.Write(pos, buf, n)) {
@@ -284,6 +296,7 @@ void NWFile::Write(const void* buf, int n) {
   }
   pos += n;
   if (pos > length) length = pos;
+  putNext = io.Writable(pos, putEnd);
 }
 
 NWFileRead::NWFileRead(const char* name) {
