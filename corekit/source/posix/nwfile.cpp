@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <exception>
+#include <thread>
 
 using namespace NCommon;
 using namespace NFileMode;
@@ -36,6 +37,17 @@ bool WriteAll(int fd, const void* buf, size_t n) {
     n -= static_cast<size_t>(r);
   }
   return true;
+}
+
+// The replaced file's blocks are freed when its last descriptor closes, which
+// for a large file costs about as much as writing it: a helper thread does that,
+// so a save ends once the new file is in place.
+void ReleaseLater(int fd) {
+  try {
+    std::thread([fd] { ::close(fd); }).detach();
+  } catch (...) {
+    ::close(fd);
+  }
 }
 
 int SizeOf(int fd) {
@@ -174,11 +186,14 @@ void NWFile::Close() {
   if (!flushed) failed = true;
   bool closed = ::close(Fd(handle)) == 0;
   bool replace = target[0] && closed && !failed;
+  int old = replace ? ::open(target, O_RDONLY | O_CLOEXEC) : -1;
   if (replace && ::rename(temporary, target) != 0) {
+    if (old >= 0) ::close(old);
     Discard();
     Forget();
     throw CloseFileError(errReplace, kModule);
   }
+  if (old >= 0) ReleaseLater(old);
   if (!replace) Discard();
   Forget();
   if (!flushed) throw WriteFileError(errWrite, kModule);
