@@ -1,7 +1,8 @@
 // DObjectPool: the memory of the document's objects, in blocks by size. A load
 // makes objects by the hundred thousand; the general heap spent more on them than
 // the reading did. Freed blocks wait for the next object of their size (the
-// memory stays with the program). Model objects live on one thread.
+// memory stays with the program); once none is in use, the chunks are carved
+// again in order. Model objects live on one thread.
 #ifndef KOVREL_DOBJECTPOOL_H
 #define KOVREL_DOBJECTPOOL_H
 
@@ -17,6 +18,8 @@ class KOV_EXPORT DObjectPool {
   static void* Take(size_t size);
   // Gives back a block taken with the same size.
   static void Give(void* block, size_t size);
+  // Blocks of the pool's sizes taken and not given back.
+  static size_t Live();
 };
 
 #endif

@@ -45,4 +45,21 @@ TEST(DObjectPool, AGivenBlockServesTheNextOfItsSizeClass) {
   DObjectPool::Give(nullptr, 40);
 }
 
+TEST(DObjectPool, OnceNothingIsInUseBlocksComeAgainInAddressOrder) {
+  if (DObjectPool::Live() != 0) GTEST_SKIP() << "blocks of other tests are in use";
+  void* first[3];
+  for (void*& b : first) b = DObjectPool::Take(64);
+  EXPECT_LT(first[0], first[1]);
+  EXPECT_LT(first[1], first[2]);
+  // Given back out of order; the last one leaves nothing in use.
+  DObjectPool::Give(first[2], 64);
+  DObjectPool::Give(first[0], 64);
+  DObjectPool::Give(first[1], 64);
+  EXPECT_EQ(DObjectPool::Live(), 0u);
+  for (void* b : first) {
+    EXPECT_EQ(DObjectPool::Take(64), b);
+  }
+  for (void* b : first) DObjectPool::Give(b, 64);
+}
+
 }  // namespace
