@@ -186,7 +186,7 @@ void NWFile::Close() {
   if (!flushed) failed = true;
   bool closed = ::close(Fd(handle)) == 0;
   bool replace = target[0] && closed && !failed;
-  int old = replace ? ::open(target, O_RDONLY | O_CLOEXEC) : -1;
+  int old = replace ? ::open(target, O_RDONLY | O_NONBLOCK | O_CLOEXEC) : -1;
   if (replace && ::rename(temporary, target) != 0) {
     if (old >= 0) ::close(old);
     Discard();
