@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "KovObj.h"
+#include "wgraphwindow.h"
 #include "winfowindow.h"
 #include "wnamepage.h"
 #include "wobjectwindow.h"
@@ -28,6 +29,7 @@ int Ask(NWindow* page, int command, const void* argument) {
 WMasterWindow::WMasterWindow(HWND h)
     : NProcedWindow(h),
       nameClass(nullptr),
+      graphClass(nullptr),
       infoClass(nullptr),
       rtfClass(nullptr),
       tabs(nullptr),
@@ -38,6 +40,8 @@ WMasterWindow::WMasterWindow(HWND h)
   nameClass = new NWindowClass<WNamePage>(nullptr, nullptr, nullptr, 0, nullptr, 0, currentProgram, handler);
   HCURSOR arrow = LoadCursor(nullptr, IDC_ARROW);
   HBRUSH white = static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH));
+  // No class cursor: the modes set theirs.
+  graphClass = new NWindowClass<WGraphWindow>(nullptr, nullptr, nullptr, 0, nullptr, 0, currentProgram, handler);
   infoClass = new NWindowClass<WInfoWindow>(nullptr, arrow, nullptr, 0, white, 0, currentProgram, handler);
   rtfClass = new NWindowClass<WRTFWindow>(nullptr, arrow, nullptr, 0, white, 0, currentProgram, handler);
   int width = 0, height = 0;
@@ -50,6 +54,7 @@ WMasterWindow::WMasterWindow(HWND h)
 
 WMasterWindow::~WMasterWindow() {
   delete nameClass;
+  delete graphClass;
   delete infoClass;
   delete rtfClass;
   if (tabFont) DeleteObject(tabFont);
@@ -89,13 +94,21 @@ NWindow* WMasterWindow::CreatePage(DBasePic* object) {
   DWORD style = WS_CHILD | WS_DLGFRAME | WS_VSCROLL;
   NWindow* page = nullptr;
   switch (object->GetObjType()) {
-    case otSymbol:
     case otAlias:
-    case otPrt:
-    case otSheet:
-    case otPlate:
       page = nameClass->Create("", this, style | WS_HSCROLL, pageId, 0, 0, top, width, height - top, currentProgram);
       break;
+    case otSymbol:
+    case otPrt:
+    case otSheet:
+    case otPlate: {
+      WGraphWindow* graph =
+          graphClass->Create("", this, style | WS_HSCROLL, pageId, 0, 0, top, width, height - top, currentProgram);
+      // Boards and parts are drawn in thousandths of a millimetre.
+      if (graph && (object->GetObjType() == otPlate || object->GetObjType() == otPrt))
+        graph->SetUnits(1000.0, DPoint(2500, 2500));
+      page = graph;
+      break;
+    }
     case otProject:
       page = infoClass->Create("", this, style, pageId, 0, 0, top, width, height - top, currentProgram);
       break;

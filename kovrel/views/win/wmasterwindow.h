@@ -6,9 +6,11 @@
 #define KOVREL_WMASTERWINDOW_H
 
 #include "NWindow.h"
+#include "kovdef.h"
 
 class DBasePic;
 class DProjectPic;
+class WGraphWindow;
 class WInfoWindow;
 class WNamePage;
 class WProjectWindow;
@@ -24,14 +26,14 @@ class WMasterWindow : public NProcedWindow {
   void SetProjectWindow(WProjectWindow* w) { projectWindow = w; }
   WProjectWindow* GetProjectWindow() const { return projectWindow; }
 
-  void ViewObject(DBasePic* object);
+  KOV_EXPORT void ViewObject(DBasePic* object);
   void RenameObject(DBasePic* object);
   void CloseObject(DBasePic* object);
   void RedrawObject(DBasePic* object);
   void CloseProject(DProjectPic* project);
   // Has every page of the project write back what it keeps apart from the model.
   void CommitProject(DProjectPic* project);
-  DBasePic* GetActiveObject();
+  KOV_EXPORT DBasePic* GetActiveObject();
   NWindow* GetActiveWindow() { return current; }
   int FindTab(DBasePic* object);
   NWindow* GetWindow(int index);
@@ -46,6 +48,7 @@ class WMasterWindow : public NProcedWindow {
   bool WmUser19(WPARAM wParam, LPARAM lParam) override;
 
   NWindowClass<WNamePage>* nameClass;
+  NWindowClass<WGraphWindow>* graphClass;
   NWindowClass<WInfoWindow>* infoClass;
   NWindowClass<WRTFWindow>* rtfClass;
   HWND tabs;

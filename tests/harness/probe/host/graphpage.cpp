@@ -1,0 +1,91 @@
+// Requests on the master window's current page when it is a graphic window:
+//   "graphpage" - its active mode, modified flags, journal and view, one
+//                 "key=value" per line;
+//   "graphstates id ..." - the command states of the ids, space separated;
+//   "graphhelp" - WM_HELP sent to the page;
+//   "graphfixture" - a sheet "Фикстура" with the rectangle (0,0)-(10000,5000)
+//                 added to the first open project and shown in a tab.
+#include <windows.h>
+
+#include <cstdio>
+#include <sstream>
+#include <string>
+
+#include "KovObj.h"
+#include "dmode.h"
+#include "proberequests.h"
+#include "wframe.h"
+#include "wgraphwindow.h"
+#include "wmasterwindow.h"
+#include "wprojectwindow.h"
+
+namespace {
+
+WGraphWindow* Page() {
+  WFrame* frame = GetKovrelWindow();
+  WMasterWindow* master = frame ? frame->GetMasterWindow() : nullptr;
+  DBasePic* object = master ? master->GetActiveObject() : nullptr;
+  switch (object ? object->GetObjType() : 0) {
+    case otSymbol:
+    case otPrt:
+    case otSheet:
+    case otPlate:
+      // The master makes a graphic window for exactly these kinds.
+      return static_cast<WGraphWindow*>(static_cast<NProcedWindow*>(master->GetActiveWindow()));
+    default:
+      throw NCommon::NError(0, "no graphic page");
+  }
+}
+
+std::string GraphPage(const std::string&) {
+  WGraphWindow* page = Page();
+  std::ostringstream out;
+  if (DMode* mode = page->GetActiveMode()) {
+    const char* prompt = mode->GetPrompt();
+    out << "mode=" << mode->GetName() << "\nstate=" << mode->state << "\nprompt=" << (prompt ? prompt : "") << "\n";
+  } else {
+    out << "mode=\nstate=\nprompt=\n";
+  }
+  DProjectPic* project = page->document ? page->document->GetProject() : nullptr;
+  DUndo* undo = project ? project->GetUndo() : nullptr;
+  NCommon::NString last;
+  if (undo) undo->GetActionName(last);
+  char view[120];
+  std::snprintf(view, sizeof view, "scale=%.17g\ncentre=%d,%d\n", page->view.scale, int(page->view.centre.x),
+                int(page->view.centre.y));
+  out << "modified=" << (project && project->modified ? 1 : 0) << "\nwindowmodified=" << (page->modified ? 1 : 0)
+      << "\nundoempty=" << (!undo || undo->IsEmpty() ? 1 : 0) << "\nlastaction=" << last.Text() << "\n"
+      << view;
+  return out.str();
+}
+
+std::string GraphStates(const std::string& args) {
+  WGraphWindow* page = Page();
+  std::istringstream in(args);
+  std::string out;
+  for (int id = 0; in >> id;) out += (out.empty() ? "" : " ") + std::to_string(page->GetCommandState(id));
+  return out;
+}
+
+std::string GraphHelp(const std::string&) {
+  return std::to_string(SendMessageA(Page()->GetHWND(), WM_HELP, 0, 0));
+}
+
+std::string GraphFixture(const std::string&) {
+  WFrame* frame = GetKovrelWindow();
+  WProjectWindow* projects = frame ? frame->GetProjectWindow() : nullptr;
+  if (!projects || projects->projects.Count() == 0) throw NCommon::NError(0, "no project");
+  DSheetPic* sheet = new DSheetPic("Фикстура", "");
+  projects->projects[0].project->Insert(sheet);
+  DLineProp line(0, 0, 0);
+  sheet->Insert(new DRectPic(DPoint(0, 0), DPoint(10000, 5000), line));
+  frame->GetMasterWindow()->ViewObject(sheet);
+  return "ok";
+}
+
+kovprobe::HostRequestAdder addFixture("graphfixture", GraphFixture);
+kovprobe::HostRequestAdder addPage("graphpage", GraphPage);
+kovprobe::HostRequestAdder addStates("graphstates", GraphStates);
+kovprobe::HostRequestAdder addHelp("graphhelp", GraphHelp);
+
+}  // namespace
