@@ -454,6 +454,11 @@ void DSelectMode::UpdateProps() {
   viewer->RefreshButtons();
 }
 
+void DSelectMode::ReleaseForUndo() {
+  if (selection.Count() == 0 || (state != stNone && state != stPresent)) return;
+  Deselect(true);
+}
+
 void DSelectMode::Deselect(bool update) {
   {
     DDestroyGuard guard;
