@@ -78,9 +78,16 @@ void WGdiDevice::EndTempPen() {
 
 void WGdiDevice::Polyline(const DDevPoint* points, int count) {
   if (count < 2) return;
-  std::vector<POINT> p(count);
+  // Most calls are single segments: no heap for them.
+  POINT small[8];
+  std::vector<POINT> large;
+  POINT* p = small;
+  if (count > 8) {
+    large.resize(count);
+    p = large.data();
+  }
   for (int i = 0; i < count; ++i) p[i] = POINT{points[i].x, points[i].y};
-  ::Polyline(Hdc(), p.data(), count);
+  ::Polyline(Hdc(), p, count);
 }
 
 void WGdiDevice::FillRect(int x1, int y1, int x2, int y2) { ::Rectangle(Hdc(), x1, y1, x2 + 1, y2 + 1); }

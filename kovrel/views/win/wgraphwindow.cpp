@@ -433,21 +433,19 @@ bool WGraphWindow::WmRButtonDown(WPARAM, LPARAM lParam) {
 
 // ---- keys
 
-bool WGraphWindow::WmKeyDown(WPARAM wParam, LPARAM) {
+bool WGraphWindow::KeyToMode(bool down, WPARAM key) {
   RestartHover();
   DMode* mode = GetActiveMode();
   if (!mode) return true;
   Fresh fresh(this);
-  return mode->KeyCommand(VirtualKeyToCode(static_cast<int>(wParam)), fresh.context);
+  int code = VirtualKeyToCode(static_cast<int>(key));
+  // What the mode leaves goes on to the default processing.
+  return down ? mode->KeyCommand(code, fresh.context) : mode->KeyUp(code, fresh.context);
 }
 
-bool WGraphWindow::WmKeyUp(WPARAM wParam, LPARAM) {
-  RestartHover();
-  DMode* mode = GetActiveMode();
-  if (!mode) return true;
-  Fresh fresh(this);
-  return mode->KeyUp(VirtualKeyToCode(static_cast<int>(wParam)), fresh.context);
-}
+bool WGraphWindow::WmKeyDown(WPARAM wParam, LPARAM) { return KeyToMode(true, wParam); }
+
+bool WGraphWindow::WmKeyUp(WPARAM wParam, LPARAM) { return KeyToMode(false, wParam); }
 
 bool WGraphWindow::WmChar(WPARAM wParam, LPARAM) {
   KillTimer(hWnd, hoverTimer);

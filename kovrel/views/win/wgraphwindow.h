@@ -115,6 +115,7 @@ class KOV_EXPORT WGraphWindow : public WObjectWindow, public DViewer {
   void ReadClientSize();
   void UpdateScrollBars();
   void AfterScroll(DScrollEffect effect);
+  bool KeyToMode(bool down, WPARAM key);
 
   WPaintBitmap* paintBitmap;
   // What the scroll bars were last given: unchanged bars are not set again.

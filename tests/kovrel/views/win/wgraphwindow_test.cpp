@@ -146,6 +146,17 @@ TEST_F(GraphWindow, MoveWithoutTheButtonEndsAnOpenDrag) {
   EXPECT_FALSE(window->dragging);
 }
 
+TEST_F(GraphWindow, MoveToTheSameSnappedPointCallsNothing) {
+  Record();
+  profile.shell.snapToGrid = 1;
+  window->view.scale = 10;  // 25 pixels a grid step
+  int mx = window->view.width / 2, my = window->view.height / 2;
+  SendMessageA(hwnd, WM_MOUSEMOVE, 0, Pixel(mx + 20, my));
+  SendMessageA(hwnd, WM_MOUSEMOVE, 0, Pixel(mx + 30, my + 5));
+  SendMessageA(hwnd, WM_MOUSEMOVE, 0, Pixel(mx + 40, my - 10));
+  EXPECT_EQ(calls, (std::vector<std::string>{"move 250,0", "move 500,0"}));
+}
+
 TEST_F(GraphWindow, ClickWithoutModeStartsNoDrag) {
   SendMessageA(hwnd, WM_LBUTTONDOWN, MK_LBUTTON, Pixel(100, 50));
   EXPECT_TRUE(window->buttonDown);
