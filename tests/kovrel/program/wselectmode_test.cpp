@@ -12,6 +12,7 @@
 #include "kovwintest.h"
 #include "mwselect.h"
 #include "userconfig.h"
+#include "wpropbox.h"
 #include "wdcoord.h"
 #include "wframe.h"
 #include "wgraphwindow.h"
@@ -56,6 +57,16 @@ class SelectModeScenario : public ::testing::Test {
     DLineProp prop(0, 0, 0);
     line = new DLinePic(DPoint(0, 0), DPoint(1000, 0), prop);
     sheet->Insert(line);
+    // A placed symbol: its line from (2000,-500) to (2000,0).
+    DSymbolPic* symbol = new DSymbolPic("SYM", "");
+    symbol->originSet = 1;
+    project->Insert(symbol);
+    symbol->SetNumSection(1);
+    symbol->Insert(new DLinePic(DPoint(0, 0), DPoint(0, 500), prop));
+    DSymImpProp placement;
+    placement.angle = DAngle(0);
+    placement.mirror = 0;
+    sheet->Insert(new DSymImpPic(DPoint(2000, -500), placement, "COMP", symbol, nullptr, ""));
     frame->GetMasterWindow()->ViewObject(sheet);
     graph = dynamic_cast<WGraphWindow*>(static_cast<NProcedWindow*>(frame->GetMasterWindow()->GetActiveWindow()));
     ASSERT_TRUE(graph);
@@ -218,6 +229,21 @@ TEST_F(SelectModeScenario, CtrlDragWithoutCopyIteratorShowsItsText) {
   Click(500, 0);
   EXPECT_EQ(Mode()->selection.Count(), 1);
   Click(-1500, 1000);
+}
+
+// The frame shows the bar of what is selected; nothing selected keeps the shown bar.
+TEST_F(SelectModeScenario, TheBarFollowsTheSelection) {
+  ASSERT_TRUE(frame->GetPropBox());
+  Click(2000, -250);
+  ASSERT_EQ(Mode()->selection.Count(), 1);
+  EXPECT_EQ(Mode()->selection.At(0)->GetObjType(), otSymImp);
+  EXPECT_EQ(frame->GetPropBox()->GetKind(), 11);
+  EXPECT_FALSE(kovtest::SaveScreenshot(frame->GetHWND(), "wselectmode_symbolbar").empty());
+  Click(500, 0);
+  EXPECT_EQ(frame->GetPropBox()->GetKind(), 3);
+  Click(-1500, 1000);
+  EXPECT_EQ(Mode()->selection.Count(), 0);
+  EXPECT_EQ(frame->GetPropBox()->GetKind(), 3);
 }
 
 TEST_F(SelectModeScenario, HelpShowsTheSelectPage) {
