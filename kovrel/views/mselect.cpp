@@ -456,7 +456,14 @@ void DSelectMode::UpdateProps() {
 
 void DSelectMode::ReleaseForUndo() {
   if (selection.Count() == 0 || (state != stNone && state != stPresent)) return;
-  Deselect(true);
+  if (viewer->GetActiveMode() == this) {
+    Deselect(true);
+    return;
+  }
+  // Another mode runs: its bar, prompt and cursor stay.
+  Deselect(false);
+  props.Clear();
+  state = stNone;
 }
 
 void DSelectMode::Deselect(bool update) {

@@ -656,6 +656,17 @@ TEST_F(DSelectModeTest, ReleaseForUndoLeavesNothingUndoneSelected) {
   EXPECT_EQ(mode->selection.Count(), 0);
   EXPECT_EQ(line->selector, nullptr);
 
+  // Under another mode the selection goes quietly: the tool keeps its prompt.
+  Click(DPoint(500, 0));
+  auto* tool = new kovtest::FakeMode(viewer.get(), sheet, "MLine");
+  viewer->SetMode(tool);
+  viewer->Take();
+  mode->ReleaseForUndo();
+  EXPECT_EQ(mode->selection.Count(), 0);
+  EXPECT_EQ(mode->state, 0);
+  EXPECT_EQ(LastPrompt(), "-");
+  viewer->SetMode(mode);
+
   // A band being drawn is left alone.
   Click(DPoint(500, 0));
   mode->BeginDrag(DPoint(-100, -100), context);
