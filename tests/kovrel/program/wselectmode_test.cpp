@@ -246,6 +246,36 @@ TEST_F(SelectModeScenario, TheBarFollowsTheSelection) {
   EXPECT_EQ(frame->GetPropBox()->GetKind(), 3);
 }
 
+TEST_F(SelectModeScenario, RightClicksEscapeAndDelete) {
+  Click(500, 0);
+  Send(WM_RBUTTONDOWN, MK_RBUTTON, At(500, 0));
+  EXPECT_EQ(Mode()->selection.Count(), 1);
+  Key(VK_ESCAPE);
+  EXPECT_EQ(Mode()->selection.Count(), 1);
+  Send(WM_RBUTTONDOWN, MK_RBUTTON, At(-1500, 1000));
+  EXPECT_EQ(Mode()->selection.Count(), 0);
+  EXPECT_EQ(Status(), kNone);
+  // No tool ran before: the window stays in its select mode.
+  Send(WM_RBUTTONDOWN, MK_RBUTTON, At(-1500, 1000));
+  EXPECT_EQ(graph->GetActiveMode(), graph->GetSelectMode());
+
+  // Delete is one action; undone, the line is back and nothing is selected.
+  DLineProp prop(0, 0, 0);
+  sheet->Insert(new DLinePic(DPoint(0, 1000), DPoint(1000, 1000), prop));
+  Click(500, 1000);
+  ASSERT_EQ(Mode()->selection.Count(), 1);
+  Key(VK_DELETE);
+  EXPECT_EQ(sheet->graphics.Count(), 1);
+  EXPECT_EQ(Mode()->selection.Count(), 0);
+  Undo();
+  ASSERT_EQ(sheet->graphics.Count(), 2);
+  EXPECT_EQ(Mode()->selection.Count(), 0);
+  Click(500, 1000);
+  Key(VK_DELETE);
+  EXPECT_EQ(sheet->graphics.Count(), 1);
+  EXPECT_EQ(sheet->graphics[0], line);
+}
+
 TEST_F(SelectModeScenario, HelpShowsTheSelectPage) {
   SendMessageA(graph->GetHWND(), WM_HELP, 0, 0);
   NHHelpSystem* help = frame->GetHelpSystem();
