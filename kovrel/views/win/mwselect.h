@@ -10,7 +10,6 @@ class NProcedWindow;
 
 class KOV_EXPORT WinSelectMode : public DSelectMode {
  public:
-  enum { cursor = 80 };
   // owner: the window the mode belongs to (its menus and dialogs).
   WinSelectMode(DViewer* viewer, DOwnerPic* document, NProcedWindow* owner);
 

@@ -22,6 +22,8 @@ if(TARGET program_startup_test)
   set_tests_properties(program_wprojectcommands_test PROPERTIES RESOURCE_LOCK kov_scenario TIMEOUT 300)
   set_tests_properties(program_wframecommands_test PROPERTIES RESOURCE_LOCK kov_scenario)
   add_dependencies(program_wframecommands_test kovprobe)
+  # The select mode's scenario writes the help pages beside itself.
+  set_tests_properties(program_wselectmode_test PROPERTIES RESOURCE_LOCK kov_scenario)
 endif()
 if(TARGET program_documents_test)
   # The frame writes the user's profile beside the test; unrtf reads the rich text back.
@@ -44,8 +46,4 @@ endif()
 if(TARGET program_graphprobe_test)
   set_tests_properties(program_graphprobe_test PROPERTIES RESOURCE_LOCK kov_scenario)
   add_dependencies(program_graphprobe_test kovprobe_host)
-endif()
-if(TARGET program_wselectmode_test)
-  # The frame writes the user's profile and the help pages beside the test.
-  set_tests_properties(program_wselectmode_test PROPERTIES RESOURCE_LOCK kov_scenario)
 endif()
