@@ -1,5 +1,5 @@
 # kovrel.exe and its program folder (build/win32/program): the program, the runtime
-# and help libraries, the vector font, the guide pages in Windows-1251, the library,
+# and help libraries, the vector font, the guide pages (every help/guider/*.htm) in Windows-1251, the library,
 # template and sample folders and an empty plug-in list.
 set(KOV_PROGRAM_DIR ${CMAKE_BINARY_DIR}/program CACHE INTERNAL "the program folder")
 
@@ -29,7 +29,9 @@ target_link_options(kovrel PRIVATE -Wl,-u,__Z11PBaseSelectP7NWindowP6PBInfoP15DS
                     -Wl,-u,__Z14FSelectNominalP7NWindowP6DNInfoPKcP15DSelectResultEx)
 
 set(kov_folder_files)
-foreach(page Guider GuidFirst)
+file(GLOB kov_guide_pages CONFIGURE_DEPENDS ${KV}/help/guider/*.htm)
+foreach(src ${kov_guide_pages})
+  get_filename_component(page ${src} NAME_WE)
   set(out ${KOV_PROGRAM_DIR}/help/guider/${page}.htm)
   add_custom_command(OUTPUT ${out}
     COMMAND ${CMAKE_COMMAND} -E make_directory ${KOV_PROGRAM_DIR}/help/guider
