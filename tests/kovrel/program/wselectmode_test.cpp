@@ -108,12 +108,9 @@ class SelectModeScenario : public ::testing::Test {
     Send(WM_KEYDOWN, key, 0);
     Send(WM_KEYUP, key, 0);
   }
-  // The journal goes back as the window's undo does: the selection released first.
+  // The window's undo (215): the selection is released before the journal goes back.
   static void Undo() {
-    Mode()->ReleaseForUndo();
-    sheet->GetProject()->GetUndo()->Undo();
-    graph->Redraw();
-    UpdateWindow(graph->GetHWND());
+    Send(WM_COMMAND, 215, 0);
   }
   static std::string Status() {
     return kovtest::WindowText(GetDlgItem(frame->GetMessageLine()->GetHWND(), WDMessage::textId));
