@@ -429,6 +429,9 @@ bool WProjectWindow::WmCommand(WPARAM wParam, LPARAM) {
     case 117:
       if (current >= 0) SaveAs(current);
       break;
+    case 131:
+      CmNewElement();
+      break;
     default:
       return false;
   }
