@@ -22,6 +22,8 @@ set_target_properties(kovrel PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${KOV_PROGRAM_D
 # before any window of the program calls them.
 target_link_options(kovrel PRIVATE -Wl,-u,__Z15RunLayersDialogP7NWindow -Wl,-u,__Z14RunFontsDialogP7NWindow
                     -Wl,-u,__Z16RunObjectBrowserP7NWindowP15DSelectResultExP9DBHistory)
+# The component and pinout editors, for the pages and windows that will open them.
+target_link_options(kovrel PRIVATE -Wl,-u,__Z15OpenAliasEditorP6HWND__P9DAliasPic -Wl,-u,__Z16RunPackPinDialogP7NWindowP10DSymbolPic)
 
 set(kov_folder_files)
 foreach(page Guider GuidFirst)
