@@ -250,7 +250,11 @@ TEST_F(CreateElement, TextDocumentKinds) {
   std::ofstream(d.PathOf("Шаблоны\\Перечень1.rtf")) << "{\\rtf1 }";
   DeleteFileA(d.PathOf("Шаблоны\\Перечень0.rtf").c_str());
   size_t before = Documents().size();
-  HWND dlg = Open();
+  // The tree's Insert key opens the dialog as command 131 does.
+  HWND tree = kovtest::ChildByClass(d.MainWindow(), "SysTreeView32");
+  ASSERT_TRUE(tree);
+  PostMessageA(tree, WM_KEYDOWN, VK_INSERT, 0);
+  HWND dlg = d.WaitDialog(caption);
   ASSERT_TRUE(dlg);
   ASSERT_TRUE(kovtest::SelectListItem(dlg, 426, "Текстовые документы"));
   ASSERT_TRUE(WaitFor([&] { return Enabled(dlg, 505); }));
