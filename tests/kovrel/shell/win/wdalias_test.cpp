@@ -59,6 +59,14 @@ std::string Project(bool first) {
   return Bytes(file.Build());
 }
 
+// A library of one part.
+std::string Library() {
+  using namespace kovtest;
+  ProjectFile11 file;
+  file.lists[listParts] = {Owned(otPrt, 1, Prt11(GraphTop11("LP", 0, 1)))};
+  return Bytes(file.Build());
+}
+
 template <class F>
 bool WaitFor(F done, int ms = 5000) {
   for (DWORD until = GetTickCount() + ms; static_cast<int>(until - GetTickCount()) > 0; Sleep(50))
@@ -74,7 +82,8 @@ class Editors : public ::testing::Test {
     s.tools = {"kovprobe.dll"};
     s.files = {{"kovprobe.dll", ReadWhole(kovtest::BuiltProgram("plugins\\") + "kovprobe.dll")},
                {"Проекты\\first.kvp", Project(true)},
-               {"Проекты\\second.kvp", Project(false)}};
+               {"Проекты\\second.kvp", Project(false)},
+               {"Библиотеки\\lib.kvp", Library()}};
     s.commandLine = "\"" + d.PathOf("Проекты\\first.kvp") + "\"";
     ASSERT_TRUE(d.Start(s));
     ASSERT_TRUE(d.WaitMainWindow());
@@ -92,6 +101,24 @@ class Editors : public ::testing::Test {
     return reinterpret_cast<HWND>(static_cast<uintptr_t>(std::strtoul(handle.c_str(), nullptr, 10)));
   }
   std::vector<std::string> Info() { return Split(Ask("aliasinfo"), '\t'); }
+  // Walks the open browser through the entries named, one click each.
+  bool Walk(HWND browser, const std::vector<std::string>& names) {
+    for (const std::string& name : names) {
+      int row = -1;
+      if (!WaitFor([&] {
+            std::vector<std::string> f = Split(Ask("browserlist"), '\t');
+            std::vector<std::string> listed = f.size() > 3 ? Split(f[3], '|') : std::vector<std::string>{};
+            for (size_t i = 0; i < listed.size(); ++i)
+              if (listed[i] == name) row = static_cast<int>(i);
+            return row >= 0;
+          }))
+        return false;
+      LPARAM at = MAKELPARAM(40, row * 22 + 11);
+      PostMessageA(GetDlgItem(browser, 572), WM_LBUTTONDOWN, MK_LBUTTON, at);
+      PostMessageA(GetDlgItem(browser, 572), WM_LBUTTONUP, 0, at);
+    }
+    return true;
+  }
 
   kovtest::Driver d{::testing::UnitTest::GetInstance()->current_test_info()->name()};
 };
@@ -152,6 +179,23 @@ TEST_F(Editors, AliasAppliesLinksAndAnswersTheViewCommands) {
   EXPECT_EQ(p.right, client.right - p.left);
   EXPECT_EQ(p.bottom, client.bottom - p.left);
   d.Screenshot(host, "dialog75wide");
+
+  // Browsing: an open project's symbol, a library's part (its own copy comes in).
+  kovtest::PressButton(dlg, 475);
+  HWND browser = d.WaitDialog("Поиск объектов");
+  ASSERT_TRUE(browser);
+  ASSERT_TRUE(Walk(browser, {"Открытые проекты", d.PathOf("Проекты\\first.kvp"), "SX"}));
+  ASSERT_TRUE(d.WaitGone(browser));
+  EXPECT_EQ(kovtest::RemoteText(GetDlgItem(dlg, 465)), "SX");
+  kovtest::PressButton(dlg, 436);
+  browser = d.WaitDialog("Поиск объектов");
+  ASSERT_TRUE(browser);
+  kovtest::PressButton(browser, 573);
+  ASSERT_TRUE(Walk(browser, {"Библиотеки", "lib.kvp", "LP"}));
+  ASSERT_TRUE(d.WaitGone(browser));
+  EXPECT_EQ(kovtest::RemoteText(GetDlgItem(dlg, 414)), "LP");
+  EXPECT_EQ(Info(), (std::vector<std::string>{"SX", "LP", "Номинал=2", "1", "1", "0"}));
+  EXPECT_TRUE(Ask("documents").find("LP\t18\t") != std::string::npos);
 }
 
 TEST_F(Editors, TheFirstOpenProjectFindsTheNameTheAliasLinksItsOwnCopy) {
