@@ -24,12 +24,7 @@ kovtest::Scenario Kovrel() {
   return s;
 }
 
-template <class F>
-bool WaitFor(F done, int ms = 5000) {
-  for (DWORD until = GetTickCount() + ms; static_cast<int>(until - GetTickCount()) > 0; Sleep(50))
-    if (done()) return true;
-  return done();
-}
+using kovtest::WaitFor;
 
 struct Search {
   DWORD pid;

@@ -16,7 +16,7 @@ namespace {
 const std::string programDir = KOV_PROGRAM_DIR "/";
 const char* caption = "Поиск объектов";
 const int rowHeight = 22;
-enum { otSymbol = 14, otAlias = 15, otPrt = 18 };
+enum { otSymbol = 14, otAlias = 15, otPrt = 18, otSheet = 19, otTextDoc = 32 };
 
 std::string ReadWhole(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
@@ -45,16 +45,14 @@ std::string Library(bool full, const std::string& symbol) {
   if (full) {
     file.lists[listParts] = {Owned(otPrt, 2, Prt11(GraphTop11("P1", 1, 1)))};
     file.lists[listAliases] = {Owned(otAlias, -1, Alias11("C1", Ref(otSymbol, 1), Ref(otPrt, 2), "Номинал=1"))};
+    // An empty sheet (its four lists and number) and a text document.
+    file.lists[listSheets] = {Owned(otSheet, 3, Join({GraphTop11("Лист"), kovtest::Bytes(16, 0), {1, 0, 0, 0}}))};
+    file.lists[listTextDocs] = {Owned(otTextDoc, 4, TextDoc11("T1", {1, 2, 3}))};
   }
   return Bytes(file.Build());
 }
 
-template <class F>
-bool WaitFor(F done, int ms = 5000) {
-  for (DWORD until = GetTickCount() + ms; static_cast<int>(until - GetTickCount()) > 0; Sleep(50))
-    if (done()) return true;
-  return done();
-}
+using kovtest::WaitFor;
 
 struct List {
   std::string path;
@@ -134,10 +132,13 @@ class Browser : public ::testing::Test {
     PostMessageA(list, WM_LBUTTONDOWN, MK_LBUTTON, at);
     PostMessageA(list, WM_LBUTTONUP, 0, at);
   }
-  // Rests the pointer on the entry past the hover delay.
+  // Rests the pointer on the entry until the hover delay has selected it.
   void Hover(const std::string& name) {
     PostMessageA(list, WM_MOUSEMOVE, 0, PointOf(name));
-    Sleep(700);
+    EXPECT_TRUE(WaitFor([&] {
+      List l = Now();
+      return l.selected >= 0 && l.selected < static_cast<int>(l.names.size()) && l.names[l.selected] == name;
+    })) << kovtest::Utf8Of1251(name);
   }
   std::vector<std::string> Pane() { return Split(Ask("browserpane"), '\t'); }
   std::string LibraryPath(const std::string& file) { return d.PathOf("Библиотеки\\") + "\\" + file; }
@@ -285,6 +286,25 @@ TEST_F(Browser, WantedTypesComponentsAndAFileReadOnce) {
   EXPECT_EQ(Now().names, (std::vector<std::string>{"C1", "P1"}));
   Click("P1");
   EXPECT_EQ(Closed(), "1\tP1\t18\t1\t1\t0\t" + LibraryPath("a.kvp"));
+}
+
+TEST_F(Browser, SheetsAndDocumentsWithoutAPreview) {
+  EXPECT_EQ(Ask("ownhistory 5 \\Библиотеки\\"), "ok");
+  ASSERT_TRUE(Open("browser 19 32 own"));
+  ASSERT_TRUE(At("\\Библиотеки\\"));
+  Click("a.kvp");
+  ASSERT_TRUE(At("\\Библиотеки\\a.kvp\\"));
+  EXPECT_EQ(Now().names, (std::vector<std::string>{"T1", "Лист"}));
+  Hover("Лист");
+  EXPECT_EQ(Pane(), (std::vector<std::string>{"577 595", "Параметры|Схема", "", "1", "0"}));
+  // A text document after a tab control: the page that says it has no preview.
+  Hover("T1");
+  EXPECT_EQ(Pane(), (std::vector<std::string>{
+                        "595", "", "<html><body><h1 align=\"center\">Объект не доступен для просмотра</h1></body></html>",
+                        "0", "0"}));
+  d.Screenshot(dlg, "noview");
+  kovtest::PressButton(dlg, IDCANCEL);
+  Closed();
 }
 
 TEST_F(Browser, OpenProjectsAndFilesFromDisk) {
