@@ -67,12 +67,7 @@ std::string Library() {
   return Bytes(file.Build());
 }
 
-template <class F>
-bool WaitFor(F done, int ms = 5000) {
-  for (DWORD until = GetTickCount() + ms; static_cast<int>(until - GetTickCount()) > 0; Sleep(50))
-    if (done()) return true;
-  return done();
-}
+using kovtest::WaitFor;
 
 class Editors : public ::testing::Test {
  protected:
@@ -219,8 +214,20 @@ TEST_F(Editors, PinoutGridSectionsAndPinNumbers) {
   EXPECT_EQ(kovtest::RemoteText(GetDlgItem(dlg, 416)), "2");
   EXPECT_EQ(Ask("packgrid"), "3 4\nИмена\tСекция 1\tСекция 2\nA\t1\t4\nB\t2\t5\nC\t3\t6\n");
   d.Screenshot(dlg, "dialog67");
-  EXPECT_EQ(Ask("packset 2 1 123456789"), "ok");
-  EXPECT_EQ(Ask("packset 0 3 Вывод-длинный"), "ok");
+  // Typed in place: a click on the cell, F2, the text, Enter.
+  HWND grid = GetDlgItem(dlg, 101);
+  auto type = [&](int x, int y, const std::string& text) {
+    PostMessageA(grid, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(x, y));
+    PostMessageA(grid, WM_LBUTTONUP, 0, MAKELPARAM(x, y));
+    PostMessageA(grid, WM_KEYDOWN, VK_F2, 0);
+    HWND editor = nullptr;
+    ASSERT_TRUE(WaitFor([&] { return (editor = GetDlgItem(grid, 10)) != nullptr; }));
+    ASSERT_TRUE(kovtest::SetRemoteText(editor, text));
+    PostMessageA(editor, WM_KEYDOWN, VK_RETURN, 0);
+    ASSERT_TRUE(WaitFor([&] { return !IsWindow(editor); }));
+  };
+  type(70 + 60 + 30, 30 + 12, "123456789");  // pin A, section 2
+  type(35, 30 + 2 * 25 + 12, "Вывод-длинный");  // the name of pin C
   EXPECT_EQ(Ask("packset 1 0 шапка"), "ok");  // the header row takes nothing
   kovtest::PressButton(dlg, IDOK);
   ASSERT_TRUE(WaitFor([&] { return Ask("packgrid").find("1234567\n") != std::string::npos; }));

@@ -48,12 +48,7 @@ std::string Project() {
   return std::string(b.begin(), b.end());
 }
 
-template <class F>
-bool WaitFor(F done, int ms = 5000) {
-  for (DWORD until = GetTickCount() + ms; static_cast<int>(until - GetTickCount()) > 0; Sleep(50))
-    if (done()) return true;
-  return done();
-}
+using kovtest::WaitFor;
 
 class CreateElement : public ::testing::Test {
  protected:
