@@ -50,6 +50,16 @@ std::string Project() {
 
 using kovtest::WaitFor;
 
+// "<type> <pinned>" of the document of that name in the saved project file.
+std::string Saved(const std::string& path, const char* name) {
+  NWFileRead file(path.c_str());
+  DStream stream(file);
+  DProjectPic project("", false);
+  project.Load(stream);
+  DContainerPic* found = project.FindObject(name);
+  return found ? std::to_string(found->GetObjType()) + " " + std::to_string(found->pinned) : "none";
+}
+
 class CreateElement : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -167,14 +177,7 @@ TEST_F(CreateElement, NamesClassesRefusalsAndAnEmptyElement) {
   std::string path = d.PathOf("Проекты\\open.kvp");
   ASSERT_TRUE(WaitFor([&] { return ReadWhole(path).find("Новый корпус") != std::string::npos; }));
   Sleep(300);
-  NWFileRead file(path.c_str());
-  DStream stream(file);
-  DProjectPic project("", false);
-  project.Load(stream);
-  DContainerPic* made = project.FindObject("Новый корпус");
-  ASSERT_TRUE(made);
-  EXPECT_EQ(made->GetObjType(), 18);
-  EXPECT_EQ(made->pinned, 1);
+  EXPECT_EQ(Saved(path, "Новый корпус"), "18 1");
 }
 
 TEST_F(CreateElement, PrototypesAndWizards) {
@@ -238,6 +241,8 @@ TEST_F(CreateElement, PrototypesAndWizards) {
   ASSERT_TRUE(d.PostCommand(116));
   EXPECT_TRUE(WaitFor([&] { return ReadWhole(project).find("От мастера") != std::string::npos; }));
   Sleep(300);
+  EXPECT_EQ(Saved(project, "Копия"), "14 1");
+  EXPECT_EQ(Saved(project, "От мастера"), "14 1");
 }
 
 TEST_F(CreateElement, TextDocumentKinds) {
