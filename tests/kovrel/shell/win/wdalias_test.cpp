@@ -191,6 +191,9 @@ TEST_F(Editors, AliasAppliesLinksAndAnswersTheViewCommands) {
   EXPECT_EQ(kovtest::RemoteText(GetDlgItem(dlg, 414)), "LP");
   EXPECT_EQ(Info(), (std::vector<std::string>{"SX", "LP", "Номинал=2", "1", "1", "0"}));
   EXPECT_TRUE(Ask("documents").find("LP\t18\t") != std::string::npos);
+  kovtest::PressButton(dlg, IDHELP);
+  EXPECT_TRUE(WaitFor([&] { return Ask("helpwindow").find("help\\WDAlias.htm\t1") != std::string::npos; }))
+      << Ask("helpwindow");
 }
 
 TEST_F(Editors, TheFirstOpenProjectFindsTheNameTheAliasLinksItsOwnCopy) {
@@ -238,6 +241,9 @@ TEST_F(Editors, PinoutGridSectionsAndPinNumbers) {
   ASSERT_TRUE(WaitFor([&] { return Ask("packgrid").substr(0, 4) == "1 4\n"; }));
   EXPECT_EQ(Ask("packgrid"), "1 4\nИмена\nA\nB\nВывод-д\n");
   EXPECT_TRUE(IsWindowVisible(dlg));
+  kovtest::PressButton(dlg, IDHELP);
+  EXPECT_TRUE(WaitFor([&] { return Ask("helpwindow").find("help\\WDPack.htm\t1") != std::string::npos; }))
+      << Ask("helpwindow");
   kovtest::PressButton(dlg, 442);
   std::string closed;
   ASSERT_TRUE(d.Probe().WaitReply(reply, 5000, &closed));

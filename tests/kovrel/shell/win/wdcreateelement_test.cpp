@@ -168,6 +168,9 @@ TEST_F(CreateElement, NamesClassesRefusalsAndAnEmptyElement) {
   ASSERT_TRUE(dlg);
   EXPECT_EQ(kovtest::RemoteText(GetDlgItem(dlg, 405)), "Без имени 3");
   EXPECT_EQ(Selected(dlg), 2);
+  kovtest::PressButton(dlg, IDHELP);
+  EXPECT_TRUE(WaitFor([&] { return Ask("helpwindow").find("help\\WDCreateElement.htm\t1") != std::string::npos; }))
+      << Ask("helpwindow");
   kovtest::PressButton(dlg, IDCANCEL);
   ASSERT_TRUE(d.WaitGone(dlg));
   EXPECT_EQ(Documents().size(), 5u);
@@ -263,6 +266,9 @@ TEST_F(CreateElement, TextDocumentKinds) {
   ASSERT_TRUE(kinds);
   EXPECT_EQ(kovtest::ListItems(kinds, 509), (std::vector<std::string>{"Перечень элементов", "Полный список элементов"}));
   d.Screenshot(kinds, "dialog29");
+  kovtest::PressButton(kinds, IDHELP);
+  EXPECT_TRUE(WaitFor([&] { return Ask("helpwindow").find("help\\WDDocClass.htm\t1") != std::string::npos; }))
+      << Ask("helpwindow");
   kovtest::PressButton(kinds, IDOK);
   EXPECT_EQ(Box(), "Выберите тип документа!");
   // Cancelled: dialog 51 stays.
