@@ -27,6 +27,8 @@ target_link_options(kovrel PRIVATE -Wl,-u,__Z15RunLayersDialogP7NWindow -Wl,-u,_
 target_link_options(kovrel PRIVATE -Wl,-u,__Z11PBaseSelectP7NWindowP6PBInfoP15DSelectResultEx
                     -Wl,-u,__Z12PBaseControlP7NWindowP6PBInfo
                     -Wl,-u,__Z14FSelectNominalP7NWindowP6DNInfoPKcP15DSelectResultEx)
+# The component and pinout editors, for the pages and windows that will open them.
+target_link_options(kovrel PRIVATE -Wl,-u,__Z15OpenAliasEditorP6HWND__P9DAliasPic -Wl,-u,__Z16RunPackPinDialogP7NWindowP10DSymbolPic)
 
 set(kov_folder_files)
 file(GLOB kov_guide_pages CONFIGURE_DEPENDS ${KV}/help/guider/*.htm)
