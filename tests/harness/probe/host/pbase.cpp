@@ -66,13 +66,13 @@ struct NominalRow {
 };
 #pragma pack(pop)
 
-std::string Nominal(const std::string& spec, WFrame* frame) {
+std::string Nominal(const std::string& series, WFrame* frame) {
   std::vector<NominalRow> rows;
   size_t at = 0;
-  while (at < spec.size()) {
-    size_t end = spec.find(';', at);
-    std::string item = spec.substr(at, end == std::string::npos ? std::string::npos : end - at);
-    at = end == std::string::npos ? spec.size() : end + 1;
+  while (at < series.size()) {
+    size_t end = series.find(';', at);
+    std::string item = series.substr(at, end == std::string::npos ? std::string::npos : end - at);
+    at = end == std::string::npos ? series.size() : end + 1;
     NominalRow row = {};
     size_t comma = item.find(',');
     std::strncpy(row.name, item.substr(0, comma).c_str(), sizeof row.name - 1);
