@@ -88,10 +88,21 @@ bool WDCreateElement::Validate() {
   return true;
 }
 
-void WDCreateElement::Adopt(DContainerPic* element) {
-  element->SetName(name.Text());
-  element->pinned = 1;
-  project->Insert(element);
+void WDCreateElement::Adopt(DBasePic* built, int code) {
+  DContainerPic* element = dynamic_cast<DContainerPic*>(built);
+  if (!element) {
+    delete built;
+    throw NCommon::NError(code, "wdcreateelement");
+  }
+  try {
+    element->SetName(name.Text());
+    element->pinned = 1;
+    project->Insert(element);
+  } catch (...) {
+    if (result) *result = nullptr;
+    if (!element->owner) delete element;
+    throw;
+  }
   if (result) *result = element;
 }
 
@@ -106,19 +117,7 @@ void WDCreateElement::CmOk() {
       if (result) *result = nullptr;
       if (ElementListFunction report = ElementListOf(kind)) report(this, project, kind);
     } else {
-      DBasePic* built = DBasePic::Build(c.type, nullptr);
-      DContainerPic* element = dynamic_cast<DContainerPic*>(built);
-      if (!element) {
-        delete built;
-        throw NCommon::NError(157, "wdcreateelement");
-      }
-      try {
-        Adopt(element);
-      } catch (...) {
-        if (result) *result = nullptr;
-        if (!element->owner) delete element;
-        throw;
-      }
+      Adopt(DBasePic::Build(c.type, nullptr), 157);
     }
     End(IDOK);
   } catch (...) {
@@ -137,19 +136,7 @@ void WDCreateElement::CreateFromPrototype() {
     MessageBoxA(hWnd, "Выберите другой прототип!", errorCaption, MB_OK | MB_ICONERROR);
     return;
   }
-  DBasePic* copy = prototype->Copy();
-  DContainerPic* element = dynamic_cast<DContainerPic*>(copy);
-  if (!element) {
-    delete copy;
-    throw NCommon::NError(132, "wdcreateelement");
-  }
-  try {
-    Adopt(element);
-  } catch (...) {
-    if (result) *result = nullptr;
-    if (!element->owner) delete element;
-    throw;
-  }
+  Adopt(prototype->Copy(), 132);
   End(IDOK);
 }
 
@@ -167,7 +154,7 @@ void WDCreateElement::CreateByWizard() {
     // A wizard leaves its document unowned; it becomes the project's here.
     guard.result.ownsObject = 0;
     guard.result.object = nullptr;
-    Adopt(element);
+    Adopt(element, 0);
   }
   End(IDOK);
 }

@@ -45,8 +45,9 @@ class KOV_EXPORT WDCreateElement : public NDialog {
   bool Validate();
   void CreateFromPrototype();
   void CreateByWizard();
-  // Names, pins and inserts the element; *result becomes it.
-  void Adopt(DContainerPic* element);
+  // Names, pins and inserts a built element, *result becoming it; what is no
+  // document (NError code) or cannot be inserted is deleted.
+  void Adopt(DBasePic* built, int code);
   int Selected();
 };
 
