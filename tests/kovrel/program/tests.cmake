@@ -59,3 +59,7 @@ if(TARGET program_graphprobe_test)
   set_tests_properties(program_graphprobe_test PROPERTIES RESOURCE_LOCK kov_scenario)
   add_dependencies(program_graphprobe_test kovprobe_host)
 endif()
+if(TARGET program_wkindwindows_test)
+  # The frame writes the user's profile beside the test.
+  set_tests_properties(program_wkindwindows_test PROPERTIES RESOURCE_LOCK kov_scenario)
+endif()
