@@ -5,6 +5,7 @@
 #include "dmode.h"
 #include "dviewer.h"
 #include "wframe.h"
+#include "wgraphcommands.h"
 #include "wobjectwindow.h"
 
 namespace {
@@ -27,6 +28,8 @@ NControlBar* WKindShared::ControlBar() {
   if (!frame) return nullptr;
   bar = frame->CreateControlBar(NextControlBarId());
   WObjectView::AddStdButtons(bar);
+  WGraphCommands::AddViewButtons(bar);
+  WGraphCommands::AddDrawButtons(bar);
   NButtonControlWindow* kind = frame->CreateButtonControlWindow(bar, NextControlBarId());
   if (!kind) throw NCommon::NError(0, "WKindShared::ControlBar");
   kind->SetButtons(row, rowCount);

@@ -5,6 +5,7 @@
 
 #include "NToolButton.h"
 
+class DBHistory;
 class NControlBar;
 class NOwnedMenu;
 class NWindow;
@@ -20,8 +21,10 @@ struct WKindShared {
   NControlBar* bar;
   NOwnedMenu* menu;
   NOwnedMenu* popup;
+  DBHistory* exportList;
+  DBHistory* importList;
 
-  // The standard row, then the kind row.
+  // The standard, view and drawing rows, then the kind row.
   NControlBar* ControlBar();
   NOwnedMenu* Menu(NWindow* window);
   NOwnedMenu* Popup();

@@ -2,6 +2,7 @@
 
 #include "KovObj.h"
 #include "dprtpinmode.h"
+#include "dbhistory.h"
 #include "wkindshared.h"
 
 using NCommon::NError;
@@ -46,14 +47,21 @@ bool WDefinitionWindow::WmCommand(WPARAM wParam, LPARAM lParam) {
   }
 }
 
+namespace {
+DBHistory exportList(40, "\\export\\part\\");
+DBHistory importList(40, "\\import\\part\\");
+}  // namespace
+
 WKindShared WPartWindow::shared = {menuId, popupId, toolsPosition, "\\tools\\part\\", row, 4, nullptr, nullptr,
-                                   nullptr};
+                                   nullptr, &exportList, &importList};
 
 WPartWindow::WPartWindow(HWND h) : WDefinitionWindow(h) { SetUnits(1000.0, DPoint(2500, 2500)); }
 
 NControlBar* WPartWindow::GetControlBar() { return shared.ControlBar(); }
 NOwnedMenu* WPartWindow::GetMenu() { return shared.Menu(this); }
 NOwnedMenu* WPartWindow::GetPopupMenu() { return shared.Popup(); }
+DBHistory* WPartWindow::GetExportList() { return shared.exportList; }
+DBHistory* WPartWindow::GetImportList() { return shared.importList; }
 
 void WPartWindow::UpdateInstances() { PartOf(document)->UpdateImp(); }
 

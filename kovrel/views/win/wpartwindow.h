@@ -31,6 +31,8 @@ class KOV_EXPORT WPartWindow : public WDefinitionWindow {
   NControlBar* GetControlBar() override;
   NOwnedMenu* GetMenu() override;
   NOwnedMenu* GetPopupMenu() override;
+  DBHistory* GetExportList() override;
+  DBHistory* GetImportList() override;
   int GetCommandState(int id) override;
   bool WmCommand(WPARAM wParam, LPARAM lParam) override;
   void UpdateInstances() override;

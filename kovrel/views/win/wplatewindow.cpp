@@ -3,6 +3,7 @@
 #include "KovObj.h"
 #include "denvir.h"
 #include "wdmask.h"
+#include "dbhistory.h"
 #include "wkindshared.h"
 
 namespace {
@@ -11,14 +12,21 @@ const NToolButtonInfo row[13] = {{0, 0x2000},  {216, 0x590}, {0, 0x2000},  {203,
                                  {202, 0x500}, {201, 0x500}, {206, 0x500}};
 }  // namespace
 
+namespace {
+DBHistory exportList(40, "\\export\\plate\\");
+DBHistory importList(40, "\\import\\plate\\");
+}  // namespace
+
 WKindShared WPlateWindow::shared = {menuId, popupId, toolsPosition, "\\tools\\plate\\", row, 13, nullptr, nullptr,
-                                    nullptr};
+                                    nullptr, &exportList, &importList};
 
 WPlateWindow::WPlateWindow(HWND h) : WGraphWindow(h) { SetUnits(1000.0, DPoint(2500, 2500)); }
 
 NControlBar* WPlateWindow::GetControlBar() { return shared.ControlBar(); }
 NOwnedMenu* WPlateWindow::GetMenu() { return shared.Menu(this); }
 NOwnedMenu* WPlateWindow::GetPopupMenu() { return shared.Popup(); }
+DBHistory* WPlateWindow::GetExportList() { return shared.exportList; }
+DBHistory* WPlateWindow::GetImportList() { return shared.importList; }
 
 void WPlateWindow::ToggleShowNets() {
   if (DEnvir* e = DEnvir::envir) e->showUnrouted = e->showUnrouted ? 0 : 1;

@@ -5,6 +5,7 @@
 #include "dundo.h"
 #include "wdmask.h"
 #include "wdnetunion.h"
+#include "dbhistory.h"
 #include "wkindshared.h"
 
 namespace {
@@ -13,14 +14,21 @@ const NToolButtonInfo row[6] = {{0, 0x2000},  {148, 0x500}, {149, 0x500},
 const char* const renumberAction = "Ренумерация";
 }  // namespace
 
+namespace {
+DBHistory exportList(40, "\\export\\sheet\\");
+DBHistory importList(40, "\\import\\sheet\\");
+}  // namespace
+
 WKindShared WSheetWindow::shared = {menuId, popupId, toolsPosition, "\\tools\\sheet\\", row, 6, nullptr, nullptr,
-                                    nullptr};
+                                    nullptr, &exportList, &importList};
 
 WSheetWindow::WSheetWindow(HWND h) : WGraphWindow(h) {}
 
 NControlBar* WSheetWindow::GetControlBar() { return shared.ControlBar(); }
 NOwnedMenu* WSheetWindow::GetMenu() { return shared.Menu(this); }
 NOwnedMenu* WSheetWindow::GetPopupMenu() { return shared.Popup(); }
+DBHistory* WSheetWindow::GetExportList() { return shared.exportList; }
+DBHistory* WSheetWindow::GetImportList() { return shared.importList; }
 
 void WSheetWindow::Renumber() {
   DProjectPic* project = document ? document->GetProject() : nullptr;

@@ -15,6 +15,8 @@ class KOV_EXPORT WSheetWindow : public WGraphWindow {
   NControlBar* GetControlBar() override;
   NOwnedMenu* GetMenu() override;
   NOwnedMenu* GetPopupMenu() override;
+  DBHistory* GetExportList() override;
+  DBHistory* GetImportList() override;
   int GetCommandState(int id) override;
   bool WmCommand(WPARAM wParam, LPARAM lParam) override;
   // Command 170: the project's designators renumbered as one undo action.

@@ -3,6 +3,7 @@
 #include "KovObj.h"
 #include "dsymidentmode.h"
 #include "dsympinmode.h"
+#include "dbhistory.h"
 #include "wkindshared.h"
 
 using NCommon::NError;
@@ -17,14 +18,21 @@ DSymbolPic* SymbolOf(DOwnerPic* document) {
 }
 }  // namespace
 
+namespace {
+DBHistory exportList(40, "\\export\\symbol\\");
+DBHistory importList(40, "\\import\\symbol\\");
+}  // namespace
+
 WKindShared WSymbolWindow::shared = {menuId, popupId, toolsPosition, "\\tools\\symbol\\", row, 4, nullptr, nullptr,
-                                     nullptr};
+                                     nullptr, &exportList, &importList};
 
 WSymbolWindow::WSymbolWindow(HWND h) : WDefinitionWindow(h) {}
 
 NControlBar* WSymbolWindow::GetControlBar() { return shared.ControlBar(); }
 NOwnedMenu* WSymbolWindow::GetMenu() { return shared.Menu(this); }
 NOwnedMenu* WSymbolWindow::GetPopupMenu() { return shared.Popup(); }
+DBHistory* WSymbolWindow::GetExportList() { return shared.exportList; }
+DBHistory* WSymbolWindow::GetImportList() { return shared.importList; }
 
 void WSymbolWindow::UpdateInstances() { SymbolOf(document)->UpdateImp(); }
 

@@ -51,6 +51,14 @@ if(TARGET program_wprojectscenario_test)
   add_dependencies(program_wprojectscenario_test kovprobe_host)
   add_dependencies(program_wframescenario_test kovprobe_host)
 endif()
+if(TARGET program_wgraphrows_test)
+  # The frame writes the user's profile beside the test.
+  set_tests_properties(program_wgraphrows_test PROPERTIES RESOURCE_LOCK kov_scenario)
+endif()
+if(TARGET program_wgraphcommands_test)
+  # The frame writes the user's profile beside the test.
+  set_tests_properties(program_wgraphcommands_test PROPERTIES RESOURCE_LOCK kov_scenario)
+endif()
 if(TARGET program_wgraphwindow_test)
   # The frame writes the user's profile beside the test; the pointer is the desktop's.
   set_tests_properties(program_wgraphwindow_test PROPERTIES RESOURCE_LOCK kov_scenario)
@@ -58,6 +66,11 @@ endif()
 if(TARGET program_graphprobe_test)
   set_tests_properties(program_graphprobe_test PROPERTIES RESOURCE_LOCK kov_scenario)
   add_dependencies(program_graphprobe_test kovprobe_host)
+endif()
+if(TARGET program_graphclipboard_test)
+  # The clipboard and the desktop are shared.
+  set_tests_properties(program_graphclipboard_test PROPERTIES RESOURCE_LOCK kov_scenario)
+  add_dependencies(program_graphclipboard_test kovprobe_host)
 endif()
 if(TARGET program_wkindwindows_test)
   # The frame writes the user's profile beside the test.
