@@ -336,7 +336,8 @@ void DProjectPic::Sort() {
   SortByName(textDocs);
 }
 
-void DProjectPic::Renumeration() {
+bool DProjectPic::Renumeration() {
+  bool changed = false;
   for (DPlatePic* board : boards) {
     NCommon::NVector<DRenumInfo> entries(board->parts.Count(), 10);
     for (DPrtImpPic* part : board->parts) {
@@ -352,8 +353,11 @@ void DProjectPic::Renumeration() {
       entries.Add(entry);
     }
     DRenumInfo::Number(entries);
-    for (const DRenumInfo& entry : entries) entry.part->SetRenumInfo(entry.prefix, entry.number);
+    for (const DRenumInfo& entry : entries)
+      changed = entry.part->SetRenumInfo(entry.prefix, entry.number) || changed;
   }
+  if (changed) modified = 1;
+  return changed;
 }
 
 void DProjectPic::Write(DStream& stream) {

@@ -80,7 +80,9 @@ class KOV_EXPORT DProjectPic : public DOwnerPic {
   bool IsNetNameUsed(NCommon::NConstString<8>& name);
   void GlobalRenameNet(const char* oldName, const char* newName);
   void Sort();
-  void Renumeration();
+  // Designators from 1 per prefix, sheet by sheet; journals each change into
+  // the open action and marks the project modified when anything changed.
+  bool Renumeration();
 
   // The text of the last GetDefObjectName (one buffer for all projects).
   enum { defNameSize = 64 };

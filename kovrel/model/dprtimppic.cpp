@@ -224,20 +224,36 @@ DSymImpPic* DPrtImpPic::GetLowerSection() {
   return lower;
 }
 
-void DPrtImpPic::SetRenumInfo(const char* text, int number) {
+namespace {
+// Journals the section before it takes a designator it does not have yet.
+bool Renumber(DSymImpPic* section, const char* cut, int number, int sub) {
+  NCommon::NConstString<3> p;
+  int oldNumber = 0, oldSub = 0;
+  section->GetIdentInfo(p, oldNumber, oldSub);
+  if (oldNumber == number && oldSub == sub && p == cut) return false;
+  section->SaveState();
+  section->SetIdentInfo(cut, number, sub);
+  return true;
+}
+}  // namespace
+
+bool DPrtImpPic::SetRenumInfo(const char* text, int number) {
   char cut[3];
   CopyText(cut, sizeof cut, text);
-  prefix = cut;
-  if (sectionCount == 0) return;
-  if (sectionCapacity < 2) {
-    sections[0]->SetIdentInfo(cut, number, 0);
-    return;
+  bool changed = false;
+  if (!(prefix == cut)) {
+    SaveState();
+    prefix = cut;
+    changed = true;
   }
+  if (sectionCount == 0) return changed;
+  if (sectionCapacity < 2) return Renumber(sections[0], cut, number, 0) || changed;
   NCommon::NVector<DSymImpPic*> order(sectionCount, 5);
   for (int i = 0; i < sectionCount; ++i) order.Add(sections[i]);
   std::stable_sort(order.begin(), order.end(),
                    [](DSymImpPic* a, DSymImpPic* b) { return a->position.IsLeftHigh(b->position); });
-  for (int k = 0; k < order.Count(); ++k) order[k]->SetIdentInfo(cut, number, k + 1);
+  for (int k = 0; k < order.Count(); ++k) changed = Renumber(order[k], cut, number, k + 1) || changed;
+  return changed;
 }
 
 // ---- designator
@@ -653,6 +669,7 @@ void DPrtImpPic::JournalState(int32_t kind, int pin) {
   undo->OpenObject();
   int32_t x = position.x, y = position.y;
   *undo << kind << x << y << placement << identProp << overRect;
+  prefix.WriteRecord(*undo);
   if (kind == 1) {
     *undo << static_cast<int32_t>(pins.Count());
     for (const DPrtImpPin& p : pins) undo->Write(static_cast<const DPrtImpPinData*>(&p), sizeof(DPrtImpPinData));
@@ -669,6 +686,7 @@ void DPrtImpPic::Restore(DUndo* undo) {
   DDestroyGuard guard;
   int32_t kind = 0, x = 0, y = 0;
   *undo >> kind >> x >> y >> placement >> identProp >> overRect;
+  prefix.ReadRecord(*undo);
   position = DPoint(x, y);
   placement.side = NormSide(placement.side);
   if (kind == 2) {

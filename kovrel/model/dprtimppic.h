@@ -104,7 +104,8 @@ class KOV_EXPORT DPrtImpPic : public DGraphObjectPic {
   // that undo links it again.
   void UcomAllSections(bool journal = false);
   DSymImpPic* GetLowerSection();
-  void SetRenumInfo(const char* prefix, int number);
+  // Journals what it changes into the open action; true when anything changed.
+  bool SetRenumInfo(const char* prefix, int number);
 
   void GetIdent(NCommon::NString& text);
   void GetIdentInfo();

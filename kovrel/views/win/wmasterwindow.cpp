@@ -7,6 +7,10 @@
 
 #include "KovObj.h"
 #include "wgraphwindow.h"
+#include "wpartwindow.h"
+#include "wplatewindow.h"
+#include "wsheetwindow.h"
+#include "wsymbolwindow.h"
 #include "winfowindow.h"
 #include "wnamepage.h"
 #include "wobjectwindow.h"
@@ -29,7 +33,10 @@ int Ask(NWindow* page, int command, const void* argument) {
 WMasterWindow::WMasterWindow(HWND h)
     : NProcedWindow(h),
       nameClass(nullptr),
-      graphClass(nullptr),
+      symbolClass(nullptr),
+      partClass(nullptr),
+      sheetClass(nullptr),
+      plateClass(nullptr),
       infoClass(nullptr),
       rtfClass(nullptr),
       tabs(nullptr),
@@ -41,7 +48,10 @@ WMasterWindow::WMasterWindow(HWND h)
   HCURSOR arrow = LoadCursor(nullptr, IDC_ARROW);
   HBRUSH white = static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH));
   // No class cursor: the modes set theirs.
-  graphClass = new NWindowClass<WGraphWindow>(nullptr, nullptr, nullptr, 0, nullptr, 0, currentProgram, handler);
+  symbolClass = new NWindowClass<WSymbolWindow>(nullptr, nullptr, nullptr, 0, nullptr, 0, currentProgram, handler);
+  partClass = new NWindowClass<WPartWindow>(nullptr, nullptr, nullptr, 0, nullptr, 0, currentProgram, handler);
+  sheetClass = new NWindowClass<WSheetWindow>(nullptr, nullptr, nullptr, 0, nullptr, 0, currentProgram, handler);
+  plateClass = new NWindowClass<WPlateWindow>(nullptr, nullptr, nullptr, 0, nullptr, 0, currentProgram, handler);
   infoClass = new NWindowClass<WInfoWindow>(nullptr, arrow, nullptr, 0, white, 0, currentProgram, handler);
   rtfClass = new NWindowClass<WRTFWindow>(nullptr, arrow, nullptr, 0, white, 0, currentProgram, handler);
   int width = 0, height = 0;
@@ -54,7 +64,10 @@ WMasterWindow::WMasterWindow(HWND h)
 
 WMasterWindow::~WMasterWindow() {
   delete nameClass;
-  delete graphClass;
+  delete symbolClass;
+  delete partClass;
+  delete sheetClass;
+  delete plateClass;
   delete infoClass;
   delete rtfClass;
   if (tabFont) DeleteObject(tabFont);
@@ -97,18 +110,19 @@ NWindow* WMasterWindow::CreatePage(DBasePic* object) {
     case otAlias:
       page = nameClass->Create("", this, style | WS_HSCROLL, pageId, 0, 0, top, width, height - top, currentProgram);
       break;
+    // Each kind window sets its own units.
     case otSymbol:
-    case otPrt:
-    case otSheet:
-    case otPlate: {
-      WGraphWindow* graph =
-          graphClass->Create("", this, style | WS_HSCROLL, pageId, 0, 0, top, width, height - top, currentProgram);
-      // Boards and parts are drawn in thousandths of a millimetre.
-      if (graph && (object->GetObjType() == otPlate || object->GetObjType() == otPrt))
-        graph->SetUnits(1000.0, DPoint(2500, 2500));
-      page = graph;
+      page = symbolClass->Create("", this, style | WS_HSCROLL, pageId, 0, 0, top, width, height - top, currentProgram);
       break;
-    }
+    case otPrt:
+      page = partClass->Create("", this, style | WS_HSCROLL, pageId, 0, 0, top, width, height - top, currentProgram);
+      break;
+    case otSheet:
+      page = sheetClass->Create("", this, style | WS_HSCROLL, pageId, 0, 0, top, width, height - top, currentProgram);
+      break;
+    case otPlate:
+      page = plateClass->Create("", this, style | WS_HSCROLL, pageId, 0, 0, top, width, height - top, currentProgram);
+      break;
     case otProject:
       page = infoClass->Create("", this, style, pageId, 0, 0, top, width, height - top, currentProgram);
       break;

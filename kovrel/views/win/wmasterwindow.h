@@ -11,6 +11,10 @@
 class DBasePic;
 class DProjectPic;
 class WGraphWindow;
+class WPartWindow;
+class WPlateWindow;
+class WSheetWindow;
+class WSymbolWindow;
 class WInfoWindow;
 class WNamePage;
 class WProjectWindow;
@@ -48,7 +52,10 @@ class WMasterWindow : public NProcedWindow {
   bool WmUser19(WPARAM wParam, LPARAM lParam) override;
 
   NWindowClass<WNamePage>* nameClass;
-  NWindowClass<WGraphWindow>* graphClass;
+  NWindowClass<WSymbolWindow>* symbolClass;
+  NWindowClass<WPartWindow>* partClass;
+  NWindowClass<WSheetWindow>* sheetClass;
+  NWindowClass<WPlateWindow>* plateClass;
   NWindowClass<WInfoWindow>* infoClass;
   NWindowClass<WRTFWindow>* rtfClass;
   HWND tabs;

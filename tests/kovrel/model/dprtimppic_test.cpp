@@ -414,6 +414,55 @@ TEST_F(DPrtImpUndoTest, UndoOfAMoveRestoresPlacementAndPins) {
   EXPECT_EQ(part->pins[1].position, pad);
 }
 
+TEST_F(DPrtImpUndoTest, RenumerationIsOneUndoActionAndMarksTheProject) {
+  auto* second = new DSheetPic("S2", "");
+  project->Insert(second);
+  DSymImpPic* placed[] = {Place(DPoint(5000, 0), nullptr, nullptr, "COMP", "", second), Place(DPoint(9000, 0)),
+                          Place(DPoint(1000, 5000))};
+  const char* old[] = {"R5", "R7", "R9"};
+  for (int i = 0; i < 3; ++i) placed[i]->SetIdentInfo("R", 5 + 2 * i, 0);
+  auto identOf = [](DSymImpPic* s) {
+    NCommon::NString text;
+    s->GetIdent(text);
+    return std::string(text.Text());
+  };
+  // A move before the renumbering: undoing the renumbering must not leave it
+  // holding a number of its own.
+  project->undo->BeginAction();
+  placed[2]->SaveState();
+  placed[2]->Move(DPoint(0, 100));
+  project->undo->EndAction("move");
+  project->modified = 0;
+  project->undo->BeginAction();
+  EXPECT_TRUE(project->Renumeration());
+  project->undo->EndAction("Ренумерация");
+  EXPECT_EQ(project->modified, 1);
+  EXPECT_EQ(identOf(placed[2]), "R1");
+  EXPECT_EQ(identOf(placed[1]), "R2");
+  EXPECT_EQ(identOf(placed[0]), "R3");
+  NCommon::NString name;
+  project->undo->GetActionName(name);
+  EXPECT_STREQ(name.Text(), "Ренумерация");
+  // Again: nothing changes, no action, no mark.
+  project->modified = 0;
+  project->undo->BeginAction();
+  EXPECT_FALSE(project->Renumeration());
+  project->undo->EndAction("again");
+  EXPECT_EQ(project->modified, 0);
+  project->undo->Undo();
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_EQ(identOf(placed[i]), old[i]);
+    NCommon::NString text;
+    placed[i]->placedPart->GetIdent(text);
+    EXPECT_STREQ(text.Text(), old[i]);
+  }
+  project->undo->GetActionName(name);
+  EXPECT_STREQ(name.Text(), "move");
+  project->undo->Undo();
+  EXPECT_EQ(placed[2]->position, DPoint(1000, 5000));
+  EXPECT_EQ(identOf(placed[2]), "R9");
+}
+
 }  // namespace
 
 namespace {

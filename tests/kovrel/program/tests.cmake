@@ -74,3 +74,7 @@ if(TARGET program_graphclipboard_test)
   set_tests_properties(program_graphclipboard_test PROPERTIES RESOURCE_LOCK kov_scenario)
   add_dependencies(program_graphclipboard_test kovprobe_host)
 endif()
+if(TARGET program_wkindwindows_test)
+  # The frame writes the user's profile beside the test.
+  set_tests_properties(program_wkindwindows_test PROPERTIES RESOURCE_LOCK kov_scenario)
+endif()

@@ -1,0 +1,61 @@
+#include "wkindshared.h"
+
+#include "NControlBar.h"
+#include "NMenu.h"
+#include "dmode.h"
+#include "dviewer.h"
+#include "wframe.h"
+#include "wgraphcommands.h"
+#include "wobjectwindow.h"
+
+namespace {
+// The menus outlive every window; freed at exit.
+struct MenuRelease {
+  NOwnedMenu* menus[16] = {};
+  int count = 0;
+  void Keep(NOwnedMenu* m) {
+    if (count < 16) menus[count++] = m;
+  }
+  ~MenuRelease() {
+    for (int i = 0; i < count; ++i) delete menus[i];
+  }
+} released;
+}  // namespace
+
+NControlBar* WKindShared::ControlBar() {
+  if (bar) return bar;
+  WFrame* frame = GetKovrelWindow();
+  if (!frame) return nullptr;
+  bar = frame->CreateControlBar(NextControlBarId());
+  WObjectView::AddStdButtons(bar);
+  WGraphCommands::AddViewButtons(bar);
+  WGraphCommands::AddDrawButtons(bar);
+  NButtonControlWindow* kind = frame->CreateButtonControlWindow(bar, NextControlBarId());
+  if (!kind) throw NCommon::NError(0, "WKindShared::ControlBar");
+  kind->SetButtons(row, rowCount);
+  bar->Add(0, kind);
+  WObjectView::FinishControlBar(bar);
+  return bar;
+}
+
+NOwnedMenu* WKindShared::Menu(NWindow* window) {
+  if (!menu) {
+    menu = new NLoadedMenu(menuId, currentProgram);
+    released.Keep(menu);
+    BuildToolsMenu(menu, toolsPath, toolsPosition, window);
+  }
+  return menu;
+}
+
+NOwnedMenu* WKindShared::Popup() {
+  if (!popup) {
+    popup = new NLoadedMenu(popupId, currentProgram);
+    released.Keep(popup);
+  }
+  return popup;
+}
+
+int ToolState(DViewer* viewer, int command) {
+  DMode* mode = viewer ? viewer->GetActiveMode() : nullptr;
+  return mode && mode->GetCommand() == command ? 3 : 1;
+}

@@ -1,0 +1,89 @@
+#include "wsheetwindow.h"
+
+#include "KovObj.h"
+#include "denvir.h"
+#include "dundo.h"
+#include "wdmask.h"
+#include "wdnetunion.h"
+#include "dbhistory.h"
+#include "wkindshared.h"
+
+namespace {
+const NToolButtonInfo row[6] = {{0, 0x2000},  {148, 0x500}, {149, 0x500},
+                                {152, 0x500}, {150, 0x500}, {157, 0x500}};
+const char* const renumberAction = "Ренумерация";
+}  // namespace
+
+namespace {
+DBHistory exportList(40, "\\export\\sheet\\");
+DBHistory importList(40, "\\import\\sheet\\");
+}  // namespace
+
+WKindShared WSheetWindow::shared = {menuId, popupId, toolsPosition, "\\tools\\sheet\\", row, 6, nullptr, nullptr,
+                                    nullptr, &exportList, &importList};
+
+WSheetWindow::WSheetWindow(HWND h) : WGraphWindow(h) {}
+
+NControlBar* WSheetWindow::GetControlBar() { return shared.ControlBar(); }
+NOwnedMenu* WSheetWindow::GetMenu() { return shared.Menu(this); }
+NOwnedMenu* WSheetWindow::GetPopupMenu() { return shared.Popup(); }
+DBHistory* WSheetWindow::GetExportList() { return shared.exportList; }
+DBHistory* WSheetWindow::GetImportList() { return shared.importList; }
+
+void WSheetWindow::Renumber() {
+  DProjectPic* project = document ? document->GetProject() : nullptr;
+  if (!project) return;
+  DUndo* undo = project->GetUndo();
+  // Inside a mode's open action the changes join it.
+  bool own = undo && !undo->IsActionOpen();
+  if (own) undo->BeginAction();
+  try {
+    project->Renumeration();
+  } catch (...) {
+    if (own) undo->EndAction(renumberAction);
+    throw;
+  }
+  if (own) undo->EndAction(renumberAction);
+  Redraw();
+}
+
+int WSheetWindow::GetCommandState(int id) {
+  switch (id) {
+    case 170:
+    case 186:
+    case 191:
+      return 1;
+    // The sheet tools that are not there yet, and the commands on a selected
+    // component, which need the selection.
+    case 148: case 149: case 150: case 151: case 152: case 157: case 183: case 185:
+    case 175: case 176: case 219:
+      return 0;
+    default:
+      return WGraphWindow::GetCommandState(id);
+  }
+}
+
+bool WSheetWindow::WmCommand(WPARAM wParam, LPARAM lParam) {
+  switch (LOWORD(wParam)) {
+    case 170:
+      Renumber();
+      return true;
+    case 186: {
+      WDNetUnion dialog(DEnvir::envir);
+      dialog.Execute(this, currentProgram);
+      return true;
+    }
+    case 191: {
+      WDMask dialog(DEnvir::envir);
+      dialog.Execute(this, currentProgram);
+      return true;
+    }
+    // Nothing to browse for until the board placement mode exists.
+    case 7502:
+    case 148: case 149: case 150: case 151: case 152: case 157: case 183: case 185:
+    case 175: case 176: case 219:
+      return true;
+    default:
+      return WGraphWindow::WmCommand(wParam, lParam);
+  }
+}
