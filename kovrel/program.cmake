@@ -18,9 +18,10 @@ target_link_options(kovrel PRIVATE -Wl,--whole-archive $<TARGET_FILE:kovmodel> $
 # lib/libkovrel.a (-Wl,--out-implib), reached by linking the target kovrel.
 set_target_properties(kovrel PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${KOV_PROGRAM_DIR} ENABLE_EXPORTS ON
                       ARCHIVE_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/lib IMPORT_PREFIX lib IMPORT_SUFFIX .a)
-# The layer and font dialogs and the frame's services to the modes are exported for
-# the plug-ins before any window of the program calls them.
+# The layer and font dialogs, the object browser and the frame's services to the
+# modes are exported for the plug-ins before any window of the program calls them.
 target_link_options(kovrel PRIVATE -Wl,-u,__Z15RunLayersDialogP7NWindow -Wl,-u,__Z14RunFontsDialogP7NWindow
+                    -Wl,-u,__Z16RunObjectBrowserP7NWindowP15DSelectResultExP9DBHistory
                     -Wl,-u,__Z11DAutomationiiiPv -Wl,-u,__Z13ShowGuideHintPKc)
 # The parameter-base and nominal dialogs likewise.
 target_link_options(kovrel PRIVATE -Wl,-u,__Z11PBaseSelectP7NWindowP6PBInfoP15DSelectResultEx

@@ -12,15 +12,32 @@
 
 namespace NCommon {
 
-// memmove of n bytes; the sizes of stored fields are copied inline (a file read
-// or written field by field spends more in the library call than in the copy).
+// Two K-byte moves cover K..2K bytes; both loads come before the stores, so
+// overlapping ranges move as memmove does.
+template <size_t K>
+inline void NMoveTwo(void* dst, const void* src, size_t n) {
+  unsigned char a[K], b[K];
+  std::memcpy(a, src, K);
+  std::memcpy(b, static_cast<const unsigned char*>(src) + n - K, K);
+  std::memcpy(dst, a, K);
+  std::memcpy(static_cast<unsigned char*>(dst) + n - K, b, K);
+}
+
+// memmove of n bytes; up to 32 bytes inline (a file read or written field by
+// field spends more in the library call than in the copy).
 inline void NMoveBytes(void* dst, const void* src, size_t n) {
-  switch (n) {
-    case 1: *static_cast<char*>(dst) = *static_cast<const char*>(src); return;
-    case 2: { uint16_t v; std::memcpy(&v, src, 2); std::memcpy(dst, &v, 2); return; }
-    case 4: { uint32_t v; std::memcpy(&v, src, 4); std::memcpy(dst, &v, 4); return; }
-    case 8: { uint64_t v; std::memcpy(&v, src, 8); std::memcpy(dst, &v, 8); return; }
-    default: std::memmove(dst, src, n);
+  if (n > 32) {
+    std::memmove(dst, src, n);
+  } else if (n >= 16) {
+    NMoveTwo<16>(dst, src, n);
+  } else if (n >= 8) {
+    NMoveTwo<8>(dst, src, n);
+  } else if (n >= 4) {
+    NMoveTwo<4>(dst, src, n);
+  } else if (n >= 2) {
+    NMoveTwo<2>(dst, src, n);
+  } else if (n == 1) {
+    *static_cast<unsigned char*>(dst) = *static_cast<const unsigned char*>(src);
   }
 }
 

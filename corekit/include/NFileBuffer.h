@@ -57,6 +57,23 @@ class NFileBuffer {
   void Drop() { filled = pending = 0; }
   bool HasPending() const { return pending > 0; }
 
+  // The window a file lends to its inline transfers. Readable: the bytes read in
+  // from pos on (null when pos is not among them); Writable: the room after the
+  // pending bytes when pos continues them (null otherwise).
+  char* Readable(int pos, char*& end) {
+    if (pending > 0 || filled == 0 || pos < start || pos - start > filled) return end = nullptr;
+    end = data.data + filled;
+    return data.data + (pos - start);
+  }
+  char* Writable(int pos, char*& end) {
+    if (pending == 0 || pos - start != pending) return end = nullptr;
+    end = data.data + size;
+    return data.data + pending;
+  }
+  // The file position of a window pointer; Wrote makes the bytes before it pending.
+  int PosOf(const char* at) const { return start + static_cast<int>(at - data.data); }
+  void Wrote(const char* at) { pending = static_cast<int>(at - data.data); }
+
  private:
   bool Room();
   bool ReadSlow(int pos, void* buf, int n);

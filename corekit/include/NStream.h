@@ -27,9 +27,40 @@ class NFile {
   // Copies from the position to the end into dst, in chunks of 50000 bytes.
   virtual void CopyTo(NFile& dst, int (*progress)(int));
 
+  // Read and Write of n bytes, done in place while the file's window holds them
+  // (a stored field is a few bytes; a virtual call each dominated loading).
+  void Get(void* buf, int n) {
+    if (buf && n > 0 && n <= getEnd - getNext) {
+      NMoveBytes(buf, getNext, static_cast<size_t>(n));
+      getNext += n;
+    } else {
+      Read(buf, n);
+    }
+  }
+  void Put(const void* buf, int n) {
+    if (buf && n > 0 && n <= putEnd - putNext) {
+      NMoveBytes(putNext, buf, static_cast<size_t>(n));
+      putNext += n;
+    } else {
+      Write(buf, n);
+    }
+  }
+
  protected:
+  NFile() = default;
+  NFile(const NFile&) = default;
+  NFile& operator=(const NFile&) = default;
   // Files are destroyed through their own type.
   ~NFile() = default;
+
+  // The window: bytes of the file's own buffer that Get may take from getNext
+  // and room that Put may fill from putNext, each up to its end. A file that
+  // opens one accounts for what was used before any virtual operation
+  // acts, and closes it; files that open none see every transfer.
+  char* getNext = nullptr;
+  char* getEnd = nullptr;
+  char* putNext = nullptr;
+  char* putEnd = nullptr;
 };
 
 // Bytes between the position and the end: the most a stored length may claim.
@@ -43,12 +74,12 @@ struct NStorable : std::integral_constant<bool, std::is_trivially_copyable<T>::v
 
 template <class T, class = typename std::enable_if<NStorable<T>::value>::type>
 inline NFile& operator<<(NFile& f, const T& x) {
-  f.Write(&x, sizeof(T));
+  f.Put(&x, sizeof(T));
   return f;
 }
 template <class T, class = typename std::enable_if<NStorable<T>::value>::type>
 inline NFile& operator>>(NFile& f, T& x) {
-  f.Read(&x, sizeof(T));
+  f.Get(&x, sizeof(T));
   return f;
 }
 
@@ -84,6 +115,18 @@ class NMemoryFile : public NFile {
 
   const char* Data() const { return buffer.data; }
   int Capacity() const { return buffer.size; }
+
+ private:
+  // The window of a plain memory file; derived files override transfers and get none.
+  void Settle() {
+    if (getNext) pos = static_cast<int>(getNext - buffer.data);
+    if (putNext) {
+      pos = static_cast<int>(putNext - buffer.data);
+      if (pos > length) length = pos;
+    }
+    getNext = getEnd = putNext = putEnd = nullptr;
+  }
+  bool Windowed() const;
 
  protected:
   NBuffer<char> buffer;

@@ -116,20 +116,21 @@ class NConstString {
   void Read(NFile& f, int len) {
     if (len < 0) throw ReadFileError(errStoredLength, "NString");
     if (len > N - 1) throw NError(errStoredLength, "NString");
-    if (len > 0) f.Read(text, len);
+    if (len > 0) f.Get(text, len);
     text[len] = 0;
   }
   // Reads the whole N-byte record; the text is terminated whatever the bytes were.
   void ReadRecord(NFile& f) {
-    f.Read(text, N);
+    f.Get(text, N);
     text[N - 1] = 0;
   }
   // Writes the whole N-byte record, zero-filled after the text.
   void WriteRecord(NFile& f) const {
     char rec[N];
-    std::memset(rec, 0, N);
-    std::memcpy(rec, text, std::strlen(text));
-    f.Write(rec, N);
+    int i = 0;
+    for (; i < N && text[i]; ++i) rec[i] = text[i];
+    for (; i < N; ++i) rec[i] = 0;
+    f.Put(rec, N);
   }
 
   const char* Text() const { return text; }

@@ -99,7 +99,7 @@ class NBaseVector : public NBuffer<T> {
   void Write(NFile& f) const {
     static_assert(NStorable<T>::value, "stored elements must be plain values");
     f << count << delta;
-    if (count > 0) f.Write(this->data, count * static_cast<int>(sizeof(T)));
+    if (count > 0) f.Put(this->data, count * static_cast<int>(sizeof(T)));
   }
   void Read(NFile& f) {
     static_assert(NStorable<T>::value, "stored elements must be plain values");
@@ -112,7 +112,7 @@ class NBaseVector : public NBuffer<T> {
     delta = d;
     this->Resize(n);
     if (this->size != n) throw NError(errReadSize, "NVector");
-    if (n > 0) f.Read(this->data, n * static_cast<int>(sizeof(T)));
+    if (n > 0) f.Get(this->data, n * static_cast<int>(sizeof(T)));
     count = n;
   }
 

@@ -87,6 +87,16 @@ class NWFile : public NCommon::NFile, private NCommon::NRawFile {
   void Discard();  // drops a pending replacement
   void Forget();
   void FlushOrFail();  // throws the write error when buffered bytes were refused
+  // Takes the position (and pending bytes) from the window and closes it.
+  void Settle() {
+    if (getNext) pos = io.PosOf(getNext);
+    if (putNext) {
+      pos = io.PosOf(putNext);
+      io.Wrote(putNext);
+      if (pos > length) length = pos;
+    }
+    getNext = getEnd = putNext = putEnd = nullptr;
+  }
   bool RawRead(int at, void* buf, int n, int& got) override;
   bool RawWrite(int at, const void* buf, int n) override;
 

@@ -2,6 +2,7 @@
 #include "NStream.h"
 
 #include <cstring>
+#include <typeinfo>
 
 #include "NString.h"
 
@@ -91,19 +92,39 @@ NMemoryFile::NMemoryFile(int initialSize, int step) : pos(0), length(0), step(st
   if (initialSize > 0) buffer.Resize(initialSize);
 }
 
+bool NMemoryFile::Windowed() const { return typeid(*this) == typeid(NMemoryFile); }
+
 void NMemoryFile::Open(const char*, int) { throw OpenFileError(90, kModule); }
 void NMemoryFile::Close() { throw CloseFileError(93, kModule); }
-void NMemoryFile::Reset() { pos = length = 0; }
-int NMemoryFile::Length() { return length; }
-bool NMemoryFile::Eof() { return pos == length; }
-int NMemoryFile::Pos() { return pos; }
+
+void NMemoryFile::Reset() {
+  Settle();
+  pos = length = 0;
+}
+
+int NMemoryFile::Length() {
+  Settle();
+  return length;
+}
+
+bool NMemoryFile::Eof() {
+  Settle();
+  return pos == length;
+}
+
+int NMemoryFile::Pos() {
+  Settle();
+  return pos;
+}
 
 char NMemoryFile::Peek() {
+  Settle();
   if (pos >= length) throw NError(117, kModule);
   return buffer.data[pos];
 }
 
 void NMemoryFile::Seek(int offset, int origin) {
+  Settle();
   switch (origin) {
     case 0:
       if (offset < 0 || offset > length) throw SeekFileError(127, kModule);
@@ -124,13 +145,19 @@ void NMemoryFile::Seek(int offset, int origin) {
 }
 
 void NMemoryFile::Read(void* buf, int n) {
+  Settle();
   if (!buf || n <= 0) throw NError(146, kModule);
   if (n > length - pos) throw ReadFileError(147, kModule);
   NMoveBytes(buf, buffer.data + pos, static_cast<size_t>(n));
   pos += n;
+  if (Windowed()) {
+    getNext = buffer.data + pos;
+    getEnd = buffer.data + length;
+  }
 }
 
 void NMemoryFile::Write(const void* buf, int n) {
+  Settle();
   if (!buf || n <= 0) throw NError(154, kModule);
   long long need = static_cast<long long>(pos) + n;
   if (need > 0x7fffffffLL) throw NError(156, kModule);
@@ -145,9 +172,14 @@ void NMemoryFile::Write(const void* buf, int n) {
   NMoveBytes(buffer.data + pos, buf, static_cast<size_t>(n));
   pos += n;
   if (pos > length) length = pos;
+  if (Windowed()) {
+    putNext = buffer.data + pos;
+    putEnd = buffer.data + buffer.size;
+  }
 }
 
 void NMemoryFile::CopyTo(NFile& dst, int (*progress)(int)) {
+  Settle();
   int n = length - pos;
   if (n <= 0) return;
   dst.Write(buffer.data + pos, n);
@@ -155,11 +187,13 @@ void NMemoryFile::CopyTo(NFile& dst, int (*progress)(int)) {
 }
 
 void NMemoryFile::SaveTo(NFile& dst) {
+  Settle();
   dst << length;
   if (length > 0) dst.Write(buffer.data, length);
 }
 
 void NMemoryFile::LoadFrom(NFile& src) {
+  Settle();
   int n = 0;
   src >> n;
   if (n < 0 || n > BytesLeft(src)) throw ReadFileError(148, kModule);

@@ -100,7 +100,7 @@ void NString::Append(const char* s, int n) {
 void NString::Write(NFile& f) const {
   int len = Length();
   f << len;
-  if (len > 0) f.Write(data, len + 1);
+  if (len > 0) f.Put(data, len + 1);
 }
 
 void NString::Read(NFile& f) {
@@ -110,7 +110,7 @@ void NString::Read(NFile& f) {
   // Trust no stored length: it must fit in what is left of the file.
   if (len < 0 || len >= BytesLeft(f)) throw ReadFileError(errStoredLength, "nstring");
   if (size < len + 1) Resize(len + 1);
-  f.Read(data, len + 1);
+  f.Get(data, len + 1);
   data[len] = 0;
 }
 
@@ -118,13 +118,13 @@ void NString::ReadToEnd(NFile& f) {
   int n = BytesLeft(f);
   if (n < 0) throw ReadFileError(errStoredLength, "nstring");
   Resize(n + 1);
-  if (n > 0) f.Read(data, n);
+  if (n > 0) f.Get(data, n);
   data[n] = 0;
 }
 
 void NString::WriteText(NFile& f) const {
   int len = Length();
-  if (len > 0) f.Write(data, len);
+  if (len > 0) f.Put(data, len);
 }
 
 void IntToStr(char* buf, int v) { std::sprintf(buf, "%d", v); }

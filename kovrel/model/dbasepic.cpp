@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "KovObj.h"
+#include "dobjectpool.h"
 
 using NCommon::NError;
 
@@ -77,6 +78,31 @@ DBasePic::DBasePic(DOwnerPic* o) : owner(o), serial(NextSerial()) { Registry().P
 DBasePic::DBasePic(const DBasePic&) : owner(nullptr), serial(NextSerial()) { Registry().Put(serial, this); }
 
 DBasePic::~DBasePic() { Registry().Erase(serial, this); }
+
+#if defined(__SANITIZE_ADDRESS__)
+#define KOV_ASAN 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define KOV_ASAN 1
+#endif
+#endif
+#ifdef KOV_ASAN
+void* DBasePic::operator new(size_t size) { return ::operator new(size); }
+void DBasePic::operator delete(void* block, size_t) noexcept { ::operator delete(block); }
+#else
+void* DBasePic::operator new(size_t size) { return DObjectPool::Take(size); }
+void DBasePic::operator delete(void* block, size_t size) noexcept { DObjectPool::Give(block, size); }
+#endif
+
+void* DBasePic::operator new(size_t size, const std::nothrow_t&) noexcept {
+  try {
+    return operator new(size);
+  } catch (...) {
+    return nullptr;
+  }
+}
+
+void DBasePic::operator delete(void* block, size_t size, const std::nothrow_t&) noexcept { operator delete(block, size); }
 
 bool DBasePic::IsReferable() { return false; }
 

@@ -29,7 +29,9 @@
 #ifndef KOVREL_DBASEPIC_H
 #define KOVREL_DBASEPIC_H
 
+#include <cstddef>
 #include <cstdint>
+#include <new>
 #include <typeinfo>
 
 #include "NDef.h"
@@ -127,6 +129,14 @@ class KOV_EXPORT DBasePic {
   DBasePic& operator=(const DBasePic&) = delete;
 
   virtual ~DBasePic();
+
+  // Objects are made from DObjectPool (not under the address sanitizer, which
+  // watches the general heap).
+  static void* operator new(size_t size);
+  static void* operator new(size_t size, const std::nothrow_t&) noexcept;
+  static void operator delete(void* block, size_t size) noexcept;
+  static void operator delete(void* block, size_t size, const std::nothrow_t&) noexcept;
+
   virtual int GetObjType() = 0;
   virtual unsigned GetClass() const = 0;
   virtual bool IsReferable();

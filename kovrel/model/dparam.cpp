@@ -212,7 +212,9 @@ void DParam::Read(DStream& stream) {
   int len = 0;
   stream >> len;
   if (len == 0) {
-    Copy(nullptr);
+    // Empty: no buffer is made for it (a new parameter has none either).
+    if (data) data[0] = 0;
+    length = 0;
     return;
   }
   bool withNul = stream.version != 10;

@@ -65,7 +65,7 @@ class DIConnectPads : public DBaseIterator<DBasePic> {
  public:
   DIConnectPads(bool enable, DPadTable& table) : enable(enable), table(table) {}
   bool operator()(DBasePic* object) override {
-    if (auto* via = dynamic_cast<DViaPic*>(object)) via->ConnectPads(enable, table);
+    if (auto* via = DCast<DViaPic>(object)) via->ConnectPads(enable, table);
     return true;
   }
   bool enable;
@@ -76,7 +76,7 @@ class DIAccumPads : public DBaseIterator<DBasePic> {
  public:
   explicit DIAccumPads(DPadTable& table) : table(table) {}
   bool operator()(DBasePic* object) override {
-    if (auto* via = dynamic_cast<DViaPic*>(object)) via->AccumUsedPads(table);
+    if (auto* via = DCast<DViaPic>(object)) via->AccumUsedPads(table);
     return true;
   }
   DPadTable& table;

@@ -629,7 +629,7 @@ void DPrtImpPic::WriteBlock(NCommon::NFile& f) {
   f << x << y << placement << identProp;
   prefix.WriteRecord(f);
   f << overRect << identNumber << sectionCapacity << sectionCount;
-  f.Write(component, componentSize);
+  f.Put(component, componentSize);
   f << netListUses << keep;
 }
 
@@ -638,7 +638,7 @@ void DPrtImpPic::ReadBlock(NCommon::NFile& f) {
   f >> x >> y >> placement >> identProp;
   prefix.ReadRecord(f);
   f >> overRect >> identNumber >> sectionCapacity >> sectionCount;
-  f.Read(component, componentSize);
+  f.Get(component, componentSize);
   component[componentSize - 1] = 0;
   f >> netListUses >> keep;
   position = DPoint(x, y);
@@ -731,7 +731,7 @@ void DPrtImpPic::Write(DStream& stream) {
     DPrtImpPinData data;
     std::memcpy(static_cast<void*>(&data), static_cast<const DPrtImpPinData*>(&pin), sizeof data);
     std::memset(data.padSlot, 0, sizeof data.padSlot);
-    f.Write(&data, sizeof data);
+    f.Put(&data, sizeof data);
   }
   param.Write(stream);
   stream.WritePtr(part);
@@ -755,9 +755,10 @@ void DPrtImpPic::Read(DStream& stream) {
   if (n < 0 || n > stream.BytesLeft() / pinSize) throw NCommon::ReadFileError(0, "DPrtImpPic::Read");
   pins.Flush();
   pins.SetDelta(5);
+  if (pins.size < n) pins.Resize(n);  // the count was checked against the bytes left
   for (int i = 0; i < n; ++i) {
     DPrtImpPin pin;
-    f.Read(static_cast<DPrtImpPinData*>(&pin), sizeof(DPrtImpPinData));
+    f.Get(static_cast<DPrtImpPinData*>(&pin), sizeof(DPrtImpPinData));
     pin.number[7] = pin.name[7] = pin.net[7] = 0;
     std::memset(pin.padSlot, 0, sizeof pin.padSlot);
     pins.Add(pin);

@@ -1,7 +1,7 @@
 // DSerialIndex: serial number -> table index of one stream. Serials are handed
 // out in order, so the objects of one stream hold runs of neighbouring serials:
 // the index keeps pages of consecutive serials (no node per entry), found
-// through a small map of pages, the last one used first. Saving a project looks
+// through a small map of pages, those used lately first. Saving a project looks
 // up every referable object, mostly in serial order.
 #ifndef KOVREL_DSERIALINDEX_H
 #define KOVREL_DSERIALINDEX_H
@@ -12,7 +12,7 @@
 
 class DSerialIndex {
  public:
-  DSerialIndex() : lastKey(0), lastPage(nullptr) {}
+  DSerialIndex() = default;
   DSerialIndex(const DSerialIndex&) = delete;
   DSerialIndex& operator=(const DSerialIndex&) = delete;
 
@@ -32,8 +32,7 @@ class DSerialIndex {
       slot.reset(new Page);
       for (int32_t& i : slot->index) i = -1;
       page = slot.get();
-      lastKey = key;
-      lastPage = page;
+      recent[key & (recentCount - 1)] = Recent{key, page};
     }
     page->index[serial & pageMask] = index;
   }
@@ -51,17 +50,25 @@ class DSerialIndex {
   };
 
   Page* Get(uint32_t key) const {
-    if (lastPage && key == lastKey) return lastPage;
+    Recent& r = recent[key & (recentCount - 1)];
+    if (r.page && r.key == key) return r.page;
     auto it = pages.find(key);
     if (it == pages.end()) return nullptr;
-    lastKey = key;
-    lastPage = it->second.get();
-    return lastPage;
+    r.key = key;
+    r.page = it->second.get();
+    return r.page;
   }
 
+  // Pages used lately, by the low bits of their key: a save goes back and forth
+  // between the pages of the objects and of what they refer to.
+  enum { recentCount = 64 };
+  struct Recent {
+    uint32_t key = 0;
+    Page* page = nullptr;
+  };
+
   std::unordered_map<uint32_t, std::unique_ptr<Page>> pages;
-  mutable uint32_t lastKey;
-  mutable Page* lastPage;
+  mutable Recent recent[recentCount];
 };
 
 #endif

@@ -31,7 +31,7 @@ void FreeLoose(DBasePic* object) {
 
 DStream::DStream(NCommon::NFile& f)
     : file(&f), table(tableStep, tableStep, false), version(11), blankAllowed(0), states(tableStep, tableStep),
-      depth(0), unindexed(false) {
+      unwritten(0), depth(0), unindexed(false) {
   table.Add(nullptr);
   states.Add(esDone);
 }
@@ -106,7 +106,11 @@ void DStream::WritePtr(DBasePic* object) {
   uint8_t type = object ? static_cast<uint8_t>(object->GetObjType()) : 0;
   int before = table.Count();
   int32_t index = Find(object);
-  if (table.Count() > before) unwritten.insert(index);
+  if (table.Count() > before) {
+    if (unwrittenAt.size() <= static_cast<size_t>(index)) unwrittenAt.resize(static_cast<size_t>(index) + 1);
+    unwrittenAt[static_cast<size_t>(index)] = 1;
+    ++unwritten;
+  }
   *this << type << index;
 }
 
@@ -115,7 +119,10 @@ void DStream::WriteObject(DBasePic* object) {
   uint8_t type = static_cast<uint8_t>(object->GetObjType());
   if (type == 0) throw NError(0, "DStream::WriteObject obj id invalid");
   int32_t index = object->IsReferable() ? Find(object) : -1;
-  if (index > 0) unwritten.erase(index);
+  if (index > 0 && static_cast<size_t>(index) < unwrittenAt.size() && unwrittenAt[static_cast<size_t>(index)]) {
+    unwrittenAt[static_cast<size_t>(index)] = 0;
+    --unwritten;
+  }
   *this << type << index;
   object->Write(*this);
 }
@@ -225,7 +232,7 @@ void DStream::EndRead(unsigned allowedBlank) {
 }
 
 void DStream::EndWrite() {
-  if (!unwritten.empty()) throw NError(0, "DStream::EndWrite: ссылка на незаписанный объект");
+  if (unwritten != 0) throw NError(0, "DStream::EndWrite: ссылка на незаписанный объект");
 }
 
 bool DStream::UnwrittenAmong(unsigned classes) {

@@ -15,7 +15,7 @@
 
 #include <cstdint>
 #include <type_traits>
-#include <unordered_set>
+#include <vector>
 
 #include "NStream.h"
 #include "NVector.h"
@@ -62,10 +62,10 @@ class KOV_EXPORT DStream {
 
   // Raw bytes of the bodies; a count of 0 moves nothing.
   void Write(const void* buf, int n) {
-    if (n != 0) file->Write(buf, n);
+    if (n != 0) file->Put(buf, n);
   }
   void Read(void* buf, int n) {
-    if (n != 0) file->Read(buf, n);
+    if (n != 0) file->Get(buf, n);
   }
   NCommon::NFile& File() { return *file; }
   // Bytes between the position and the end of the file (never negative).
@@ -106,8 +106,10 @@ class KOV_EXPORT DStream {
   NCommon::NBaseVector<uint8_t> states;
   // Serial number -> table index, so that Find needs no search.
   DSerialIndex bySerial;
-  // Writing: table indexes named by references whose objects are not written yet.
-  std::unordered_set<int> unwritten;
+  // Writing: by table index, named by a reference while its object is not
+  // written yet; and how many are.
+  std::vector<uint8_t> unwrittenAt;
+  int unwritten;
   // Nesting of ReadObject calls.
   int depth;
   // Entries made while reading are not in bySerial yet.

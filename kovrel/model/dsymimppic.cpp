@@ -638,11 +638,11 @@ void DSymImpPic::Read(DStream& stream) {
   DBasePic* sym = stream.ReadPtr();
   // A part read already that lists this section set it: the record must agree.
   DPrtImpPic* listedBy = placedPart;
-  placedPart = dynamic_cast<DPrtImpPic*>(part);
+  placedPart = DCast<DPrtImpPic>(part);
   if (listedBy && !placedPart) placedPart = listedBy;
   if (listedBy && placedPart != listedBy) throw NCommon::ReadFileError(0, "DSymImpPic::Read: чужая секция");
-  package = dynamic_cast<DPrtPic*>(pack);
-  symbol = dynamic_cast<DSymbolPic*>(sym);
+  package = DCast<DPrtPic>(pack);
+  symbol = DCast<DSymbolPic>(sym);
   if (!symbol) throw NCommon::ReadFileError(0, "DSymImpPic::Read: нет символа");
   // The stored use counts include this placement.
   attached = 1;
@@ -660,6 +660,7 @@ void DSymImpPic::Read(DStream& stream) {
   if (n < 0 || n > stream.BytesLeft() / DSymImpPin::storedSize) throw NCommon::ReadFileError(0, "DSymImpPic::Read");
   pins.Flush();
   pins.SetDelta(5);
+  if (pins.size < n) pins.Resize(n);  // the count was checked against the bytes left
   for (int i = 0; i < n; ++i) {
     DSymImpPin pin;
     pin.Read(f);

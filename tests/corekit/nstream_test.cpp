@@ -2,6 +2,7 @@
 
 #include "NString.h"
 #include "NStream.h"
+#include "filescript.h"
 #include "kovtest.h"
 
 using namespace NCommon;
@@ -233,4 +234,28 @@ TEST(NMemoryFile, WriteGrowsGeometrically) {
   for (int i = 0; i < 100000; ++i) big.Write(bytes, 10);
   EXPECT_EQ(big.Length(), 1000000);
   EXPECT_LT(big.Capacity(), 1500100);
+}
+
+TEST(NMemoryFile, FieldTransfersAgreeWithTheBytes) {
+  for (unsigned seed = 1; seed <= 20; ++seed) {
+    NMemoryFile f(0, 16);
+    kovtest::RunFieldScript(f, seed, 400, 5000);
+  }
+}
+
+TEST(NMemoryFile, DerivedFilesSeeEveryFieldTransfer) {
+  struct Counting : NMemoryFile {
+    Counting() : NMemoryFile(0, 16) {}
+    void Read(void* buf, int n) override { ++reads, NMemoryFile::Read(buf, n); }
+    void Write(const void* buf, int n) override { ++writes, NMemoryFile::Write(buf, n); }
+    int reads = 0, writes = 0;
+  } f;
+  int32_t v = 7;
+  f << v << v << v;
+  f.Seek(0, 0);
+  f >> v >> v;
+  EXPECT_EQ(f.writes, 3);
+  EXPECT_EQ(f.reads, 2);
+  f.Reset();
+  kovtest::RunFieldScript(f, 5, 300, 5000);
 }

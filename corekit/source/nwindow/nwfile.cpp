@@ -38,6 +38,7 @@ NWFile::~NWFile() {
 }
 
 void NWFile::Forget() {
+  getNext = getEnd = putNext = putEnd = nullptr;
   io.Drop();
   handle = nullptr;
   pos = length = 0;
@@ -116,6 +117,7 @@ void NWFile::Open(const char* name, int mode) {
 }
 
 void NWFile::Close() {
+  Settle();
   if (!handle) return;
   // Bytes of a write already given up are not worth writing.
   bool flushed = failed ? (io.Drop(), true) : io.Flush();
@@ -141,6 +143,7 @@ void NWFile::FlushOrFail() {
 }
 
 void NWFile::Flush() {
+  Settle();
   Require(errNoWrite);
   FlushOrFail();
   SetFilePointer(handle, pos, nullptr, FILE_BEGIN);
@@ -176,6 +179,7 @@ void NWFile::Require(int line) {
 }
 
 void NWFile::Reset() {
+  Settle();
   Require(errNoReset);
   io.Drop();
   pos = 0;
@@ -187,21 +191,25 @@ void NWFile::Reset() {
 }
 
 int NWFile::Length() {
+  Settle();
   Require(errNoLength);
   return length;
 }
 
 bool NWFile::Eof() {
+  Settle();
   Require(errNoEof);
   return pos >= length;
 }
 
 int NWFile::Pos() {
+  Settle();
   Require(errNoPos);
   return pos;
 }
 
 char NWFile::Peek() {
+  Settle();
   Require(errNoPeek);
   if (pos >= length) throw FileError(errPeekEof, kModule);
   FlushOrFail();
@@ -211,6 +219,7 @@ char NWFile::Peek() {
 }
 
 void NWFile::Seek(int offset, int origin) {
+  Settle();
   Require(errNoSeek);
   int64_t wanted;
   switch (origin) {
@@ -225,14 +234,17 @@ void NWFile::Seek(int offset, int origin) {
 }
 
 void NWFile::Read(void* buf, int n) {
+  Settle();
   Require(errNoRead);
   if (!buf || n <= 0) throw NError(errReadArgs, kModule);
   FlushOrFail();
   if (!io.Read(pos, buf, n)) throw ReadFileError(errRead, kModule);
   pos += n;
+  getNext = io.Readable(pos, getEnd);
 }
 
 void NWFile::Write(const void* buf, int n) {
+  Settle();
   Require(errNoWrite);
   if (!buf || n <= 0) throw NError(errWriteArgs, kModule);
   if (!writable || !io.Write(pos, buf, n)) {
@@ -241,6 +253,7 @@ void NWFile::Write(const void* buf, int n) {
   }
   pos += n;
   if (pos > length) length = pos;
+  putNext = io.Writable(pos, putEnd);
 }
 
 NWFileRead::NWFileRead(const char* name) {

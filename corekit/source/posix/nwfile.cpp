@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <exception>
+#include <thread>
 
 using namespace NCommon;
 using namespace NFileMode;
@@ -36,6 +37,17 @@ bool WriteAll(int fd, const void* buf, size_t n) {
     n -= static_cast<size_t>(r);
   }
   return true;
+}
+
+// The replaced file's blocks are freed when its last descriptor closes, which
+// for a large file costs about as much as writing it: a helper thread does that,
+// so a save ends once the new file is in place.
+void ReleaseLater(int fd) {
+  try {
+    std::thread([fd] { ::close(fd); }).detach();
+  } catch (...) {
+    ::close(fd);
+  }
 }
 
 int SizeOf(int fd) {
@@ -65,6 +77,7 @@ NWFile::~NWFile() {
 }
 
 void NWFile::Forget() {
+  getNext = getEnd = putNext = putEnd = nullptr;
   io.Drop();
   handle = 0;
   pos = length = 0;
@@ -166,17 +179,21 @@ void NWFile::Open(const char* name, int mode) {
 }
 
 void NWFile::Close() {
+  Settle();
   if (!handle) return;
   // Bytes of a write already given up are not worth writing.
   bool flushed = failed ? (io.Drop(), true) : io.Flush();
   if (!flushed) failed = true;
   bool closed = ::close(Fd(handle)) == 0;
   bool replace = target[0] && closed && !failed;
+  int old = replace ? ::open(target, O_RDONLY | O_NONBLOCK | O_CLOEXEC) : -1;
   if (replace && ::rename(temporary, target) != 0) {
+    if (old >= 0) ::close(old);
     Discard();
     Forget();
     throw CloseFileError(errReplace, kModule);
   }
+  if (old >= 0) ReleaseLater(old);
   if (!replace) Discard();
   Forget();
   if (!flushed) throw WriteFileError(errWrite, kModule);
@@ -191,6 +208,7 @@ void NWFile::FlushOrFail() {
 }
 
 void NWFile::Flush() {
+  Settle();
   Require(errNoWrite);
   FlushOrFail();
   lseek(Fd(handle), pos, SEEK_SET);
@@ -219,6 +237,7 @@ void NWFile::Require(int line) {
 }
 
 void NWFile::Reset() {
+  Settle();
   Require(errNoReset);
   io.Drop();
   pos = 0;
@@ -230,21 +249,25 @@ void NWFile::Reset() {
 }
 
 int NWFile::Length() {
+  Settle();
   Require(errNoLength);
   return length;
 }
 
 bool NWFile::Eof() {
+  Settle();
   Require(errNoEof);
   return pos >= length;
 }
 
 int NWFile::Pos() {
+  Settle();
   Require(errNoPos);
   return pos;
 }
 
 char NWFile::Peek() {
+  Settle();
   Require(errNoPeek);
   if (pos >= length) throw FileError(errPeekEof, kModule);
   FlushOrFail();
@@ -254,6 +277,7 @@ char NWFile::Peek() {
 }
 
 void NWFile::Seek(int offset, int origin) {
+  Settle();
   Require(errNoSeek);
   int64_t wanted;
   switch (origin) {
@@ -268,14 +292,17 @@ void NWFile::Seek(int offset, int origin) {
 }
 
 void NWFile::Read(void* buf, int n) {
+  Settle();
   Require(errNoRead);
   if (!buf || n <= 0) throw NError(errReadArgs, kModule);
   FlushOrFail();
   if (!io.Read(pos, buf, n)) throw ReadFileError(errRead, kModule);
   pos += n;
+  getNext = io.Readable(pos, getEnd);
 }
 
 void NWFile::Write(const void* buf, int n) {
+  Settle();
   Require(errNoWrite);
   if (!buf || n <= 0) throw NError(errWriteArgs, kModule);
   if (!writable || !io.Write(pos, buf, n)) {
@@ -284,6 +311,7 @@ void NWFile::Write(const void* buf, int n) {
   }
   pos += n;
   if (pos > length) length = pos;
+  putNext = io.Writable(pos, putEnd);
 }
 
 NWFileRead::NWFileRead(const char* name) {

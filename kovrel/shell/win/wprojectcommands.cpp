@@ -5,8 +5,10 @@
 #include <cstdio>
 
 #include "NWHandleFile.h"
+#include "dbhistory.h"
 #include "ddocumentclip.h"
 #include "projectdoctor.h"
+#include "wdbrowser.h"
 #include "wdeditremark.h"
 #include "wdsheetnum.h"
 #include "wframe.h"
@@ -17,9 +19,26 @@
 
 using NCommon::NError;
 
-bool (*WProjectWindow::choosePattern)(WProjectWindow*, int, PatternChoice&) = nullptr;
-
 namespace {
+
+// Replace's pattern: the object browser on the shared history, wanting the
+// document's type. What the result owns passes to the choice.
+bool ChooseInBrowser(WProjectWindow* window, int type, WProjectWindow::PatternChoice& choice) {
+  DSelectResultEx result;
+  result.kind = type;
+  if (RunObjectBrowser(window, &result, &browserHistory) != 1) return false;
+  choice.chosen = dynamic_cast<DContainerPic*>(result.object);
+  if (result.ownsObject) {
+    choice.ownedDocument = result.object;
+    result.ownsObject = 0;
+  }
+  if (result.ownsProject)
+    if (auto* project = dynamic_cast<DProjectPic*>(result.project)) {
+      choice.ownedProject = project;
+      result.ownsProject = 0;
+    }
+  return true;
+}
 
 const char* const clipFormat = "KOVREL_Clipboard";
 const char* const clipName = "Буфер обмена";
@@ -55,6 +74,8 @@ void Guarded(HWND owner, const char* command, F&& run) {
 }
 
 }  // namespace
+
+bool (*WProjectWindow::choosePattern)(WProjectWindow*, int, PatternChoice&) = ChooseInBrowser;
 
 DContainerPic* WProjectWindow::SelectedDocument(int nullCode) {
   WProject* now = Current();

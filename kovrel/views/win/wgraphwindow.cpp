@@ -198,6 +198,13 @@ void WGraphWindow::SendModeCommand(int code) {
   mode->KeyCommand(code, fresh.context);
 }
 
+void WGraphWindow::EnterTypedPoint(DPoint point) {
+  DMode* mode = GetActiveMode();
+  if (!mode) return;
+  Fresh fresh(this);
+  mode->EnterPoint(point, fresh.context);
+}
+
 int WGraphWindow::VirtualKeyToCode(int key) {
   switch (key) {
     case VK_BACK:

@@ -91,7 +91,9 @@ class KOV_EXPORT WGraphWindow : public WObjectWindow, public DViewer {
   // "+" and "-": about the pointer when it lies in the client area.
   void ZoomAtPointer(bool in);
   // A digit typed: the coordinate entry with it (the window commands' hook).
-  virtual void EnterCoordinates(int firstChar) {}
+  virtual void EnterCoordinates(int firstChar);
+  // A typed point to the active mode, as a left click there.
+  void EnterTypedPoint(DPoint point);
 
   DViewTransform view;
   double unitFactor;

@@ -16,6 +16,7 @@
 #endif
 
 #include "NWFile.h"
+#include "filescript.h"
 #include "kovtest.h"
 
 using namespace NCommon;
@@ -170,6 +171,20 @@ TEST_F(DiskFile, BufferedTransfersAgreeWithTheBytes) {
   Bytes whole(model.size());
   for (size_t at = 0; at < whole.size(); at += 3) r.Read(whole.data() + at, static_cast<int>(std::min<size_t>(3, whole.size() - at)));
   EXPECT_EQ(whole, model);
+}
+
+TEST_F(DiskFile, FieldTransfersAgreeWithTheBytes) {
+  for (unsigned seed = 1; seed <= 6; ++seed) {
+    std::string name = "s" + std::to_string(seed);
+    Bytes model;
+    {
+      NWFile f(Path(name.c_str()).c_str(), NFileMode::genericRead | NFileMode::genericWrite, 0, nullptr,
+               NFileMode::createAlways, 0, 0);
+      kovtest::RunFieldScript(f, seed, 3000, 3 * NFileBuffer::size, &model);
+      f.Close();
+    }
+    EXPECT_EQ(Get(name.c_str()), model);
+  }
 }
 
 TEST_F(DiskFile, ArgumentAndSeekErrors) {

@@ -107,12 +107,7 @@ inline void PutClipboard(uint32_t bits) {
   CloseClipboard();
 }
 
-template <class F>
-bool WaitFor(F done, int ms = 5000) {
-  for (DWORD until = GetTickCount() + ms; static_cast<int>(until - GetTickCount()) > 0; Sleep(50))
-    if (done()) return true;
-  return done();
-}
+using kovtest::WaitFor;
 
 inline int Width(HWND w) {
   RECT r = {};

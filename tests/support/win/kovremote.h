@@ -55,6 +55,14 @@ std::vector<HWND> TopWindows(DWORD pid);
 // Windows-1251 bytes as UTF-8 (for messages of the test's own output).
 std::string Utf8Of1251(const std::string& text);
 
+// Asks done every 50 ms until it holds or ms have passed; its last answer.
+template <class F>
+bool WaitFor(F done, int ms = 5000) {
+  for (DWORD until = GetTickCount() + ms; static_cast<int>(until - GetTickCount()) > 0; Sleep(50))
+    if (done()) return true;
+  return done();
+}
+
 }  // namespace kovtest
 
 #endif

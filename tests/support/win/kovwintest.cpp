@@ -141,4 +141,20 @@ void JoinBoxWatch() {
   }
 }
 
+DialogDriver::DialogDriver(const char* caption, std::function<void(HWND)> fn, int ms)
+    : thread([=] {
+        std::string wanted(caption);
+        DWORD until = GetTickCount() + ms;
+        while (static_cast<int>(until - GetTickCount()) > 0) {
+          HWND h = FindWindowA("#32770", wanted.c_str());
+          if (h && IsWindowVisible(h)) {
+            fn(h);
+            return;
+          }
+          Sleep(20);
+        }
+      }) {}
+
+DialogDriver::~DialogDriver() { thread.join(); }
+
 }  // namespace kovtest

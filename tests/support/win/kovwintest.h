@@ -4,7 +4,9 @@
 
 #include <windows.h>
 
+#include <functional>
 #include <string>
+#include <thread>
 
 namespace kovtest {
 
@@ -33,6 +35,20 @@ struct BoxWatch {
 };
 void WatchForBox(BoxWatch* watch, int ms = 5000, int command = IDOK);
 void JoinBoxWatch();
+
+// Waits on a thread of its own (up to ms) for a visible dialog of class "#32770"
+// with that caption and runs fn on it there, while the test's thread runs the
+// modal loop; joined when the driver goes out of scope.
+class DialogDriver {
+ public:
+  DialogDriver(const char* caption, std::function<void(HWND)> fn, int ms = 5000);
+  ~DialogDriver();
+  DialogDriver(const DialogDriver&) = delete;
+  DialogDriver& operator=(const DialogDriver&) = delete;
+
+ private:
+  std::thread thread;
+};
 
 }  // namespace kovtest
 
