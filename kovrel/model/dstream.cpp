@@ -236,8 +236,8 @@ void DStream::EndWrite() {
 }
 
 bool DStream::UnwrittenAmong(unsigned classes) {
-  for (int index : unwritten)
-    if (index <= 0 || index >= table.Count() || !table[index] || !(table[index]->GetClass() & classes)) return false;
+  for (int index = 0; index < static_cast<int>(unwrittenAt.size()); ++index)
+    if (unwrittenAt[static_cast<size_t>(index)] && (index <= 0 || index >= table.Count() || !table[index] || !(table[index]->GetClass() & classes))) return false;
   return true;
 }
 
