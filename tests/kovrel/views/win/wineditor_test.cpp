@@ -5,6 +5,7 @@
 #include <windows.h>
 
 #include <cstring>
+#include <initializer_list>
 #include <memory>
 #include <string>
 
@@ -157,6 +158,30 @@ TEST_F(GraphEditor, TheTextModeTypesATextIntoTheSheet) {
   ASSERT_TRUE(text);
   EXPECT_STREQ(text->text.Text(), "\xD2\xE5\xF1\xF2");
   EXPECT_EQ(text->textProp.position, at);
+}
+
+// Keys as the window gets them: "abc", Shift+Home, Ctrl+Insert over copied objects.
+TEST_F(GraphEditor, KeysCopyTheTypedTextAndPasteBecomesPossible) {
+  const char objects[8] = {1, 0, 0, 0, 0, 0, 0, 0};
+  Offer(privateFormat, objects, sizeof objects);
+  SendMessageA(hwnd, WM_COMMAND, CM_SETOBJECT, reinterpret_cast<LPARAM>(sheet));
+  kovtest::PumpMessages(50);
+  window->SetMode(new DTextMode(window, sheet));
+  SendMessageA(hwnd, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(120, 100));
+  SendMessageA(hwnd, WM_LBUTTONUP, 0, MAKELPARAM(120, 100));
+  for (char ch : {'a', 'b', 'c'}) SendMessageA(hwnd, WM_CHAR, ch, 1);
+  EXPECT_EQ(window->GetCommandState(122), 0);
+  EXPECT_EQ(window->GetCommandState(124), 0);
+  auto press = [&](std::initializer_list<int> keys) {
+    for (int k : keys) SendMessageA(hwnd, WM_KEYDOWN, k, 1);
+    for (int k : keys) SendMessageA(hwnd, WM_KEYUP, k, 0xC0000001);
+  };
+  press({VK_SHIFT, VK_HOME});
+  EXPECT_EQ(window->GetCommandState(122), 1);
+  press({VK_CONTROL, VK_INSERT});
+  EXPECT_EQ(ClipboardText(), "abc");
+  EXPECT_FALSE(IsClipboardFormatAvailable(privateFormat));
+  EXPECT_EQ(window->GetCommandState(124), 1);
 }
 
 }  // namespace
