@@ -1,5 +1,5 @@
 # kovrel.exe and its program folder (build/win32/program): the program, the runtime
-# and help libraries, the vector font, the guide pages in Windows-1251, the library,
+# and help libraries, the vector font, the guide pages (every help/guider/*.htm) in Windows-1251, the library,
 # template and sample folders and an empty plug-in list.
 set(KOV_PROGRAM_DIR ${CMAKE_BINARY_DIR}/program CACHE INTERNAL "the program folder")
 
@@ -27,9 +27,13 @@ target_link_options(kovrel PRIVATE -Wl,-u,__Z15RunLayersDialogP7NWindow -Wl,-u,_
 target_link_options(kovrel PRIVATE -Wl,-u,__Z11PBaseSelectP7NWindowP6PBInfoP15DSelectResultEx
                     -Wl,-u,__Z12PBaseControlP7NWindowP6PBInfo
                     -Wl,-u,__Z14FSelectNominalP7NWindowP6DNInfoPKcP15DSelectResultEx)
+# The component and pinout editors, for the pages and windows that will open them.
+target_link_options(kovrel PRIVATE -Wl,-u,__Z15OpenAliasEditorP6HWND__P9DAliasPic -Wl,-u,__Z16RunPackPinDialogP7NWindowP10DSymbolPic)
 
 set(kov_folder_files)
-foreach(page Guider GuidFirst)
+file(GLOB kov_guide_pages CONFIGURE_DEPENDS ${KV}/help/guider/*.htm)
+foreach(src ${kov_guide_pages})
+  get_filename_component(page ${src} NAME_WE)
   set(out ${KOV_PROGRAM_DIR}/help/guider/${page}.htm)
   add_custom_command(OUTPUT ${out}
     COMMAND ${CMAKE_COMMAND} -E make_directory ${KOV_PROGRAM_DIR}/help/guider

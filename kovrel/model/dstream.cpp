@@ -236,8 +236,12 @@ void DStream::EndWrite() {
 }
 
 bool DStream::UnwrittenAmong(unsigned classes) {
-  for (int index = 0; index < static_cast<int>(unwrittenAt.size()); ++index)
-    if (unwrittenAt[static_cast<size_t>(index)] && (index <= 0 || index >= table.Count() || !table[index] || !(table[index]->GetClass() & classes))) return false;
+  if (unwritten == 0) return true;
+  for (size_t at = 0; at < unwrittenAt.size(); ++at) {
+    if (!unwrittenAt[at]) continue;
+    int index = static_cast<int>(at);
+    if (index <= 0 || index >= table.Count() || !table[index] || !(table[index]->GetClass() & classes)) return false;
+  }
   return true;
 }
 

@@ -84,13 +84,14 @@ HAND = [
 ]
 
 
-def write_cursor(path):
-    """A 32x32 monochrome hand; the hot spot is the tip of the finger."""
+def write_cursor(path, picture=None, hx=7, hy=0):
+    """A 32x32 monochrome cursor: rows of '#' black, '.' white, ' ' clear; by
+    default the hand, whose hot spot is the tip of the finger."""
     w = h = 32
     stride = 4
     xor = bytearray(stride * h)
     andm = bytearray(b'\xff' * (stride * h))
-    for y, line in enumerate(HAND):
+    for y, line in enumerate(HAND if picture is None else picture):
         for x, ch in enumerate(line):
             if ch == ' ':
                 continue
@@ -101,7 +102,7 @@ def write_cursor(path):
     header = struct.pack('<IiiHHIIiiII', 40, w, h * 2, 1, 1, 0, 0, 0, 0, 2, 0)
     palette = bytes((0, 0, 0, 0, 255, 255, 255, 0))
     body = header + palette + bytes(xor) + bytes(andm)
-    out = struct.pack('<HHH', 0, 2, 1) + struct.pack('<BBBBHHII', w, h, 2, 0, 7, 0, len(body), 22)
+    out = struct.pack('<HHH', 0, 2, 1) + struct.pack('<BBBBHHII', w, h, 2, 0, hx, hy, len(body), 22)
     open(path, 'wb').write(out + body)
 
 

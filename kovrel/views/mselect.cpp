@@ -454,6 +454,18 @@ void DSelectMode::UpdateProps() {
   viewer->RefreshButtons();
 }
 
+void DSelectMode::ReleaseForUndo() {
+  if (selection.Count() == 0 || (state != stNone && state != stPresent)) return;
+  if (viewer->GetActiveMode() == this) {
+    Deselect(true);
+    return;
+  }
+  // Another mode runs: its bar, prompt and cursor stay.
+  Deselect(false);
+  props.Clear();
+  state = stNone;
+}
+
 void DSelectMode::Deselect(bool update) {
   {
     DDestroyGuard guard;

@@ -144,6 +144,9 @@ class KOV_EXPORT DSelectMode : public DMode {
   void UpdateProps();
   // The only place where moves are completed.
   void Deselect(bool update);
+  // Before the journal goes back: a selection at rest is released (its moves
+  // complete inside their own action) so that nothing undone stays selected.
+  void ReleaseForUndo();
   // The property bar kind of a set of class bits.
   static int PropBoxKindOf(unsigned classes);
 

@@ -459,6 +459,9 @@ bool WProjectWindow::WmCommand(WPARAM wParam, LPARAM) {
     case 222:
       CmRemark();
       break;
+    case 131:
+      CmNewElement();
+      break;
     default:
       return false;
   }

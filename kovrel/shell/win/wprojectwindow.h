@@ -66,6 +66,8 @@ class WProjectWindow : public NProcedWindow, public DViewerManager {
   bool SaveAs(int index);
   void CmOpen();
   void CmCloseProject();
+  // Dialog 51 on the current project; the new element is shown (wdcreateelement.cpp).
+  void CmNewElement();
   void SetMasterWindow(WMasterWindow* w) { masterWindow = w; }
   // Whether the keyboard focus is on the current project's tree.
   bool TreeHasFocus();

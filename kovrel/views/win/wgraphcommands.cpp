@@ -18,6 +18,7 @@
 #include "drectmode.h"
 #include "dregionmode.h"
 #include "drulermode.h"
+#include "mselect.h"
 #include "dtextmode.h"
 #include "dviewer.h"
 #include "wdbrowser.h"
@@ -158,6 +159,8 @@ bool WGraphCommands::Command(int id) {
       viewer->Redraw();
       return true;
     case CM_UNDO:
+      // Objects the undo takes away must not stay selected.
+      if (auto* select = dynamic_cast<DSelectMode*>(viewer->GetSelectMode())) select->ReleaseForUndo();
       if (!UndoEmpty()) viewer->document->GetProject()->GetUndo()->Undo();
       viewer->Redraw();
       return true;

@@ -411,13 +411,15 @@ bool WGraphWindow::WmMouseMove(WPARAM wParam, LPARAM lParam) {
 }
 
 bool WGraphWindow::WmLButtonUp(WPARAM, LPARAM lParam) {
-  if (dragging)
+  // The drag is over even when the mode's end throws: a later move must not end it again.
+  bool ended = dragging;
+  dragging = false;
+  buttonDown = false;
+  if (ended)
     if (DMode* mode = GetActiveMode()) {
       Fresh fresh(this);
       mode->EndDrag(ClientToWorld(lParam), fresh.context);
     }
-  dragging = false;
-  buttonDown = false;
   return true;
 }
 

@@ -626,3 +626,55 @@ TEST_F(DSelectModeTest, StartKeepsTheSelection) {
 }
 
 }  // namespace
+
+namespace {
+
+// The window's undo releases a selection at rest first: the copies and moves
+// undone are not left selected, and the journal's last action is the undone one.
+TEST_F(DSelectModeTest, ReleaseForUndoLeavesNothingUndoneSelected) {
+  DLinePic* line = Line("L", DPoint(0, 0), DPoint(1000, 0));
+  std::string before = kovtest::ObjectText(*project);
+  Click(DPoint(500, 0));
+  DragFromTo(DPoint(500, 0), DPoint(1000, 500));
+  ASSERT_EQ(Selected(), "L");
+  mode->ReleaseForUndo();
+  EXPECT_EQ(Selected(), "");
+  EXPECT_EQ(mode->state, 0);
+  project->GetUndo()->Undo();
+  EXPECT_EQ(kovtest::ObjectText(*project), before);
+  EXPECT_TRUE(project->GetUndo()->IsEmpty());
+
+  Click(DPoint(500, 0));
+  DragFromTo(DPoint(500, 0), DPoint(500, 1000), false, true);
+  ASSERT_EQ(sheet->graphics.Count(), 2);
+  ASSERT_EQ(mode->selection.Count(), 1);
+  EXPECT_NE(mode->selection.At(0), line);
+  mode->ReleaseForUndo();
+  EXPECT_EQ(mode->selection.Count(), 0);
+  project->GetUndo()->Undo();
+  EXPECT_EQ(sheet->graphics.Count(), 1);
+  EXPECT_EQ(mode->selection.Count(), 0);
+  EXPECT_EQ(line->selector, nullptr);
+
+  // Under another mode the selection goes quietly: the tool keeps its prompt.
+  Click(DPoint(500, 0));
+  auto* tool = new kovtest::FakeMode(viewer.get(), sheet, "MLine");
+  viewer->SetMode(tool);
+  viewer->Take();
+  mode->ReleaseForUndo();
+  EXPECT_EQ(mode->selection.Count(), 0);
+  EXPECT_EQ(mode->state, 0);
+  EXPECT_EQ(LastPrompt(), "-");
+  viewer->SetMode(mode);
+
+  // A band being drawn is left alone.
+  Click(DPoint(500, 0));
+  mode->BeginDrag(DPoint(-100, -100), context);
+  ASSERT_EQ(mode->state, 1);
+  mode->ReleaseForUndo();
+  EXPECT_EQ(Selected(), "L");
+  mode->EndDrag(DPoint(2000, 100), context);
+  EXPECT_EQ(Selected(), "L");
+}
+
+}  // namespace
