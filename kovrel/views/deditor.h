@@ -13,6 +13,11 @@
 #include "dprop.h"
 #include "kovdef.h"
 
+// windows.h turns SetProp into SetPropA; the editor's slot keeps its name.
+#ifdef SetProp
+#undef SetProp
+#endif
+
 class DContext;
 
 class KOV_EXPORT DEditor {

@@ -31,6 +31,7 @@
 #include "wframe.h"
 #include "wgraphwindow.h"
 #include "wobjectwindow.h"
+#include "wpintools.h"
 
 namespace {
 
@@ -119,6 +120,8 @@ bool WGraphCommands::Command(int id) {
     SendModeCommand(key);
     return true;
   }
+  int pinState = 0;
+  if (PinToolState(viewer, id, pinState)) return StartPinTool(viewer, id);
   switch (id) {
     case CM_ENTERCOORD:
       EnterCoordinates(0);
@@ -223,6 +226,7 @@ int WGraphCommands::PasteState(DMode* mode) {
 bool WGraphCommands::State(int id, int& state) {
   DMode* mode = viewer->GetActiveMode();
   state = 0;
+  if (PinToolState(viewer, id, state)) return true;
   switch (id) {
     case 122: case 123: case 126: case 158:
       state = mode && mode->CanCopy() ? 1 : 0;

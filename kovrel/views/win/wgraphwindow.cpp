@@ -10,6 +10,7 @@
 #include "userconfig.h"
 #include "wcontext.h"
 #include "wframe.h"
+#include "wineditor.h"
 #include "wpaintbitmap.h"
 
 using NCommon::NError;
@@ -120,7 +121,7 @@ void WGraphWindow::SetModeCursor(int resource) {
 }
 
 DEditor* WGraphWindow::CreateEditor(const char* text, DTextProp* prop) {
-  return new DEditor(prop ? *prop : DTextProp(), 200, 250, text);
+  return new WinEditor(hWnd, prop ? *prop : DTextProp(), 200, 250, text);
 }
 
 DPoint WGraphWindow::GetGrid() { return view.grid; }

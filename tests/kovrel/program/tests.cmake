@@ -65,6 +65,10 @@ if(TARGET program_wgraphwindow_test)
   # The frame writes the user's profile beside the test; the pointer is the desktop's.
   set_tests_properties(program_wgraphwindow_test PROPERTIES RESOURCE_LOCK kov_scenario)
 endif()
+if(TARGET program_textmodes_test)
+  # The frame writes the user's profile beside the test.
+  set_tests_properties(program_textmodes_test PROPERTIES RESOURCE_LOCK kov_scenario)
+endif()
 if(TARGET program_graphprobe_test)
   set_tests_properties(program_graphprobe_test PROPERTIES RESOURCE_LOCK kov_scenario)
   add_dependencies(program_graphprobe_test kovprobe_host)
