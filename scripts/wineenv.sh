@@ -1,7 +1,8 @@
 # Sourced: the Wine environment of the win32 tests and of the program.
 KOV_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 KOV_BUILD_DIR=$(cd "$KOV_ROOT" && mkdir -p "${KOV_BUILD:-build}" && cd "${KOV_BUILD:-build}" && pwd)
-export WINEPREFIX="$KOV_BUILD_DIR/win32/wineprefix"
+# KOV_PREFIX_NAME picks another prefix beside it, for tests that run side by side.
+export WINEPREFIX="$KOV_BUILD_DIR/win32/${KOV_PREFIX_NAME:-wineprefix}"
 export WINEDEBUG=-all
 export WINEDLLOVERRIDES="mscoree,mshtml="
 export LANG=ru_RU.UTF-8 LC_ALL=ru_RU.UTF-8
@@ -34,7 +35,7 @@ kov_wine_prefix_steps() {
 
 kov_wine_prefix() {
   [ -f "$KOV_PREFIX_READY" ] && return 0
-  case "$WINEPREFIX" in */win32/wineprefix) ;; *) echo "wineenv: unexpected prefix $WINEPREFIX" >&2; return 1 ;; esac
+  case "$WINEPREFIX" in */win32/wineprefix*) ;; *) echo "wineenv: unexpected prefix $WINEPREFIX" >&2; return 1 ;; esac
   wineserver -k 2>/dev/null || true
   rm -rf "$WINEPREFIX"
   mkdir -p "$WINEPREFIX"

@@ -4,6 +4,7 @@
 #include "dsymidentmode.h"
 #include "dsympinmode.h"
 #include "dbhistory.h"
+#include "wdpackpin.h"
 #include "wkindshared.h"
 
 using NCommon::NError;
@@ -41,8 +42,8 @@ int WSymbolWindow::GetCommandState(int id) {
     case 145:
     case 146:
       return ToolState(this, id);
-    case 167:  // the pinout dialog is not there yet
-      return 0;
+    case 167:
+      return document && SymbolOf(document)->pins.Count() > 0 ? 1 : 0;
     default:
       return WGraphWindow::GetCommandState(id);
   }
@@ -57,6 +58,11 @@ bool WSymbolWindow::WmCommand(WPARAM wParam, LPARAM lParam) {
       SetMode(new DSymIdentMode(this, SymbolOf(document)));
       return true;
     case 167:
+      if (document && SymbolOf(document)->pins.Count() > 0) {
+        RunPackPinDialog(this, SymbolOf(document));
+        SetModified();
+        InvalidateRect(GetHWND(), nullptr, TRUE);
+      }
       return true;
     default:
       return WDefinitionWindow::WmCommand(wParam, lParam);

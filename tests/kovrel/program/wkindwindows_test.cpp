@@ -191,7 +191,18 @@ TEST_F(KindWindows, AChangedSymbolUpdatesItsInstancesOnceWhenLeftOrCommitted) {
   Place(sheet, DPoint(0, 0), s, pkg, "CX");
   WSymbolWindow* w = View<WSymbolWindow>(s);
   ASSERT_TRUE(w);
-  EXPECT_EQ(w->GetCommandState(167), 0);
+  // The pinout dialog for a symbol with pins; closing it leaves the window changed.
+  EXPECT_EQ(w->GetCommandState(167), 1);
+  bool shown = false;
+  {
+    kovtest::DialogDriver driver("Информация о цоколевке", [&](HWND h) {
+      shown = true;
+      PostMessageA(h, WM_COMMAND, IDCANCEL, 0);
+    });
+    SendMessageA(w->GetHWND(), WM_COMMAND, 167, 0);
+  }
+  EXPECT_TRUE(shown);
+  EXPECT_TRUE(w->modified);
   EXPECT_EQ(PopupText(w->GetMenu(), 6), "&Автоматически");
   kovtest::SaveScreenshot(frame->GetHWND(), "kind_symbol");
   w->SetModified();
