@@ -2,7 +2,7 @@
 """Writes the cursors of the text and pin modes: a cross whose centre is the
 hot spot, with a mark of what the click places. Run from this folder; the
 outputs are committed."""
-import struct
+from makeres import write_cursor
 
 # 5x7 marks drawn right below the cross's right arm.
 MARKS = {
@@ -39,26 +39,6 @@ def pattern(mark):
     return img
 
 
-def write_cursor(path, img, hot):
-    w = h = 32
-    stride = 4
-    xor = bytearray(stride * h)
-    andm = bytearray(b'\xff' * (stride * h))
-    for y, line in enumerate(img):
-        for x, ch in enumerate(line):
-            if ch == ' ':
-                continue
-            row = h - 1 - y
-            andm[row * stride + x // 8] &= ~(0x80 >> (x % 8)) & 0xFF
-            if ch == '.':
-                xor[row * stride + x // 8] |= 0x80 >> (x % 8)
-    header = struct.pack('<IiiHHIIiiII', 40, w, h * 2, 1, 1, 0, 0, 0, 0, 2, 0)
-    palette = bytes((0, 0, 0, 0, 255, 255, 255, 0))
-    body = header + palette + bytes(xor) + bytes(andm)
-    out = struct.pack('<HHH', 0, 2, 1) + struct.pack('<BBBBHHII', w, h, 2, 0, hot, hot, len(body), 22)
-    open(path, 'wb').write(out + body)
-
-
 if __name__ == '__main__':
     for name in MARKS:
-        write_cursor(name + '.cur', pattern(name), 15)
+        write_cursor(name + '.cur', pattern(name), 15, 15)
