@@ -86,3 +86,8 @@ if(TARGET program_graphscene_test)
   set_tests_properties(program_graphscene_test PROPERTIES RESOURCE_LOCK kov_scenario)
   add_dependencies(program_graphscene_test kovprobe_host)
 endif()
+if(TARGET program_drawmodes_test)
+  # The screen's pixels are read back: the desktop is shared.
+  set_tests_properties(program_drawmodes_test PROPERTIES RESOURCE_LOCK kov_scenario TIMEOUT 300)
+  add_dependencies(program_drawmodes_test kovprobe_host)
+endif()

@@ -1,0 +1,201 @@
+// kovrel.exe's drawing tools worked from outside: the line tool in a symbol
+// left for the select mode and taken back, two segments drawn at grid points
+// with the band and the smart mark read from the screen, the ruler over the
+// line tool, the origin moved; in a board a rectangle entered by typed
+// coordinates. Each is saved and parsed.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "graphscenario.h"
+
+namespace {
+
+using kovscenario::GraphScene;
+
+// A symbol or a board with a rectangle, so that the fitted view is known.
+std::string Fixture(bool board) {
+  DProjectPic project(kovscenario::UserName().c_str(), false);
+  DLineProp prop(0, 0, 0);
+  if (board) {
+    project.Insert(new DPlatePic("Плата", ""));
+  } else {
+    DSymbolPic* symbol = new DSymbolPic("Символ", "");
+    project.Insert(symbol);
+    symbol->Insert(new DRectPic(DPoint(0, 0), DPoint(8000, 6000), prop));
+  }
+  return kovscenario::FileBytes(project);
+}
+
+bool Has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+
+int Count(const std::string& text, const std::string& part) {
+  int n = 0;
+  for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
+  return n;
+}
+
+// The button of the command as painted: down or up, enabled.
+bool ButtonDown(GraphScene& s, int id, bool down) {
+  std::string want = down ? "1 0" : "0 0";
+  return kovscenario::WaitFor([&] { return s.Request("toolbutton " + std::to_string(id)) == want; });
+}
+
+std::string MessageLine(GraphScene& s) { return s.d.TextAt({21, 565}); }
+
+COLORREF ScreenPixel(HWND page, POINT p) {
+  ClientToScreen(page, &p);
+  HDC dc = GetDC(nullptr);
+  COLORREF c = GetPixel(dc, p.x, p.y);
+  ReleaseDC(nullptr, dc);
+  return c;
+}
+
+// The share of pixels between the pixels a and b (ends left out) that have the colour.
+double Share(HWND page, POINT a, POINT b, COLORREF colour) {
+  int n = 0, hits = 0;
+  for (int i = 3; i <= 97; ++i, ++n) {
+    POINT p = {a.x + (b.x - a.x) * i / 100, a.y + (b.y - a.y) * i / 100};
+    if (ScreenPixel(page, p) == colour) ++hits;
+  }
+  return double(hits) / n;
+}
+
+bool Coloured(HWND page, POINT c, int dx, int dy, COLORREF colour) {
+  return ScreenPixel(page, POINT{c.x + dx, c.y + dy}) == colour;
+}
+
+class DrawModes : public ::testing::Test {
+ protected:
+  static std::string Profile(const char* name) {
+    kovtest::Driver folder(name);
+    kovscenario::NewProfile p(folder);
+    p.config.shell.snapToGrid = 1;
+    p.config.envir.smartMode = 1;
+    p.config.envir.showHints = 0;
+    p.config.shell.guideShown = 1;
+    p.config.shell.guidePosition = 300;
+    smart = static_cast<COLORREF>(p.config.shell.colors[UserShellConfig::colorSmart]) & 0xFFFFFF;
+    background = static_cast<COLORREF>(p.config.shell.colors[UserShellConfig::colorBackground]) & 0xFFFFFF;
+    return p.Bytes();
+  }
+  static COLORREF smart, background;
+};
+COLORREF DrawModes::smart, DrawModes::background;
+
+TEST_F(DrawModes, LineRulerAndOriginInASymbol) {
+  GraphScene s("drawmodes_symbol", Fixture(false), Profile("drawmodes_symbol"));
+  ASSERT_TRUE(s.Start());
+  ASSERT_TRUE(s.Show("Символ"));
+  HWND page = s.Page();
+
+  s.Command(107);
+  EXPECT_TRUE(Has(s.Info(), "mode=MLine\nstate=0\nprompt=Укажите начальную точку линии\n")) << s.Info();
+  EXPECT_TRUE(ButtonDown(s, 107, true));
+  EXPECT_EQ(s.Request("graphcursor"), "70 1");
+  EXPECT_TRUE(Has(s.Request("guidepage"), "help\\guider\\G0LineFirstPoint.htm")) << s.Request("guidepage");
+  // Escape with nothing to cancel: the select mode, the tool kept as previous.
+  s.Key(VK_ESCAPE);
+  EXPECT_TRUE(Has(s.Info(), "mode=MSelect\nstate=0\nprompt=Нет выбранных элементов\n")) << s.Info();
+  EXPECT_TRUE(ButtonDown(s, 106, true));
+  EXPECT_TRUE(ButtonDown(s, 107, false));
+  s.d.Screenshot(s.d.MainWindow(), "select");
+  // The right button over empty space gives the line tool back.
+  s.RightClick(6000, 1000);
+  EXPECT_TRUE(Has(s.Info(), "mode=MLine\nstate=0\nprompt=Укажите начальную точку линии\n")) << s.Info();
+  EXPECT_TRUE(ButtonDown(s, 107, true));
+  EXPECT_TRUE(ButtonDown(s, 106, false));
+
+  s.Click(2000, 2000);
+  EXPECT_TRUE(Has(s.Info(), "state=1\nprompt=Укажите очередную точку ломанной\n")) << s.Info();
+  EXPECT_TRUE(Has(s.Request("guidepage"), "help\\guider\\G0LineNextPoint.htm")) << s.Request("guidepage");
+  s.Click(5000, 2000);
+  s.Click(5000, 4000);
+  // Toward (2000,2500) the band goes across to (2000,4000), then down to the
+  // pointer, drawn inverted; the mark is a square at the end (2000,2000).
+  s.Move(2000, 2500);
+  POINT end = s.Pixel(2000, 2000);
+  const COLORREF inverted = ~background & 0xFFFFFF;
+  EXPECT_GT(Share(page, s.Pixel(5000, 4000), s.Pixel(2000, 4000), inverted), 0.8);
+  for (POINT d : {POINT{-5, -5}, POINT{5, -5}, POINT{5, 5}, POINT{-5, 5}})
+    EXPECT_TRUE(Coloured(page, end, d.x, d.y, smart)) << d.x << "," << d.y;
+  s.d.Screenshot(page, "band_end");
+  // Toward (3500,2500) the nearest point is the middle of the first segment: a
+  // triangle, its tip down.
+  s.Move(3500, 2500);
+  POINT middle = s.Pixel(3500, 2000);
+  EXPECT_TRUE(Coloured(page, middle, -5, -5, smart));
+  EXPECT_TRUE(Coloured(page, middle, 5, -5, smart));
+  EXPECT_TRUE(Coloured(page, middle, 0, 5, smart));
+  EXPECT_FALSE(Coloured(page, middle, 5, 5, smart));
+  EXPECT_FALSE(Coloured(page, end, 5, 5, smart));  // the square went with the move
+  s.d.Screenshot(page, "band_middle");
+
+  // The ruler runs over the line tool and gives it back as it was.
+  s.Command(208);
+  EXPECT_TRUE(Has(s.Info(), "mode=MRuler\nstate=0\nprompt=Укажите исходную точку для измерения\n")) << s.Info();
+  EXPECT_TRUE(ButtonDown(s, 208, true));
+  EXPECT_TRUE(ButtonDown(s, 107, false));
+  EXPECT_EQ(s.Request("graphcursor"), "57 1");
+  s.Click(0, 0);
+  s.Move(750, 1000);
+  EXPECT_EQ(MessageLine(s), "dX=7.5, dY=10, расстояние=12.5");
+  s.d.Screenshot(s.d.MainWindow(), "ruler");
+  s.Key(VK_ESCAPE);
+  EXPECT_TRUE(Has(s.Info(), "mode=MLine\nstate=1\nprompt=Укажите очередную точку ломанной\n")) << s.Info();
+  EXPECT_EQ(MessageLine(s), "Укажите очередную точку ломанной");
+  EXPECT_TRUE(ButtonDown(s, 107, true));
+  EXPECT_TRUE(ButtonDown(s, 208, false));
+  s.Key(VK_ESCAPE);  // the polyline ends
+
+  s.Command(147);
+  EXPECT_TRUE(Has(s.Info(), "mode=MOrg\nstate=0\nprompt=Укажите новую точку привязки\n")) << s.Info();
+  EXPECT_EQ(s.Request("graphcursor"), "92 1");
+  s.Click(500, 500);
+  std::unique_ptr<kovscenario::Saved> saved = s.Save();
+  ASSERT_TRUE(saved);
+  std::string text = kovtest::ObjectText(saved->project);
+  EXPECT_TRUE(Has(text, "symbol \"Символ\" origin 500,500 set1")) << text;
+  EXPECT_TRUE(Has(text, "line 2000,2000 5000,2000 ")) << text;
+  EXPECT_TRUE(Has(text, "line 5000,2000 5000,4000 ")) << text;
+  EXPECT_EQ(Count(text, "line "), 2) << text;
+  EXPECT_EQ(s.d.Close(), 0);
+}
+
+TEST_F(DrawModes, TypedCoordinatesDrawARectangleInABoard) {
+  GraphScene s("drawmodes_board", Fixture(true), Profile("drawmodes_board"));
+  ASSERT_TRUE(s.Start());
+  ASSERT_TRUE(s.Show("Плата"));
+  s.Command(109);
+  EXPECT_TRUE(Has(s.Info(), "mode=MRect\nstate=0\nprompt=Укажите первый угол прямоугольника\n")) << s.Info();
+  EXPECT_EQ(s.Request("graphcursor"), "71 1");
+  // A digit no mode takes opens the dialog with it in the X field.
+  PostMessageA(s.Page(), WM_CHAR, '2', 1);
+  HWND dlg = s.d.WaitDialog("Ввод координат");
+  ASSERT_TRUE(dlg);
+  EXPECT_EQ(kovtest::RemoteText(GetDlgItem(dlg, 420)), "2");
+  ASSERT_TRUE(kovtest::SetEditText(dlg, 420, "2"));
+  ASSERT_TRUE(kovtest::SetEditText(dlg, 438, "0"));
+  s.d.Screenshot(dlg, "coordinates");
+  ASSERT_TRUE(kovtest::PressButton(dlg, IDOK));
+  ASSERT_TRUE(s.d.WaitGone(dlg));
+  EXPECT_TRUE(Has(s.Info(), "mode=MRect\nstate=1\nprompt=Укажите второй угол прямоугольника\n")) << s.Info();
+  // Relative to the point entered: 10 mm right and 5 mm up.
+  s.d.PostCommand(103);
+  dlg = s.d.WaitDialog("Ввод координат");
+  ASSERT_TRUE(dlg);
+  ASSERT_TRUE(kovtest::SetEditText(dlg, 420, "10"));
+  ASSERT_TRUE(kovtest::SetEditText(dlg, 438, "5"));
+  SendMessageA(GetDlgItem(dlg, 447), BM_SETCHECK, BST_CHECKED, 0);
+  ASSERT_TRUE(kovtest::PressButton(dlg, IDOK));
+  ASSERT_TRUE(s.d.WaitGone(dlg));
+  EXPECT_TRUE(Has(s.Info(), "mode=MRect\nstate=0\n")) << s.Info();
+  std::unique_ptr<kovscenario::Saved> saved = s.Save();
+  ASSERT_TRUE(saved);
+  std::string text = kovtest::ObjectText(saved->project);
+  EXPECT_TRUE(Has(text, "rect 2000,0 12000,5000 ")) << text;
+  EXPECT_EQ(Count(text, "rect "), 1) << text;
+  EXPECT_EQ(s.d.Close(), 0);
+}
+
+}  // namespace
