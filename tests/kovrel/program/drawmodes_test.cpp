@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "graphscenario.h"
 
@@ -159,6 +160,46 @@ TEST_F(DrawModes, LineRulerAndOriginInASymbol) {
   EXPECT_TRUE(Has(text, "line 2000,2000 5000,2000 ")) << text;
   EXPECT_TRUE(Has(text, "line 5000,2000 5000,4000 ")) << text;
   EXPECT_EQ(Count(text, "line "), 2) << text;
+  EXPECT_EQ(s.d.Close(), 0);
+}
+
+TEST_F(DrawModes, EachToolInsertsItsObject) {
+  GraphScene s("drawmodes_tools", Fixture(false), Profile("drawmodes_tools"));
+  ASSERT_TRUE(s.Start());
+  ASSERT_TRUE(s.Show("Символ"));
+  struct Tool {
+    int command;
+    const char* cursor;
+    std::vector<POINT> clicks;
+    const char* after;
+  } tools[] = {
+      {110, "72 1", {{6000, 3000}, {6000, 4000}}, "state=0\n"},
+      // The end lies on the start's radius, toward the click.
+      {108, "73 1", {{2000, 3000}, {3000, 3000}, {2000, 5000}}, "state=0\n"},
+      // A click on the first vertex closes the region.
+      {217, "55 1", {{1000, 1000}, {2000, 1000}, {2000, 2000}, {1000, 2000}, {1000, 1000}}, "state=0\n"},
+      {192, "71 1", {{4000, 500}, {5000, 1500}}, "state=0\n"},
+      {146, "91 1", {{7000, 5000}}, "state=1\nprompt=Введите позиционное обозначение\n"},
+  };
+  for (const Tool& t : tools) {
+    s.Command(t.command);
+    EXPECT_EQ(s.Request("graphcursor"), t.cursor) << t.command;
+    for (POINT p : t.clicks) s.Click(p.x, p.y);
+    EXPECT_TRUE(Has(s.Info(), t.after)) << t.command << "\n" << s.Info();
+  }
+  s.Type("DD1");
+  s.Key(VK_RETURN);
+  // One accepted designator ends its mode.
+  EXPECT_TRUE(Has(s.Info(), "mode=MSelect\n")) << s.Info();
+  s.d.Screenshot(s.Page(), "drawn");
+  std::unique_ptr<kovscenario::Saved> saved = s.Save();
+  ASSERT_TRUE(saved);
+  std::string text = kovtest::ObjectText(saved->project);
+  for (const char* object :
+       {"circle 6000,3000 r1000 ", "arc 2000,3000 r1000 3000,3000 2000,4000 ",
+        "region 1000,1000 2000,1000 2000,2000 1000,2000 ", "fillrect 4000,500 5000,1500 ", "ident [7000,5000 ",
+        "\"DD\""})
+    EXPECT_TRUE(Has(text, object)) << object << "\n" << text;
   EXPECT_EQ(s.d.Close(), 0);
 }
 
