@@ -160,6 +160,16 @@ TEST_F(DrawModes, LineRulerAndOriginInASymbol) {
   EXPECT_TRUE(Has(text, "line 2000,2000 5000,2000 ")) << text;
   EXPECT_TRUE(Has(text, "line 5000,2000 5000,4000 ")) << text;
   EXPECT_EQ(Count(text, "line "), 2) << text;
+  // F1 opens the help page the mode names.
+  EXPECT_EQ(s.Request("graphhelp"), "0");
+  const std::string caption = "Система помощи Kovrel V10 B061 - MOrg.htm";
+  HWND help = nullptr;
+  EXPECT_TRUE(kovscenario::WaitFor([&] {
+    for (HWND w : kovtest::TopWindows(s.d.ProcessId()))
+      if (kovtest::RemoteText(w) == caption) help = w;
+    return help != nullptr;
+  }));
+  if (help) s.d.Screenshot(help, "help");
   EXPECT_EQ(s.d.Close(), 0);
 }
 
