@@ -182,6 +182,7 @@ TEST_F(DrawModes, EachToolInsertsItsObject) {
     const char* cursor;
     std::vector<POINT> clicks;
     const char* after;
+    bool space = false;  // then the space bar
   } tools[] = {
       {110, "72 1", {{6000, 3000}, {6000, 4000}}, "state=0\n"},
       // The end lies on the start's radius, toward the click.
@@ -189,12 +190,15 @@ TEST_F(DrawModes, EachToolInsertsItsObject) {
       // A click on the first vertex closes the region.
       {217, "55 1", {{1000, 1000}, {2000, 1000}, {2000, 2000}, {1000, 2000}, {1000, 1000}}, "state=0\n"},
       {192, "71 1", {{4000, 500}, {5000, 1500}}, "state=0\n"},
+      // The space bar repeats the rectangle's own last size, not the filled one's.
+      {109, "71 1", {{6000, 500}, {7000, 1000}, {6000, 1500}}, "state=0\n", true},
       {146, "91 1", {{7000, 5000}}, "state=1\nprompt=Введите позиционное обозначение\n"},
   };
   for (const Tool& t : tools) {
     s.Command(t.command);
     EXPECT_EQ(s.Request("graphcursor"), t.cursor) << t.command;
     for (POINT p : t.clicks) s.Click(p.x, p.y);
+    if (t.space) s.Char(' ');
     EXPECT_TRUE(Has(s.Info(), t.after)) << t.command << "\n" << s.Info();
   }
   s.Type("DD1");
@@ -207,7 +211,8 @@ TEST_F(DrawModes, EachToolInsertsItsObject) {
   std::string text = kovtest::ObjectText(saved->project);
   for (const char* object :
        {"circle 6000,3000 r1000 ", "arc 2000,3000 r1000 3000,3000 2000,4000 ",
-        "region 1000,1000 2000,1000 2000,2000 1000,2000 ", "fillrect 4000,500 5000,1500 ", "ident [7000,5000 ",
+        "region 1000,1000 2000,1000 2000,2000 1000,2000 ", "fillrect 4000,500 5000,1500 ", "rect 6000,500 7000,1000 ",
+        "rect 6000,1500 7000,2000 ", "ident [7000,5000 ",
         "\"DD\""})
     EXPECT_TRUE(Has(text, object)) << object << "\n" << text;
   EXPECT_EQ(s.d.Close(), 0);
