@@ -1,0 +1,119 @@
+// kovrel.exe driven from outside: a free text typed in Cyrillic on a sheet, and
+// rows of two pins entered in a symbol and in a part with clicks, typing, the
+// space bar and Enter; each project saved by the program and parsed.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "graphscenario.h"
+#include "pageprofile.h"
+
+namespace {
+
+std::string Fixture() {
+  DProjectPic project(kovscenario::UserName().c_str(), false);
+  DSheetPic* sheet = new DSheetPic("Лист", "");
+  project.Insert(sheet);
+  DLineProp prop(0, 0, 8);
+  sheet->Insert(new DRectPic(DPoint(0, 0), DPoint(5000, 2500), prop));
+  DSymbolPic* symbol = new DSymbolPic("Символ", "");
+  project.Insert(symbol);
+  symbol->Insert(new DRectPic(DPoint(0, 0), DPoint(3000, 2000), prop));
+  DPrtPic* part = new DPrtPic("Корпус", "");
+  project.Insert(part);
+  part->Insert(new DRectPic(DPoint(0, 0), DPoint(30000, 20000), prop));
+  return kovscenario::FileBytes(project);
+}
+
+TEST(KovrelTextAndPins, ATypedTextIsSavedAtTheClick) {
+  kovscenario::GraphScene s("text_typed", Fixture(), kovscenario::PageProfile("text_typed"));
+  ASSERT_TRUE(s.Start());
+  ASSERT_TRUE(s.Show("Лист"));
+  s.Command(111);
+  EXPECT_NE(s.Info().find("mode=MText\n"), std::string::npos) << s.Info();
+  s.Click(1000, 1250);
+  for (unsigned char ch : {0xD2, 0xE5, 0xF1, 0xF2}) s.Char(ch);
+  s.Key(VK_RETURN);
+  EXPECT_NE(s.Info().find("lastaction=Вставка\n"), std::string::npos) << s.Info();
+  s.d.Screenshot(s.Page(), "sheet");
+  std::unique_ptr<kovscenario::Saved> saved = s.Save();
+  ASSERT_TRUE(saved);
+  ASSERT_EQ(saved->project.sheets.Count(), 1);
+  DSheetPic* sheet = saved->project.sheets[0];
+  ASSERT_EQ(sheet->graphics.Count(), 2) << kovtest::ObjectText(saved->project);
+  DTextPic* text = dynamic_cast<DTextPic*>(sheet->graphics[1]);
+  ASSERT_TRUE(text);
+  EXPECT_STREQ(text->text.Text(), "Тест");
+  EXPECT_EQ(text->textProp.position, DPoint(1000, 1250));
+  EXPECT_EQ(s.d.Close(), 0);
+}
+
+struct PinRow {
+  const char* scene;
+  const char* document;
+  int command;
+  int grid;            // the window's grid step: the clicks stand on its points
+  const char* first;   // typed for the first pin
+  const char* second;  // proposed for the second
+};
+
+class KovrelPinRow : public ::testing::TestWithParam<PinRow> {};
+
+// The pin point, the place of the typed text, the text and the place of the
+// other text; then a second pin with the smart mode's proposals (space, Enter, space).
+TEST_P(KovrelPinRow, TheSecondPinFollowsTheFirst) {
+  const PinRow& row = GetParam();
+  kovscenario::GraphScene s(row.scene, Fixture(), kovscenario::PageProfile(row.scene));
+  ASSERT_TRUE(s.Start());
+  ASSERT_TRUE(s.Show(row.document));
+  s.Command(row.command);
+  const int g = row.grid;
+  s.Click(4 * g, 4 * g);
+  s.Click(5 * g, 4 * g);
+  s.Type(row.first);
+  s.Key(VK_RETURN);
+  s.Click(4 * g, 5 * g);
+  s.Click(4 * g, 6 * g);
+  s.Char(' ');
+  s.Key(VK_RETURN);
+  s.Char(' ');
+  std::unique_ptr<kovscenario::Saved> saved = s.Save();
+  ASSERT_TRUE(saved);
+  std::string listing = kovtest::ObjectText(saved->project);
+  struct Pin {
+    DPoint point, typed, other;
+    std::string text;
+  } a, b;
+  if (row.command == 145) {
+    ASSERT_EQ(saved->project.symbols.Count(), 1);
+    DSymbolPic* symbol = saved->project.symbols[0];
+    ASSERT_EQ(symbol->pins.Count(), 2) << listing;
+    for (int i = 0; i < 2; ++i) {
+      DSymPinPic* p = symbol->pins[i];
+      (i ? b : a) = {p->point, p->nameProp.position, p->numberProp.position, p->name.Text()};
+    }
+  } else {
+    ASSERT_EQ(saved->project.parts.Count(), 1);
+    DPrtPic* part = saved->project.parts[0];
+    ASSERT_EQ(part->pins.Count(), 2) << listing;
+    for (int i = 0; i < 2; ++i) {
+      DPrtPinPic* p = part->pins[i];
+      (i ? b : a) = {p->position, p->numberProp.position, p->nameProp.position, p->number.Text()};
+    }
+  }
+  EXPECT_EQ(a.text, row.first);
+  EXPECT_EQ(b.text, row.second);
+  EXPECT_EQ(a.point, DPoint(4 * g, 4 * g));
+  EXPECT_EQ(b.point, DPoint(4 * g, 6 * g));
+  EXPECT_EQ(a.typed, DPoint(5 * g, 4 * g)) << listing;
+  EXPECT_EQ(a.other, DPoint(4 * g, 5 * g)) << listing;
+  EXPECT_EQ(b.typed - b.point, a.typed - a.point) << listing;
+  EXPECT_EQ(b.other - b.point, a.other - a.point) << listing;
+  EXPECT_EQ(s.d.Close(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Documents, KovrelPinRow,
+                         ::testing::Values(PinRow{"sympin_row", "Символ", 145, 250, "A7", "A8"},
+                                           PinRow{"prtpin_row", "Корпус", 169, 2500, "9", "10"}));
+
+}  // namespace
