@@ -48,6 +48,39 @@ TEST(KovrelTextAndPins, ATypedTextIsSavedAtTheClick) {
   EXPECT_EQ(s.d.Close(), 0);
 }
 
+void Chord(kovscenario::GraphScene& s, int held, int key) {
+  s.Post(WM_KEYDOWN, held, 1);
+  s.Key(key);
+  s.Post(WM_KEYUP, held, 0xC0000001);
+}
+
+// A document copied from the project tree leaves the private format on the
+// clipboard; the editor's copy puts the plain text there instead of it.
+TEST(KovrelTextAndPins, TheEditorsCopyReplacesACopiedDocument) {
+  kovscenario::GraphScene s("text_copied", Fixture(), kovscenario::PageProfile("text_copied"));
+  ASSERT_TRUE(s.Start());
+  ASSERT_EQ(s.Request("tree-select Символ"), "ok");
+  HWND tree = kovtest::ChildByClass(s.d.MainWindow(), "SysTreeView32");
+  ASSERT_TRUE(tree);
+  ASSERT_TRUE(PostMessageA(GetParent(tree), WM_COMMAND, 122, 0));
+  std::string bytes;
+  ASSERT_TRUE(kovtest::WaitFor([&] { return kovtest::ReadClipboard("KOVREL_Clipboard", &bytes); }));
+  ASSERT_TRUE(s.Show("Лист"));
+  s.Command(111);
+  s.Click(1000, 1250);
+  s.Type("abc");
+  Chord(s, VK_SHIFT, VK_HOME);
+  Chord(s, VK_CONTROL, VK_INSERT);
+  EXPECT_TRUE(kovtest::ReadClipboard("CF_TEXT", &bytes));
+  EXPECT_STREQ(bytes.c_str(), "abc");  // the block may be larger than the text
+  EXPECT_FALSE(kovtest::ReadClipboard("KOVREL_Clipboard", &bytes));
+  // The first Escape restores the empty text, the second ends the typing.
+  s.Key(VK_ESCAPE);
+  s.Key(VK_ESCAPE);
+  EXPECT_NE(s.Info().find("state=0\n"), std::string::npos) << s.Info();
+  EXPECT_EQ(s.d.Close(), 0);
+}
+
 struct PinRow {
   const char* scene;
   const char* document;
