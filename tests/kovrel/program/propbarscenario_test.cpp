@@ -7,16 +7,9 @@
 #include <vector>
 
 #include "graphscenario.h"
-#include "pageprofile.h"
+#include "pagescene.h"
 
 namespace {
-
-// The shown bar: the frame's visible child dialog that holds control id.
-HWND ShownBar(HWND frame, int id) {
-  for (HWND w = GetWindow(frame, GW_CHILD); w; w = GetWindow(w, GW_HWNDNEXT))
-    if (IsWindowVisible(w) && kovtest::RemoteClass(w) == "#32770" && GetDlgItem(w, id)) return w;
-  return nullptr;
-}
 
 void ShiftClick(kovscenario::GraphScene& s, int x, int y) {
   s.Post(WM_KEYDOWN, VK_SHIFT, 1);
@@ -42,7 +35,7 @@ TEST(KovrelPropBarScenes, AWidthTypedInTheBoardsLineBar) {
   ASSERT_TRUE(s.Start());
   ASSERT_TRUE(s.Show("Плата"));
   s.Command(107);
-  HWND bar = ShownBar(s.d.MainWindow(), 440);
+  HWND bar = kovscenario::ShownBar(s.d.MainWindow(), 440);
   ASSERT_TRUE(bar);
   ASSERT_TRUE(kovtest::SetEditText(bar, 440, "0.3"));
   ASSERT_TRUE(PostMessageA(bar, WM_COMMAND, IDOK, 0));
@@ -54,6 +47,34 @@ TEST(KovrelPropBarScenes, AWidthTypedInTheBoardsLineBar) {
   ASSERT_TRUE(saved);
   std::string listing = kovtest::ObjectText(saved->project);
   EXPECT_NE(listing.find("line 10000,10000 20000,10000 w300 "), std::string::npos) << listing;
+  EXPECT_EQ(s.d.Close(), 0);
+}
+
+// A height entered in the text bar while typing restyles the text being typed.
+TEST(KovrelPropBarScenes, AHeightTypedInTheTextBarWhileTyping) {
+  DProjectPic* project = NewProject();
+  DSheetPic* sheet = new DSheetPic("Лист", "");
+  project->Insert(sheet);
+  DLineProp prop(0, 0, 8);
+  sheet->Insert(new DRectPic(DPoint(0, 0), DPoint(5000, 2500), prop));
+  kovscenario::GraphScene s("propbar_height", Bytes(project), kovscenario::PageProfile("propbar_height"));
+  ASSERT_TRUE(s.Start());
+  ASSERT_TRUE(s.Show("Лист"));
+  s.Command(111);
+  s.Click(1000, 1250);
+  s.Type("Ab");
+  HWND bar = kovscenario::ShownBar(s.d.MainWindow(), 571);
+  ASSERT_TRUE(bar);
+  EXPECT_EQ(kovtest::RemoteText(GetDlgItem(bar, 527)), "3.75");
+  ASSERT_TRUE(kovtest::SetEditText(bar, 527, "5"));
+  ASSERT_TRUE(PostMessageA(bar, WM_COMMAND, IDOK, 0));
+  s.Request("ping");
+  s.Key(VK_RETURN);
+  std::unique_ptr<kovscenario::Saved> saved = s.Save();
+  ASSERT_TRUE(saved);
+  std::string listing = kovtest::ObjectText(saved->project);
+  EXPECT_NE(listing.find("text [1000,1250 h500 "), std::string::npos) << listing;
+  EXPECT_NE(listing.find("\"Ab\""), std::string::npos) << listing;
   EXPECT_EQ(s.d.Close(), 0);
 }
 
@@ -69,7 +90,7 @@ TEST(KovrelPropBarScenes, TwoSelectedLinesTakeANewLayerAndKeepTheirWidths) {
   ASSERT_TRUE(s.Show("Лист"));
   s.Click(2000, 0);
   ShiftClick(s, 2000, 2000);
-  HWND bar = ShownBar(s.d.MainWindow(), 440);
+  HWND bar = kovscenario::ShownBar(s.d.MainWindow(), 440);
   ASSERT_TRUE(bar);
   EXPECT_EQ(kovtest::RemoteText(GetDlgItem(bar, 440)), "-");
   std::vector<std::string> layers = kovtest::ListItems(bar, 406);
@@ -118,7 +139,7 @@ TEST(KovrelPropBarScenes, AnAnglePressKeepsEachSymbolsMirror) {
   ASSERT_TRUE(s.Show("Лист"));
   s.Click(0, 500);
   ShiftClick(s, 3000, 500);
-  HWND bar = ShownBar(s.d.MainWindow(), 408);
+  HWND bar = kovscenario::ShownBar(s.d.MainWindow(), 408);
   ASSERT_TRUE(bar);
   HWND row = GetDlgItem(bar, 300);
   ASSERT_TRUE(row);

@@ -4,9 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "graphscenario.h"
-#include "pageprofile.h"
+#include "pagescene.h"
 
 namespace {
 
@@ -88,6 +89,8 @@ struct PinRow {
   int grid;            // the window's grid step: the clicks stand on its points
   const char* first;   // typed for the first pin
   const char* second;  // proposed for the second
+  const char* typedLayer;  // the layer of the typed text's bar, then of the other text's
+  const char* otherLayer;
 };
 
 class KovrelPinRow : public ::testing::TestWithParam<PinRow> {};
@@ -99,13 +102,25 @@ TEST_P(KovrelPinRow, TheSecondPinFollowsTheFirst) {
   kovscenario::GraphScene s(row.scene, Fixture(), kovscenario::PageProfile(row.scene));
   ASSERT_TRUE(s.Start());
   ASSERT_TRUE(s.Show(row.document));
+  // Each state shows its bar with the user's defaults: the layer list tells them apart.
+  std::vector<std::string> layers;
+  auto seen = [&] {
+    HWND bar = kovscenario::ShownBar(s.d.MainWindow(), 406);
+    layers.push_back(bar ? kovtest::RemoteText(GetDlgItem(bar, 406)) : "no bar");
+  };
   s.Command(row.command);
+  seen();
   const int g = row.grid;
   s.Click(4 * g, 4 * g);
+  seen();
   s.Click(5 * g, 4 * g);
   s.Type(row.first);
+  seen();
   s.Key(VK_RETURN);
+  seen();
   s.Click(4 * g, 5 * g);
+  seen();
+  EXPECT_EQ(layers, (std::vector<std::string>{"Ножки", row.typedLayer, row.typedLayer, row.otherLayer, "Ножки"}));
   s.Click(4 * g, 6 * g);
   s.Char(' ');
   s.Key(VK_RETURN);
@@ -146,7 +161,8 @@ TEST_P(KovrelPinRow, TheSecondPinFollowsTheFirst) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Documents, KovrelPinRow,
-                         ::testing::Values(PinRow{"sympin_row", "Символ", 145, 250, "A7", "A8"},
-                                           PinRow{"prtpin_row", "Корпус", 169, 2500, "9", "10"}));
+                         ::testing::Values(PinRow{"sympin_row", "Символ", 145, 250, "A7", "A8", "Имена ножек", "Номера ножек"},
+                                           PinRow{"prtpin_row", "Корпус", 169, 2500, "9", "10", "Номера ножек",
+                                                  "Имена ножек"}));
 
 }  // namespace

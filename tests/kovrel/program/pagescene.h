@@ -1,9 +1,10 @@
+// What the scenarios on graphic pages share beside the scene kit.
 // A profile for scenarios that work a graphic page at world points: the
 // first start's guide pane takes nearly the whole frame (the welcome page), so
 // the guide is hidden and the page gets the room. The grid snap stays on, so
 // a click near a grid point lands on it, as the select mode needs.
-#ifndef KOVREL_TEST_PAGEPROFILE_H
-#define KOVREL_TEST_PAGEPROFILE_H
+#ifndef KOVREL_TEST_PAGESCENE_H
+#define KOVREL_TEST_PAGESCENE_H
 
 #include <string>
 
@@ -17,6 +18,13 @@ inline std::string PageProfile(const std::string& scene) {
   NewProfile p(place);
   p.config.shell.guideShown = 0;
   return p.Bytes();
+}
+
+// The shown property bar: the frame's visible child dialog that holds control id.
+inline HWND ShownBar(HWND frame, int id) {
+  for (HWND w = GetWindow(frame, GW_CHILD); w; w = GetWindow(w, GW_HWNDNEXT))
+    if (IsWindowVisible(w) && kovtest::RemoteClass(w) == "#32770" && GetDlgItem(w, id)) return w;
+  return nullptr;
 }
 
 }  // namespace kovscenario
