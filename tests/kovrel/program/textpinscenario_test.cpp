@@ -49,6 +49,38 @@ TEST(KovrelTextAndPins, ATypedTextIsSavedAtTheClick) {
   EXPECT_EQ(s.d.Close(), 0);
 }
 
+// An existing text edited in place is one undo step of its own.
+TEST(KovrelTextAndPins, AnEditedTextIsUndoneAlone) {
+  DProjectPic project(kovscenario::UserName().c_str(), false);
+  DSheetPic* sheet = new DSheetPic("Лист", "");
+  project.Insert(sheet);
+  DLineProp prop(0, 0, 8);
+  sheet->Insert(new DRectPic(DPoint(0, 0), DPoint(5000, 2500), prop));
+  DTextProp style = DProp().textProp;
+  style.position = DPoint(1000, 1250);
+  sheet->Insert(new DTextPic("Old", style));
+  kovscenario::GraphScene s("text_edited", kovscenario::FileBytes(project), kovscenario::PageProfile("text_edited"));
+  ASSERT_TRUE(s.Start());
+  ASSERT_TRUE(s.Show("Лист"));
+  s.Command(111);
+  s.Click(1250, 1250);
+  EXPECT_NE(s.Info().find("prompt=Редактируйте текст\n"), std::string::npos) << s.Info();
+  s.Type("New");
+  s.Key(VK_RETURN);
+  EXPECT_NE(s.Info().find("lastaction=Изменение текста\n"), std::string::npos) << s.Info();
+  std::unique_ptr<kovscenario::Saved> saved = s.Save();
+  ASSERT_TRUE(saved);
+  std::string listing = kovtest::ObjectText(saved->project);
+  EXPECT_NE(listing.find("text [1000,1250 h375 a0 l0 f0 al0/1 m0 st0/0/0] \"New\""), std::string::npos) << listing;
+  s.Command(215);
+  saved = s.Save();
+  ASSERT_TRUE(saved);
+  listing = kovtest::ObjectText(saved->project);
+  EXPECT_NE(listing.find("\"Old\""), std::string::npos) << listing;
+  EXPECT_NE(listing.find("2 rect 0,0 5000,2500"), std::string::npos) << listing;
+  EXPECT_EQ(s.d.Close(), 0);
+}
+
 void Chord(kovscenario::GraphScene& s, int held, int key) {
   s.Post(WM_KEYDOWN, held, 1);
   s.Key(key);
