@@ -1,6 +1,7 @@
 // kovrel.exe driven from outside through its property bars: a width typed in
-// the line bar of a board, a selection of two lines moved to another layer,
-// two placed symbols turned; each project saved by the program and parsed.
+// the line bar of a board, a height in the text bar while typing, a selection
+// of two lines moved to another layer, two placed symbols turned; each project
+// saved by the program and parsed.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -11,10 +12,15 @@
 
 namespace {
 
-void ShiftClick(kovscenario::GraphScene& s, int x, int y) {
+// Starts the scene on its sheet, selects the objects at a and, with Shift, at
+// b; the bar that shows for them, found by its control id (null when none).
+HWND SelectTwo(kovscenario::GraphScene& s, DPoint a, DPoint b, int id) {
+  if (!s.Start() || !s.Show("Лист")) return nullptr;
+  s.Click(a.x, a.y);
   s.Post(WM_KEYDOWN, VK_SHIFT, 1);
-  s.Click(x, y, MK_SHIFT);
+  s.Click(b.x, b.y, MK_SHIFT);
   s.Post(WM_KEYUP, VK_SHIFT, 0xC0000001);
+  return kovscenario::ShownBar(s.d.MainWindow(), id);
 }
 
 DProjectPic* NewProject() { return new DProjectPic(kovscenario::UserName().c_str(), false); }
@@ -25,21 +31,32 @@ std::string Bytes(DProjectPic* project) {
   return bytes;
 }
 
-TEST(KovrelPropBarScenes, AWidthTypedInTheBoardsLineBar) {
+// A project of one document of that kind holding the rectangle (0,0)-corner.
+template <class Document>
+std::string Framed(const char* name, DPoint corner, int layer) {
   DProjectPic* project = NewProject();
-  DPlatePic* board = new DPlatePic("Плата", "");
-  project->Insert(board);
-  DLineProp outline(0, 0, 10);
-  board->Insert(new DRectPic(DPoint(0, 0), DPoint(50000, 30000), outline));
-  kovscenario::GraphScene s("propbar_width", Bytes(project), kovscenario::PageProfile("propbar_width"));
+  Document* document = new Document(name, "");
+  project->Insert(document);
+  DLineProp prop(0, 0, layer);
+  document->Insert(new DRectPic(DPoint(0, 0), corner, prop));
+  return Bytes(project);
+}
+
+// Types text into box id of the shown bar and presses Enter there.
+bool EnterInBar(kovscenario::GraphScene& s, int id, const char* text) {
+  HWND bar = kovscenario::ShownBar(s.d.MainWindow(), id);
+  if (!bar || !kovtest::SetEditText(bar, id, text) || !PostMessageA(bar, WM_COMMAND, IDOK, 0)) return false;
+  s.Request("ping");
+  return true;
+}
+
+TEST(KovrelPropBarScenes, AWidthTypedInTheBoardsLineBar) {
+  kovscenario::GraphScene s("propbar_width", Framed<DPlatePic>("Плата", DPoint(50000, 30000), 10),
+                            kovscenario::PageProfile("propbar_width"));
   ASSERT_TRUE(s.Start());
   ASSERT_TRUE(s.Show("Плата"));
   s.Command(107);
-  HWND bar = kovscenario::ShownBar(s.d.MainWindow(), 440);
-  ASSERT_TRUE(bar);
-  ASSERT_TRUE(kovtest::SetEditText(bar, 440, "0.3"));
-  ASSERT_TRUE(PostMessageA(bar, WM_COMMAND, IDOK, 0));
-  s.Request("ping");
+  ASSERT_TRUE(EnterInBar(s, 440, "0.3"));
   s.Click(10000, 10000);
   s.Click(20000, 10000);
   s.RightClick(20000, 10000);
@@ -52,12 +69,8 @@ TEST(KovrelPropBarScenes, AWidthTypedInTheBoardsLineBar) {
 
 // A height entered in the text bar while typing restyles the text being typed.
 TEST(KovrelPropBarScenes, AHeightTypedInTheTextBarWhileTyping) {
-  DProjectPic* project = NewProject();
-  DSheetPic* sheet = new DSheetPic("Лист", "");
-  project->Insert(sheet);
-  DLineProp prop(0, 0, 8);
-  sheet->Insert(new DRectPic(DPoint(0, 0), DPoint(5000, 2500), prop));
-  kovscenario::GraphScene s("propbar_height", Bytes(project), kovscenario::PageProfile("propbar_height"));
+  kovscenario::GraphScene s("propbar_height", Framed<DSheetPic>("Лист", DPoint(5000, 2500), 8),
+                            kovscenario::PageProfile("propbar_height"));
   ASSERT_TRUE(s.Start());
   ASSERT_TRUE(s.Show("Лист"));
   s.Command(111);
@@ -66,9 +79,7 @@ TEST(KovrelPropBarScenes, AHeightTypedInTheTextBarWhileTyping) {
   HWND bar = kovscenario::ShownBar(s.d.MainWindow(), 571);
   ASSERT_TRUE(bar);
   EXPECT_EQ(kovtest::RemoteText(GetDlgItem(bar, 527)), "3.75");
-  ASSERT_TRUE(kovtest::SetEditText(bar, 527, "5"));
-  ASSERT_TRUE(PostMessageA(bar, WM_COMMAND, IDOK, 0));
-  s.Request("ping");
+  ASSERT_TRUE(EnterInBar(s, 527, "5"));
   s.Key(VK_RETURN);
   std::unique_ptr<kovscenario::Saved> saved = s.Save();
   ASSERT_TRUE(saved);
@@ -86,11 +97,7 @@ TEST(KovrelPropBarScenes, TwoSelectedLinesTakeANewLayerAndKeepTheirWidths) {
   sheet->Insert(new DLinePic(DPoint(0, 0), DPoint(4000, 0), thin));
   sheet->Insert(new DLinePic(DPoint(0, 2000), DPoint(4000, 2000), thick));
   kovscenario::GraphScene s("propbar_layer", Bytes(project), kovscenario::PageProfile("propbar_layer"));
-  ASSERT_TRUE(s.Start());
-  ASSERT_TRUE(s.Show("Лист"));
-  s.Click(2000, 0);
-  ShiftClick(s, 2000, 2000);
-  HWND bar = kovscenario::ShownBar(s.d.MainWindow(), 440);
+  HWND bar = SelectTwo(s, DPoint(2000, 0), DPoint(2000, 2000), 440);
   ASSERT_TRUE(bar);
   EXPECT_EQ(kovtest::RemoteText(GetDlgItem(bar, 440)), "-");
   std::vector<std::string> layers = kovtest::ListItems(bar, 406);
@@ -135,11 +142,7 @@ TEST(KovrelPropBarScenes, AnAnglePressKeepsEachSymbolsMirror) {
   sheet->Insert(new DSymImpPic(DPoint(0, 0), plain, "C1", symbol, nullptr, ""));
   sheet->Insert(new DSymImpPic(DPoint(3000, 0), mirrored, "C2", symbol, nullptr, ""));
   kovscenario::GraphScene s("propbar_mirror", Bytes(project), kovscenario::PageProfile("propbar_mirror"));
-  ASSERT_TRUE(s.Start());
-  ASSERT_TRUE(s.Show("Лист"));
-  s.Click(0, 500);
-  ShiftClick(s, 3000, 500);
-  HWND bar = kovscenario::ShownBar(s.d.MainWindow(), 408);
+  HWND bar = SelectTwo(s, DPoint(0, 500), DPoint(3000, 500), 408);
   ASSERT_TRUE(bar);
   HWND row = GetDlgItem(bar, 300);
   ASSERT_TRUE(row);
