@@ -1,6 +1,7 @@
-// kovrel.exe driven from outside: a free text typed in Cyrillic on a sheet, and
-// rows of two pins entered in a symbol and in a part with clicks, typing, the
-// space bar and Enter; each project saved by the program and parsed.
+// kovrel.exe driven from outside: a free text typed in Cyrillic on a sheet, an
+// existing text edited and undone, the editor's copy over a copied document,
+// and rows of two pins entered in a symbol and in a part with clicks, typing,
+// the space bar and Enter; each project saved by the program and parsed.
 #include <gtest/gtest.h>
 
 #include <string>
