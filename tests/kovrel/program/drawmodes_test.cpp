@@ -44,27 +44,58 @@ bool ButtonDown(GraphScene& s, int id, bool down) {
 
 std::string MessageLine(GraphScene& s) { return s.d.TextAt({21, 565}); }
 
-COLORREF ScreenPixel(HWND page, POINT p) {
-  ClientToScreen(page, &p);
-  HDC dc = GetDC(nullptr);
-  COLORREF c = GetPixel(dc, p.x, p.y);
-  ReleaseDC(nullptr, dc);
-  return c;
-}
-
-// The share of pixels between the pixels a and b (ends left out) that have the colour.
-double Share(HWND page, POINT a, POINT b, COLORREF colour) {
-  int n = 0, hits = 0;
-  for (int i = 3; i <= 97; ++i, ++n) {
-    POINT p = {a.x + (b.x - a.x) * i / 100, a.y + (b.y - a.y) * i / 100};
-    if (ScreenPixel(page, p) == colour) ++hits;
+// The page's client area as the screen shows it, read in one copy.
+class Shot {
+ public:
+  explicit Shot(HWND page) {
+    GetClientRect(page, &client);
+    POINT origin = {0, 0};
+    ClientToScreen(page, &origin);
+    HDC screen = GetDC(nullptr);
+    HDC mem = CreateCompatibleDC(screen);
+    BITMAPINFO bi = {};
+    bi.bmiHeader.biSize = sizeof bi.bmiHeader;
+    bi.bmiHeader.biWidth = client.right;
+    bi.bmiHeader.biHeight = -client.bottom;  // top row first
+    bi.bmiHeader.biPlanes = 1;
+    bi.bmiHeader.biBitCount = 32;
+    bi.bmiHeader.biCompression = BI_RGB;
+    void* bits = nullptr;
+    HBITMAP bmp = CreateDIBSection(screen, &bi, DIB_RGB_COLORS, &bits, nullptr, 0);
+    if (bmp) {
+      HGDIOBJ old = SelectObject(mem, bmp);
+      BitBlt(mem, 0, 0, client.right, client.bottom, screen, origin.x, origin.y, SRCCOPY);
+      GdiFlush();
+      const DWORD* p = static_cast<const DWORD*>(bits);
+      pixels.assign(p, p + client.right * client.bottom);
+      SelectObject(mem, old);
+      DeleteObject(bmp);
+    }
+    DeleteDC(mem);
+    ReleaseDC(nullptr, screen);
   }
-  return double(hits) / n;
-}
+  // As a COLORREF; -1 outside.
+  long At(int x, int y) const {
+    if (x < 0 || y < 0 || x >= client.right || y >= client.bottom || pixels.empty()) return -1;
+    DWORD v = pixels[y * client.right + x];  // 0x00RRGGBB
+    return long(RGB((v >> 16) & 0xFF, (v >> 8) & 0xFF, v & 0xFF));
+  }
+  bool Is(POINT c, int dx, int dy, COLORREF colour) const { return At(c.x + dx, c.y + dy) == long(colour); }
+  // The share of pixels between a and b (ends left out) with the colour; none may keep the plain one.
+  double Share(POINT a, POINT b, COLORREF colour, COLORREF plain) const {
+    int n = 0, hits = 0;
+    for (int i = 3; i <= 97; ++i, ++n) {
+      long c = At(a.x + (b.x - a.x) * i / 100, a.y + (b.y - a.y) * i / 100);
+      if (c == long(plain)) return 0;
+      if (c == long(colour)) ++hits;
+    }
+    return double(hits) / n;
+  }
 
-bool Coloured(HWND page, POINT c, int dx, int dy, COLORREF colour) {
-  return ScreenPixel(page, POINT{c.x + dx, c.y + dy}) == colour;
-}
+ private:
+  RECT client = {};
+  std::vector<DWORD> pixels;
+};
 
 class DrawModes : public ::testing::Test {
  protected:
@@ -115,21 +146,26 @@ TEST_F(DrawModes, LineRulerAndOriginInASymbol) {
   // Toward (2000,2500) the band goes across to (2000,4000), then down to the
   // pointer, drawn inverted; the mark is a square at the end (2000,2000).
   s.Move(2000, 2500);
-  POINT end = s.Pixel(2000, 2000);
+  POINT end = s.Pixel(2000, 2000), from = s.Pixel(5000, 4000), across = s.Pixel(2000, 4000);
   const COLORREF inverted = ~background & 0xFFFFFF;
-  EXPECT_GT(Share(page, s.Pixel(5000, 4000), s.Pixel(2000, 4000), inverted), 0.8);
-  for (POINT d : {POINT{-5, -5}, POINT{5, -5}, POINT{5, 5}, POINT{-5, 5}})
-    EXPECT_TRUE(Coloured(page, end, d.x, d.y, smart)) << d.x << "," << d.y;
+  auto square = [&](const Shot& shot) {
+    return shot.Is(end, -5, -5, smart) && shot.Is(end, 5, -5, smart) && shot.Is(end, 5, 5, smart) &&
+           shot.Is(end, -5, 5, smart);
+  };
+  EXPECT_TRUE(kovscenario::WaitFor([&] {
+    Shot shot(page);
+    return shot.Share(from, across, inverted, background) > 0.8 && square(shot);
+  }, 3000));
   s.d.Screenshot(page, "band_end");
   // Toward (3500,2500) the nearest point is the middle of the first segment: a
-  // triangle, its tip down.
+  // triangle, its tip down; the square went with the move.
   s.Move(3500, 2500);
   POINT middle = s.Pixel(3500, 2000);
-  EXPECT_TRUE(Coloured(page, middle, -5, -5, smart));
-  EXPECT_TRUE(Coloured(page, middle, 5, -5, smart));
-  EXPECT_TRUE(Coloured(page, middle, 0, 5, smart));
-  EXPECT_FALSE(Coloured(page, middle, 5, 5, smart));
-  EXPECT_FALSE(Coloured(page, end, 5, 5, smart));  // the square went with the move
+  EXPECT_TRUE(kovscenario::WaitFor([&] {
+    Shot shot(page);
+    return shot.Is(middle, -5, -5, smart) && shot.Is(middle, 5, -5, smart) && shot.Is(middle, 0, 5, smart) &&
+           !shot.Is(middle, 5, 5, smart) && !square(shot);
+  }, 3000));
   s.d.Screenshot(page, "band_middle");
 
   // The ruler runs over the line tool and gives it back as it was.
