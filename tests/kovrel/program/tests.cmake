@@ -82,3 +82,7 @@ if(TARGET program_wkindwindows_test)
   # The frame writes the user's profile beside the test.
   set_tests_properties(program_wkindwindows_test PROPERTIES RESOURCE_LOCK kov_scenario)
 endif()
+if(TARGET program_wselectdialogs_test)
+  # The frame writes the user's profile beside the test.
+  set_tests_properties(program_wselectdialogs_test PROPERTIES RESOURCE_LOCK kov_scenario)
+endif()
