@@ -86,3 +86,7 @@ if(TARGET program_wselectdialogs_test)
   # The frame writes the user's profile beside the test.
   set_tests_properties(program_wselectdialogs_test PROPERTIES RESOURCE_LOCK kov_scenario)
 endif()
+if(TARGET program_graphscene_test)
+  set_tests_properties(program_graphscene_test PROPERTIES RESOURCE_LOCK kov_scenario)
+  add_dependencies(program_graphscene_test kovprobe_host)
+endif()
