@@ -86,3 +86,8 @@ if(TARGET program_graphscene_test)
   set_tests_properties(program_graphscene_test PROPERTIES RESOURCE_LOCK kov_scenario)
   add_dependencies(program_graphscene_test kovprobe_host)
 endif()
+if(TARGET program_wkindscenario_test)
+  # Board, sheet, part and symbol windows on kovrel.exe with the probe.
+  set_tests_properties(program_wkindscenario_test PROPERTIES RESOURCE_LOCK kov_scenario TIMEOUT 300)
+  add_dependencies(program_wkindscenario_test kovprobe_host)
+endif()
