@@ -128,6 +128,17 @@ std::string UpdateState(GraphScene& scene) {
   return page.size() == 5 ? page[3] + " " + page[4] : "no page";
 }
 
+// A click on the master window's tab of that index, as the user switches tabs.
+void ClickTab(GraphScene& scene, int index) {
+  POINT p = {};
+  std::string at = scene.Request("kindtab " + std::to_string(index));
+  ASSERT_EQ(std::sscanf(at.c_str(), "%ld %ld", &p.x, &p.y), 2) << at;
+  HWND tabs = kovtest::ChildByClass(scene.d.MainWindow(), "SysTabControl32");
+  PostMessageA(tabs, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(p.x, p.y));
+  PostMessageA(tabs, WM_LBUTTONUP, 0, MAKELPARAM(p.x, p.y));
+  scene.Request("ping");
+}
+
 std::string States(GraphScene& scene, const std::string& ids) { return scene.Request("graphstates " + ids); }
 
 // The box of that caption: its statics, then the button pressed.
@@ -266,6 +277,10 @@ TEST(KovrelKindWindows, BoardRatNestShowNetsMenusAndTheProfileDialogs) {
   EXPECT_EQ(Count(popup, "probe-sheet"), 1) << popup;
   EXPECT_EQ(Count(popup, "probe-plate"), 0) << popup;
   EXPECT_NE(popup.find("170\t&Ренумерация"), std::string::npos) << popup;
+  // A browse request naming no live placement mode of a board changes nothing.
+  std::string page = scene.Info();
+  scene.Post(WM_COMMAND, 7502, 0x1234);
+  EXPECT_EQ(scene.Info(), page);
   d.PostCommand(186);
   HWND netUnion = d.WaitDialog("Режим объединения цепей при копировании");
   ASSERT_TRUE(netUnion);
@@ -385,14 +400,16 @@ TEST(KovrelKindWindows, ASymbolEditedInItsTabReachesItsInstances) {
   d.PostCommand(167);
   RenumberPin(d, 1, "3");
   EXPECT_EQ(UpdateState(scene), "0 1");
-  ASSERT_TRUE(scene.Show("Схема"));
+  ClickTab(scene, 0);
+  EXPECT_EQ(KindPage(scene)[0], "sheet");
   EXPECT_EQ(scene.Request("kindinstance Схема 1"), "A2,B1");
   EXPECT_EQ(SavedPins(scene.Save()), "A2,B1 A2,B1");
   ASSERT_TRUE(scene.Show("S"));
   EXPECT_EQ(UpdateState(scene), "1 0");
   // Back and forth without an edit: no second update.
-  ASSERT_TRUE(scene.Show("Схема"));
-  ASSERT_TRUE(scene.Show("S"));
+  ClickTab(scene, 0);
+  ClickTab(scene, 1);
+  EXPECT_EQ(KindPage(scene)[0], "symbol");
   EXPECT_EQ(UpdateState(scene), "1 0");
 
   // Edited again and saved while its tab is current: the saved instances follow.

@@ -2,13 +2,18 @@
 //   "kindpage" - the current page: "<kind>\t<bar>\t<menu>\t<updates>\t<modified>",
 //                bar and menu as addresses (equal addresses: the same object),
 //                updates: the instance updates a part or symbol window ran;
+//   "kindtab <index>" - the client point of the master window's tab control at
+//                the middle of that tab: "<x> <y>";
 //   "kindinstance <sheet> <index>" - the pins of that placed symbol of the
 //                current project's sheet as "<symbol pin name><part pin index>",
 //                sorted, comma separated.
 #include <windows.h>
 
+#include <commctrl.h>
+
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -49,6 +54,16 @@ std::string KindPage(const std::string&) {
          std::to_string(definition ? definition->updates : 0) + "\t" + (page->modified ? "1" : "0");
 }
 
+std::string KindTab(const std::string& index) {
+  WFrame* frame = GetKovrelWindow();
+  WMasterWindow* master = frame ? frame->GetMasterWindow() : nullptr;
+  RECT r = {};
+  if (!master || !SendMessageA(master->GetTabControl(), TCM_GETITEMRECT, std::atoi(index.c_str()),
+                               reinterpret_cast<LPARAM>(&r)))
+    throw NCommon::NError(0, "no such tab");
+  return std::to_string((r.left + r.right) / 2) + " " + std::to_string((r.top + r.bottom) / 2);
+}
+
 std::string KindInstance(const std::string& args) {
   char name[64] = "";
   int index = 0;
@@ -72,6 +87,7 @@ std::string KindInstance(const std::string& args) {
 }
 
 kovprobe::HostRequestAdder addPage("kindpage", KindPage);
+kovprobe::HostRequestAdder addTab("kindtab", KindTab);
 kovprobe::HostRequestAdder addInstance("kindinstance", KindInstance);
 
 }  // namespace
