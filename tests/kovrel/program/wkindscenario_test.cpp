@@ -394,6 +394,9 @@ TEST(KovrelKindWindows, ASymbolEditedInItsTabReachesItsInstances) {
   ASSERT_TRUE(scene.Show("S"));
   EXPECT_EQ(KindPage(scene)[0], "symbol");
   EXPECT_EQ(States(scene, "145 146 167"), "1 1 1");
+  std::string popup = scene.Request("popup 6");
+  EXPECT_EQ(Count(popup, "probe-symbol"), 1) << popup;
+  EXPECT_EQ(Count(popup, "probe-part"), 0) << popup;
   Sleep(300);
   d.Screenshot(d.MainWindow(), "symbolbar");
   // Pin A takes pad 3; "Закрыть" still leaves the window changed.
@@ -449,10 +452,16 @@ TEST(KovrelKindWindows, APartWindowShowsMillimetres) {
   ASSERT_TRUE(scene.Show("PK"));
   EXPECT_EQ(KindPage(scene)[0], "part");
   EXPECT_EQ(States(scene, "169 146"), "1 0");
+  std::string popup = scene.Request("popup 6");
+  EXPECT_EQ(Count(popup, "probe-part"), 1) << popup;
+  EXPECT_EQ(Count(popup, "probe-symbol"), 0) << popup;
+  // The desktop's pointer is put aside: its moves would write the box too.
+  SetCursorPos(1270, 1010);
   scene.Move(2500, -5000);
   HWND coord = kovtest::ChildByIds(d.MainWindow(), {20});
-  EXPECT_EQ(kovtest::RemoteText(kovtest::ChildByIds(coord, {567})), "2.5");
-  EXPECT_EQ(kovtest::RemoteText(kovtest::ChildByIds(coord, {568})), "-5");
+  EXPECT_EQ(kovtest::RemoteText(kovtest::ChildByIds(coord, {567})) + " " +
+                kovtest::RemoteText(kovtest::ChildByIds(coord, {568})),
+            "2.5 -5");
   Sleep(300);
   d.Screenshot(d.MainWindow(), "partbar");
   EXPECT_EQ(d.Close(), 0);
