@@ -442,13 +442,19 @@ TEST(KovrelKindWindows, ASymbolEditedInItsTabReachesItsInstances) {
   EXPECT_EQ(d.Close(), 0);
 }
 
-TEST(KovrelKindWindows, APartWindowShowsMillimetres) {
+TEST(KovrelKindWindows, APartWindowShowsMillimetresAndReachesItsPlacements) {
   DProjectPic project(UserName().c_str(), false);
   DLineProp line(100, 0, 0);
-  Package(project, "PK", 3)->Insert(new DRectPic(DPoint(-10000, -10000), DPoint(10000, 10000), line));
+  DPrtPic* pkg = Package(project, "PK", 3);
+  pkg->Insert(new DRectPic(DPoint(-10000, -10000), DPoint(10000, 10000), line));
+  auto* board = new DPlatePic("Плата", "");
+  project.Insert(board);
+  PlacePart(board, DPoint(0, 0), pkg);
   GraphScene scene("kind_part", FileBytes(project), QuietProfile("kind_part"));
   ASSERT_TRUE(scene.Start());
   kovtest::Driver& d = scene.d;
+  ASSERT_TRUE(scene.Show("Плата"));
+  EXPECT_EQ(scene.Request("kindinstance Плата 0"), "1,2,3");
   ASSERT_TRUE(scene.Show("PK"));
   EXPECT_EQ(KindPage(scene)[0], "part");
   EXPECT_EQ(States(scene, "169 146"), "1 0");
@@ -464,5 +470,22 @@ TEST(KovrelKindWindows, APartWindowShowsMillimetres) {
             "2.5 -5");
   Sleep(300);
   d.Screenshot(d.MainWindow(), "partbar");
+
+  // Everything deleted, then undone: the placed part follows each on the tab switch.
+  scene.Command(127);
+  scene.Command(126);
+  EXPECT_EQ(UpdateState(scene), "0 1");
+  ClickTab(scene, 0);
+  EXPECT_EQ(scene.Request("kindinstance Плата 0"), "");
+  ClickTab(scene, 1);
+  EXPECT_EQ(UpdateState(scene), "1 0");
+  scene.Command(215);
+  EXPECT_EQ(UpdateState(scene), "1 1");
+  ClickTab(scene, 0);
+  EXPECT_EQ(scene.Request("kindinstance Плата 0"), "1,2,3");
+  std::unique_ptr<Saved> saved = scene.Save();
+  DPlatePic* savedBoard = saved ? dynamic_cast<DPlatePic*>(saved->project.FindObject("Плата")) : nullptr;
+  ASSERT_TRUE(savedBoard && savedBoard->parts.Count() == 1);
+  EXPECT_EQ(savedBoard->parts[0]->pins.Count(), 3);
   EXPECT_EQ(d.Close(), 0);
 }

@@ -4,9 +4,9 @@
 //                updates: the instance updates a part or symbol window ran;
 //   "kindtab <index>" - the client point of the master window's tab control at
 //                the middle of that tab: "<x> <y>";
-//   "kindinstance <sheet> <index>" - the pins of that placed symbol of the
-//                current project's sheet as "<symbol pin name><part pin index>",
-//                sorted, comma separated.
+//   "kindinstance <document> <index>" - that placed symbol of the current
+//                project's sheet, its pins as "<symbol pin name><part pin index>";
+//                or that placed part of a board, its pin numbers; sorted, comma separated.
 #include <windows.h>
 
 #include <commctrl.h>
@@ -64,6 +64,13 @@ std::string KindTab(const std::string& index) {
   return std::to_string((r.left + r.right) / 2) + " " + std::to_string((r.top + r.bottom) / 2);
 }
 
+std::string Joined(std::vector<std::string> items) {
+  std::sort(items.begin(), items.end());
+  std::string out;
+  for (const std::string& item : items) out += (out.empty() ? "" : ",") + item;
+  return out;
+}
+
 std::string KindInstance(const std::string& args) {
   char name[64] = "";
   int index = 0;
@@ -71,19 +78,23 @@ std::string KindInstance(const std::string& args) {
   WFrame* frame = GetKovrelWindow();
   WProjectWindow* projects = frame ? frame->GetProjectWindow() : nullptr;
   WProject* now = projects ? projects->Current() : nullptr;
-  auto* sheet = now ? dynamic_cast<DSheetPic*>(now->project->FindObject(name)) : nullptr;
+  DContainerPic* document = now ? now->project->FindObject(name) : nullptr;
+  std::vector<std::string> pins;
+  if (auto* board = dynamic_cast<DPlatePic*>(document)) {
+    if (index < 0 || index >= board->parts.Count()) throw NCommon::NError(0, "no such placed part");
+    DPrtImpPic* placed = board->parts[index];
+    for (int i = 0; i < placed->pins.Count(); ++i) pins.push_back(placed->pins[i].number);
+    return Joined(pins);
+  }
+  auto* sheet = dynamic_cast<DSheetPic*>(document);
   if (!sheet || index < 0 || index >= sheet->symbols.Count()) throw NCommon::NError(0, "no such placed symbol");
   DSymImpPic* placed = sheet->symbols[index];
-  std::vector<std::string> pins;
   for (int i = 0; i < placed->pins.Count(); ++i) {
     bool named = placed->symbol && i < placed->symbol->pins.Count();
     pins.push_back(std::string(named ? placed->symbol->pins[i]->name.Text() : "?") +
                    std::to_string(placed->pins[i].partPin));
   }
-  std::sort(pins.begin(), pins.end());
-  std::string out;
-  for (const std::string& pin : pins) out += (out.empty() ? "" : ",") + pin;
-  return out;
+  return Joined(pins);
 }
 
 kovprobe::HostRequestAdder addPage("kindpage", KindPage);
