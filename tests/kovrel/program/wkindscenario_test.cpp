@@ -1,8 +1,9 @@
 // kovrel.exe with the probe on projects of boards, sheets, parts and symbols:
 // the rat's nest and the show-nets switch of the board windows with their shared
 // bar and menu, the plug-in items of the kind menus, the mask and net-union
-// dialogs in the profile written at exit, renumbering saved and undone, and the
-// instances of a symbol edited in its tab.
+// dialogs in the profile written at exit, renumbering saved and undone, the
+// instances of a symbol and the placements of a part edited in their tabs, and
+// the part window's millimetres.
 #include <gtest/gtest.h>
 #include <windows.h>
 
@@ -195,8 +196,11 @@ std::string SavedPins(const std::unique_ptr<Saved>& saved) {
   for (int i = 0; i < sheet->symbols.Count(); ++i) {
     DSymImpPic* placed = sheet->symbols[i];
     std::vector<std::string> pins;
-    for (int k = 0; k < placed->pins.Count(); ++k)
-      pins.push_back(std::string(placed->symbol->pins[k]->name.Text()) + std::to_string(placed->pins[k].partPin));
+    for (int k = 0; k < placed->pins.Count(); ++k) {
+      bool named = placed->symbol && k < placed->symbol->pins.Count();
+      pins.push_back(std::string(named ? placed->symbol->pins[k]->name.Text() : "?") +
+                     std::to_string(placed->pins[k].partPin));
+    }
     std::sort(pins.begin(), pins.end());
     out += i ? " " : "";
     for (size_t k = 0; k < pins.size(); ++k) out += (k ? "," : "") + pins[k];
