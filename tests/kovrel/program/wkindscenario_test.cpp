@@ -102,14 +102,6 @@ DSheetPic* SheetOf(DProjectPic& project, const char* name) {
   return dynamic_cast<DSheetPic*>(project.FindObject(name));
 }
 
-// A first start's profile for the scenario of that name, the guide pane hidden.
-std::string QuietProfile(const std::string& scenario) {
-  kovtest::Driver folder(scenario);
-  NewProfile profile(folder);
-  profile.config.shell.guideShown = 0;
-  return profile.Bytes();
-}
-
 // The probe's "kindpage" of the current page: kind, bar, menu, updates, modified.
 std::vector<std::string> KindPage(GraphScene& scene) {
   std::string line = scene.Request("kindpage");
@@ -221,7 +213,7 @@ TEST(KovrelKindWindows, BoardRatNestShowNetsMenusAndTheProfileDialogs) {
   for (DPrtImpPic* part : parts) part->PinConnect(0, "N1");
   ASSERT_EQ(board->GetNet("N1")->pinPoints.Count(), 2);
 
-  GraphScene scene("kind_board", FileBytes(project), QuietProfile("kind_board"));
+  GraphScene scene("kind_board", FileBytes(project));
   ASSERT_TRUE(scene.Start());
   kovtest::Driver& d = scene.d;
   ASSERT_TRUE(scene.Show("Плата"));
@@ -358,7 +350,7 @@ TEST(KovrelKindWindows, RenumberingSavedAskedAndUndoneAtOnce) {
     return idents;
   };
 
-  GraphScene scene("kind_renumber", FileBytes(project), QuietProfile("kind_renumber"));
+  GraphScene scene("kind_renumber", FileBytes(project));
   ASSERT_TRUE(scene.Start());
   kovtest::Driver& d = scene.d;
   ASSERT_TRUE(scene.Show("Лист1"));
@@ -390,7 +382,7 @@ TEST(KovrelKindWindows, ASymbolEditedInItsTabReachesItsInstances) {
   Place(sheet, DPoint(0, 0), s, pkg);
   Place(sheet, DPoint(2000, 0), s, pkg);
 
-  GraphScene scene("kind_symbol", FileBytes(project), QuietProfile("kind_symbol"));
+  GraphScene scene("kind_symbol", FileBytes(project));
   ASSERT_TRUE(scene.Start());
   kovtest::Driver& d = scene.d;
   ASSERT_TRUE(scene.Show("Схема"));
@@ -454,7 +446,7 @@ TEST(KovrelKindWindows, APartWindowShowsMillimetresAndReachesItsPlacements) {
   auto* board = new DPlatePic("Плата", "");
   project.Insert(board);
   PlacePart(board, DPoint(0, 0), pkg);
-  GraphScene scene("kind_part", FileBytes(project), QuietProfile("kind_part"));
+  GraphScene scene("kind_part", FileBytes(project));
   ASSERT_TRUE(scene.Start());
   kovtest::Driver& d = scene.d;
   ASSERT_TRUE(scene.Show("Плата"));
