@@ -87,7 +87,12 @@ if(TARGET program_wselectdialogs_test)
   set_tests_properties(program_wselectdialogs_test PROPERTIES RESOURCE_LOCK kov_scenario)
 endif()
 # Scenarios on kovrel.exe's graphic pages with the scene kit (graphscenario.h).
-foreach(t graphscene_test textpinscenario_test propbarscenario_test selectsymbolscene_test drawmodes_test)
+foreach(t graphscene_test
+          textpinscenario_test
+          propbarscenario_test
+          selectsymbolscene_test
+          drawmodes_test
+          wkindscenario_test)
   if(TARGET program_${t})
     set_tests_properties(program_${t} PROPERTIES RESOURCE_LOCK kov_scenario TIMEOUT 300)
     add_dependencies(program_${t} kovprobe_host)
