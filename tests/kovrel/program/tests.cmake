@@ -82,3 +82,7 @@ if(TARGET program_wkindwindows_test)
   # The frame writes the user's profile beside the test.
   set_tests_properties(program_wkindwindows_test PROPERTIES RESOURCE_LOCK kov_scenario)
 endif()
+if(TARGET program_wmasteralias_test)
+  # The frame writes the user's profile beside the test.
+  set_tests_properties(program_wmasteralias_test PROPERTIES RESOURCE_LOCK kov_scenario)
+endif()
