@@ -82,6 +82,17 @@ if(TARGET program_wkindwindows_test)
   # The frame writes the user's profile beside the test.
   set_tests_properties(program_wkindwindows_test PROPERTIES RESOURCE_LOCK kov_scenario)
 endif()
+if(TARGET program_wselectdialogs_test)
+  # The frame writes the user's profile beside the test.
+  set_tests_properties(program_wselectdialogs_test PROPERTIES RESOURCE_LOCK kov_scenario)
+endif()
+# Scenarios on kovrel.exe's graphic pages with the scene kit (graphscenario.h).
+foreach(t graphscene_test textpinscenario_test propbarscenario_test selectsymbolscene_test)
+  if(TARGET program_${t})
+    set_tests_properties(program_${t} PROPERTIES RESOURCE_LOCK kov_scenario TIMEOUT 300)
+    add_dependencies(program_${t} kovprobe_host)
+  endif()
+endforeach()
 if(TARGET program_wmasteralias_test)
   # The frame writes the user's profile beside the test.
   set_tests_properties(program_wmasteralias_test PROPERTIES RESOURCE_LOCK kov_scenario)
