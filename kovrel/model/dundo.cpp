@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "dbasepic.h"
+#include "dcontainerpic.h"
 #include "dplatepic.h"
 #include "dprojectpic.h"
 
@@ -369,7 +370,11 @@ void DUndo::FreeLeftOut() {
   std::vector<DBasePic*> loose;
   for (uint32_t serial : takenOut) {
     DBasePic* object = DBasePic::FindBySerial(serial);
-    if (object && !object->owner && object != project && seen.insert(serial).second) loose.push_back(object);
+    // Documents and library objects stay: a window or the project tree may still
+    // show one, and nothing tells them it left the project.
+    if (object && !object->owner && object != project && !dynamic_cast<DContainerPic*>(object) &&
+        seen.insert(serial).second)
+      loose.push_back(object);
   }
   takenOut.Flush();
   for (DBasePic* object : loose) {

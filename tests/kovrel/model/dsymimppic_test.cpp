@@ -485,10 +485,13 @@ TEST_F(DSymImpUndoPlaceTest, UndoingThePlacementTakesThePartAndItsNetsAway) {
   project->undo->Undo();
   project->undo->Undo();
   EXPECT_EQ(sheet->symbols.Count(), 0);
-  // The placement made the default board: it goes with the part and the net.
+  // The placement made the default board: it leaves the project (and stays
+  // alive, as documents do), the part and the net are freed.
   EXPECT_EQ(Board(), nullptr);
+  EXPECT_EQ(board->owner, nullptr);
   EXPECT_EQ(DBasePic::FindBySerial(part), nullptr);
   EXPECT_EQ(DBasePic::FindBySerial(net), nullptr);
+  delete board;
   EXPECT_EQ(symbol->useCount, 0);
   EXPECT_EQ(package->useCount, 0);
   (void)s;

@@ -1,6 +1,7 @@
 // Undo of an insertion: the object taken out of the tree belongs to nobody (there
 // is no redo), so the undo frees it; an object that only changed owners goes back
-// to its old owner alive.
+// to its old owner alive. A document stays alive outside the project: a window
+// may still show it.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -25,7 +26,9 @@ class UndoInsert : public jointtest::JointTest {
 
 TEST_F(UndoInsert, AnObjectWhoseInsertionIsUndoneIsFreed) {
   std::vector<uint32_t> made;
+  std::vector<DBasePic*> documents;
   auto keep = [&](DBasePic* object) { made.push_back(object->GetSerial()); };
+  auto stays = [&](DBasePic* document) { documents.push_back(document); };
   DLineProp line(10, 0, 0);
   DRoadProp road(250, 11);
   struct Case {
@@ -50,7 +53,7 @@ TEST_F(UndoInsert, AnObjectWhoseInsertionIsUndoneIsFreed) {
          DSymImpPic* s = Place(DPoint(0, 0));
          keep(s);
          keep(s->placedPart);
-         keep(Board());
+         stays(Board());
        }},
       {"a board net with a trace",
        [&] {
@@ -67,7 +70,7 @@ TEST_F(UndoInsert, AnObjectWhoseInsertionIsUndoneIsFreed) {
          auto* s = new DSheetPic("S2", "");
          project->Insert(s);
          s->Insert(new DLinePic(DPoint(0, 0), DPoint(100, 0), line));
-         keep(s);
+         stays(s);
        }},
       {"a line made and deleted in the same action",
        [&] {
@@ -83,11 +86,16 @@ TEST_F(UndoInsert, AnObjectWhoseInsertionIsUndoneIsFreed) {
     SetUp();
     project->Insert(new DPlatePic("Плата", ""));
     made.clear();
+    documents.clear();
     Act(c.act);
-    ASSERT_FALSE(made.empty());
+    ASSERT_FALSE(made.empty() && documents.empty());
     for (uint32_t serial : made) EXPECT_NE(DBasePic::FindBySerial(serial), nullptr);
     project->undo->Undo();
     for (uint32_t serial : made) EXPECT_EQ(DBasePic::FindBySerial(serial), nullptr) << "serial " << serial;
+    for (DBasePic* d : documents) {
+      EXPECT_EQ(d->owner, nullptr);
+      delete d;
+    }
     EXPECT_EQ(DDestroyGuard::Pending(), 0);
     EXPECT_TRUE(kovtest::IsSound(*project));
   }
