@@ -28,7 +28,8 @@ void DLibraryIO::SaveDocState(DGraphTopPic& doc, int32_t word) {
   undo->CloseObject(&doc);
 }
 
-void DLibraryIO::Restore(DGraphTopPic& doc, DUndo& undo, int32_t& word) {
+int32_t DLibraryIO::Restore(DGraphTopPic& doc, DUndo& undo, int32_t& word, DBasePic*& back) {
+  back = nullptr;
   int32_t op = -1;
   undo >> op;
   if (op == undoDocState) {
@@ -42,15 +43,19 @@ void DLibraryIO::Restore(DGraphTopPic& doc, DUndo& undo, int32_t& word) {
     doc.origin = origin;
     doc.originSet = originSet;
     doc.param.Copy(text.Text());
-    return;
+    return -1;
   }
   uint32_t serial = 0;
+  int32_t at = -1;
   undo >> serial;
+  if (op == DOwnerPic::undoRemoved) undo >> at;
   DBasePic* object = DBasePic::FindBySerial(serial);
-  if (!object) return;
+  if (!object) return -1;
   if (op == DOwnerPic::undoInserted) {
     if (object->owner == &doc) doc.Remove(object);
   } else if (op == DOwnerPic::undoRemoved) {
     doc.Insert(object);
+    if (object->owner == &doc) back = object;
   }
+  return back ? at : -1;
 }

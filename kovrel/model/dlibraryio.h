@@ -31,8 +31,9 @@ struct KOV_EXPORT DLibraryIO {
   // Journals word (section count or reserved word), origin, origin-set and the
   // parameter text of the document into the open action.
   static void SaveDocState(DGraphTopPic& doc, int32_t word);
-  // Restore of a symbol or part: its own record, or an owner's record.
-  static void Restore(DGraphTopPic& doc, DUndo& undo, int32_t& word);
+  // Restore of a symbol or part: its own record, or an owner's record. A
+  // removed object put back is given in back, with its old index (else -1).
+  static int32_t Restore(DGraphTopPic& doc, DUndo& undo, int32_t& word, DBasePic*& back);
 
   // Destroys every object of a document's list through the journal; an object
   // that does not leave the list fails with text.

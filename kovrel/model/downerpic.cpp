@@ -31,13 +31,15 @@ class OverRectIterator : public DownIterator {
   DRect rect;
 };
 
-// Writes an insertion or removal record into the open action, if any.
-void Journal(DOwnerPic* owner, int32_t operation, DBasePic* object) {
+// Writes an insertion or removal record into the open action, if any; a
+// removal carries the index the object had in its owner's list.
+void Journal(DOwnerPic* owner, int32_t operation, DBasePic* object, int32_t at = -1) {
   DUndo* undo = owner->GetUndo();
   if (!undo) return;
   uint32_t serial = object->GetSerial();
   undo->OpenObject();
   *undo << operation << serial;
+  if (operation == DOwnerPic::undoRemoved) *undo << at;
   undo->CloseObject(owner);
 }
 
@@ -46,24 +48,33 @@ void Journal(DOwnerPic* owner, int32_t operation, DBasePic* object) {
 void DOwnerPic::SaveState() {}
 
 void DOwnerPic::Restore(DUndo* undo) {
+  DBasePic* back = nullptr;
+  RestoreRecord(undo, back);
+}
+
+int32_t DOwnerPic::RestoreRecord(DUndo* undo, DBasePic*& back) {
   int32_t operation = -1;
   uint32_t serial = 0;
   *undo >> operation >> serial;
-  RestoreRecord(operation, serial);
+  return RestoreRecord(undo, operation, serial, back);
 }
 
-void DOwnerPic::RestoreRecord(int32_t operation, uint32_t serial) {
+int32_t DOwnerPic::RestoreRecord(DUndo* undo, int32_t operation, uint32_t serial, DBasePic*& back) {
+  back = nullptr;
+  int32_t at = -1;
+  if (operation == undoRemoved) *undo >> at;
   DBasePic* object = FindBySerial(serial);
-  if (!object) return;
+  if (!object) return -1;
   if (operation == undoInserted) {
-    if (object->owner != this) return;
-    DUndo* undo = GetUndo();
+    if (object->owner != this) return -1;
     Remove(object);
     // Unless it goes back elsewhere, the undo frees it: nothing else keeps it.
-    if (undo) undo->NoteTakenOut(object);
+    undo->NoteTakenOut(object);
   } else if (operation == undoRemoved) {
     Insert(object);
+    if (object->owner == this) back = object;
   }
+  return back ? at : -1;
 }
 
 void DOwnerPic::LeaveOldOwner(DBasePic* object) {
@@ -94,12 +105,14 @@ void DOwnerPic::Insert(DBasePic* object) {
   Journal(this, undoInserted, object);
 }
 
-void DOwnerPic::Remove(DBasePic* object) {
+void DOwnerPic::Remove(DBasePic* object) { RemoveFrom(object, -1); }
+
+void DOwnerPic::RemoveFrom(DBasePic* object, int32_t at) {
   DDestroyGuard guard;
   CheckOwnChild(object);
   object->owner = nullptr;
   if (DViewerManager::man) DViewerManager::man->ObjectRemoved(this, object);
-  Journal(this, undoRemoved, object);
+  Journal(this, undoRemoved, object, at);
 }
 
 bool DOwnerPic::GetAllOverRect(DRect& rect) {

@@ -18,8 +18,12 @@ class KOV_EXPORT DOwnerPic : public DBasePic {
   void Restore(DUndo* undo) override;
 
  protected:
-  // An insertion or removal record read back: undone.
-  void RestoreRecord(int32_t operation, uint32_t serial);
+  // Reads an insertion or removal record and undoes it. A removed object comes
+  // back at the end of its list: back and the returned index (-1 for none)
+  // tell the owner where it stood, for PutBackAt.
+  int32_t RestoreRecord(DUndo* undo, DBasePic*& back);
+  // An operation and object already read: the rest of the record, undone.
+  int32_t RestoreRecord(DUndo* undo, int32_t operation, uint32_t serial, DBasePic*& back);
 
  public:
   // Overrides update their own lists (after LeaveOldOwner, before this) and end here.
@@ -37,6 +41,8 @@ class KOV_EXPORT DOwnerPic : public DBasePic {
   void LeaveOldOwner(DBasePic* object);
   // Checks of Remove: a null object or one that is not this owner's child fails.
   void CheckOwnChild(DBasePic* object);
+  // The steps of Remove, journalling the index the object had in its list.
+  void RemoveFrom(DBasePic* object, int32_t at);
 };
 
 // The object as an owner, null when it is none (told by its class).

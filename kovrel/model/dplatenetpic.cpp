@@ -119,10 +119,15 @@ void DPlateNetPic::Remove(DBasePic* object) {
   DDestroyGuard guard;
   if (!object || roads.IndexOfObject(object) < 0) return;
   CheckOwnChild(object);
-  roads.TakeOut(object);
-  DOwnerPic::Remove(object);
+  RemoveFrom(object, TakeOutOfFirst(object, roads));
   // Last step: nothing of this net is touched after it destroyed itself.
   if (!destroying && IsEmpty()) Destroy();
+}
+
+void DPlateNetPic::Restore(DUndo* undo) {
+  DBasePic* back = nullptr;
+  int32_t at = RestoreRecord(undo, back);
+  PutBackAt(back, at, roads);
 }
 
 bool DPlateNetPic::ForEach(DBaseIterator<DBasePic>& iterator) { return roads.ForEachBase(iterator); }

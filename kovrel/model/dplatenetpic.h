@@ -56,6 +56,8 @@ class KOV_EXPORT DPlateNetPic : public DOwnerPic {
   void Insert(DBasePic* object) override;
   // A net left with neither roads nor pin points destroys itself.
   void Remove(DBasePic* object) override;
+  // An undone removal puts the object back where it stood.
+  void Restore(DUndo* undo) override;
   bool ForEach(DBaseIterator<DBasePic>& iterator) override;
 
   int FindPinPoint(DPrtImpPic* part, int pin);

@@ -38,6 +38,13 @@ struct DPlatePic::NetIndex {
     if (!first.emplace(Key(net->name.Text()), net->GetSerial()).second) twins = true;
     ++count;
   }
+  // Put back from the end to an earlier place: it may now come first.
+  void Moved(DPlatePic& board, DPlateNetPic* net) {
+    auto it = first.find(Key(net->name.Text()));
+    if (it == first.end() || it->second == net->GetSerial()) return;
+    int held = board.nets.IndexOfObject(DBasePic::FindBySerial(it->second));
+    if (held < 0 || board.nets.IndexOfObject(net) < held) it->second = net->GetSerial();
+  }
   void Removed(DPlatePic& board, DPlateNetPic* net) {
     auto it = first.find(Key(net->name.Text()));
     if (it == first.end() || it->second != net->GetSerial()) {
@@ -259,17 +266,9 @@ void DPlatePic::Remove(DBasePic* object) {
   if (!object) throw NError(0, "DPlatePic::Remove: нулевой указатель");
   if (!AnyHolds(object, graphics, nets, parts)) return;
   CheckOwnChild(object);
-  int at = parts.IndexOfObject(object);
-  // Replayed after the part is back: undo puts it where it was.
-  if (at >= 0)
-    if (DUndo* undo = GetUndo()) {
-      undo->OpenObject();
-      *undo << int32_t(undoPartPlace) << object->GetSerial() << int32_t(at);
-      undo->CloseObject(this);
-    }
-  TakeOutOfFirst(object, graphics, nets, parts);
+  int at = TakeOutOfFirst(object, graphics, nets, parts);
   if (netIndex && object->GetObjType() == otPlateNet) netIndex->Removed(*this, static_cast<DPlateNetPic*>(object));
-  DOwnerPic::Remove(object);
+  RemoveFrom(object, at);
   // A placed part off the board leaves its nets and gives up its use of the part;
   // its removal is journalled first, so undo brings emptied nets back before it.
   if (object->GetObjType() == otPrtImp) {
@@ -280,23 +279,11 @@ void DPlatePic::Remove(DBasePic* object) {
 }
 
 void DPlatePic::Restore(DUndo* undo) {
-  int32_t operation = -1;
-  uint32_t serial = 0;
-  *undo >> operation >> serial;
-  if (operation != undoPartPlace) {
-    RestoreRecord(operation, serial);
-    return;
-  }
-  int32_t index = -1;
-  *undo >> index;
-  int at = parts.IndexOfObject(FindBySerial(serial));
-  if (at < 0 || index < 0 || index >= parts.Count() || at == index) return;
-  void* part = parts.data[at];
-  if (at > index)
-    std::memmove(parts.data + index + 1, parts.data + index, (at - index) * sizeof(void*));
-  else
-    std::memmove(parts.data + at, parts.data + at + 1, (index - at) * sizeof(void*));
-  parts.data[index] = static_cast<DPrtImpPic*>(part);
+  DBasePic* back = nullptr;
+  int32_t at = RestoreRecord(undo, back);
+  PutBackAt(back, at, graphics, nets, parts);
+  if (netIndex && back && at >= 0 && back->GetObjType() == otPlateNet)
+    netIndex->Moved(*this, static_cast<DPlateNetPic*>(back));
 }
 
 void DPlatePic::JoinNets() {

@@ -41,9 +41,6 @@ class KOV_EXPORT DPlatePic : public DGraphTopPic {
   enum { childClasses = 0x10801003 };
   // Automatic placement: rows up to this width, positions on this grid.
   enum { stripWidth = 60000, placeGrid = 2500 };
-  // Journal operation of a board: a placed part's place in the list.
-  enum { undoPartPlace = undoOwnerOps };
-
   explicit DPlatePic(DOwnerPic* owner = nullptr);
   DPlatePic(const char* name, const char* param);
   ~DPlatePic() override;

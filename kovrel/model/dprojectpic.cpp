@@ -212,9 +212,14 @@ void DProjectPic::Remove(DBasePic* object) {
   if (!object) return;
   if (!AnyHolds(object, symbols, parts, aliases, sheets, boards, textDocs)) return;
   CheckOwnChild(object);
-  TakeOutOfFirst(object, symbols, parts, aliases, sheets, boards, textDocs);
-  DOwnerPic::Remove(object);
+  RemoveFrom(object, TakeOutOfFirst(object, symbols, parts, aliases, sheets, boards, textDocs));
   modified = 1;
+}
+
+void DProjectPic::Restore(DUndo* undo) {
+  DBasePic* back = nullptr;
+  int32_t at = RestoreRecord(undo, back);
+  PutBackAt(back, at, symbols, parts, aliases, sheets, boards, textDocs);
 }
 
 bool DProjectPic::ForEach(DBaseIterator<DBasePic>& iterator) {

@@ -51,6 +51,8 @@ class KOV_EXPORT DProjectPic : public DOwnerPic {
   DBasePic* Copy() override;
   void Insert(DBasePic* object) override;
   void Remove(DBasePic* object) override;
+  // An undone removal puts the object back where it stood.
+  void Restore(DUndo* undo) override;
   // Symbols, parts, aliases, sheets, boards, text documents.
   bool ForEach(DBaseIterator<DBasePic>& iterator) override;
   bool ForEachTop(DBaseIterator<DContainerPic>& iterator);

@@ -49,8 +49,7 @@ void DPrtPic::Remove(DBasePic* object) {
   if (!object) return;
   if (!AnyHolds(object, graphics, pins)) return;
   CheckOwnChild(object);
-  TakeOutOfFirst(object, graphics, pins);
-  DOwnerPic::Remove(object);
+  RemoveFrom(object, TakeOutOfFirst(object, graphics, pins));
 }
 
 bool DPrtPic::ForEach(DBaseIterator<DBasePic>& iterator) {
@@ -82,7 +81,11 @@ void DPrtPic::Read(DStream& stream) {
   if (stream.version == 10) param.Read(stream);
 }
 
-void DPrtPic::Restore(DUndo* undo) { DLibraryIO::Restore(*this, *undo, reserved); }
+void DPrtPic::Restore(DUndo* undo) {
+  DBasePic* back = nullptr;
+  int32_t at = DLibraryIO::Restore(*this, *undo, reserved, back);
+  PutBackAt(back, at, graphics, pins);
+}
 
 DBasePic* DPrtPic::Copy() {
   DPrtPic* copy = new (std::nothrow) DPrtPic(name, param.Text());

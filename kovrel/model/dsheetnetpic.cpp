@@ -44,8 +44,7 @@ void DSheetNetPic::Remove(DBasePic* object) {
   if (!object || children.IndexOfObject(object) < 0) return;
   CheckOwnChild(object);
   if (DSheetPic* sheet = GetSheet()) sheet->Unindex(object);
-  children.TakeOut(object);
-  DOwnerPic::Remove(object);
+  RemoveFrom(object, TakeOutOfFirst(object, children));
   if (object->GetObjType() == otWire)
     if (DSheetPic* sheet = GetSheet()) {
       DWirePic* wire = static_cast<DWirePic*>(object);
@@ -53,6 +52,12 @@ void DSheetNetPic::Remove(DBasePic* object) {
     }
   // Last step: nothing of this net is touched after it destroyed itself.
   if (children.Count() == 0) Destroy();
+}
+
+void DSheetNetPic::Restore(DUndo* undo) {
+  DBasePic* back = nullptr;
+  int32_t at = RestoreRecord(undo, back);
+  PutBackAt(back, at, children);
 }
 
 void DSheetNetPic::Destroy() {

@@ -33,6 +33,8 @@ class KOV_EXPORT DSheetNetPic : public DOwnerPic {
   // Pins on a removed wire disconnect; a net left without children destroys
   // itself, so this may be the net's last call.
   void Remove(DBasePic* object) override;
+  // An undone removal puts the object back where it stood.
+  void Restore(DUndo* undo) override;
   bool ForEach(DBaseIterator<DBasePic>& iterator) override;
 
   DSheetPic* GetSheet();

@@ -121,10 +121,15 @@ void DSheetPic::Remove(DBasePic* object) {
     if (object->GetObjType() == otSheetNet)
       for (DGraphObjectPic* child : static_cast<DSheetNetPic*>(object)->children) index->Drop(child);
   }
-  TakeOutOfFirst(object, graphics, areas, nets, symbols);
-  DOwnerPic::Remove(object);
+  RemoveFrom(object, TakeOutOfFirst(object, graphics, areas, nets, symbols));
   // A placed symbol off the sheet gives up its part and library uses.
   if (object->GetObjType() == otSymImp) static_cast<DSymImpPic*>(object)->Detach();
+}
+
+void DSheetPic::Restore(DUndo* undo) {
+  DBasePic* back = nullptr;
+  int32_t at = RestoreRecord(undo, back);
+  PutBackAt(back, at, graphics, areas, nets, symbols);
 }
 
 bool DSheetPic::ForEach(DBaseIterator<DBasePic>& iterator) {

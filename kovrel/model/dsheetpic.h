@@ -37,6 +37,8 @@ class KOV_EXPORT DSheetPic : public DGraphTopPic {
   // Wires and labels enter through a net, never here.
   void Insert(DBasePic* object) override;
   void Remove(DBasePic* object) override;
+  // An undone removal puts the object back where it stood.
+  void Restore(DUndo* undo) override;
   // Graphics, placed symbols, nets, areas.
   bool ForEach(DBaseIterator<DBasePic>& iterator) override;
   unsigned GetChildClasses() override;

@@ -63,8 +63,7 @@ void DSymbolPic::Remove(DBasePic* object) {
   if (!object) return;
   if (!AnyHolds(object, graphics, pins)) return;
   CheckOwnChild(object);
-  TakeOutOfFirst(object, graphics, pins);
-  DOwnerPic::Remove(object);
+  RemoveFrom(object, TakeOutOfFirst(object, graphics, pins));
 }
 
 bool DSymbolPic::ForEach(DBaseIterator<DBasePic>& iterator) {
@@ -103,8 +102,10 @@ void DSymbolPic::Read(DStream& stream) {
 
 void DSymbolPic::Restore(DUndo* undo) {
   int32_t count = sectionCount;
-  DLibraryIO::Restore(*this, *undo, count);
+  DBasePic* back = nullptr;
+  int32_t at = DLibraryIO::Restore(*this, *undo, count, back);
   sectionCount = count;
+  PutBackAt(back, at, graphics, pins);
 }
 
 DBasePic* DSymbolPic::Copy() {

@@ -3,6 +3,7 @@
 #ifndef KOVREL_DVECTOR_H
 #define KOVREL_DVECTOR_H
 
+#include <cstring>
 #include <utility>  // NVector.h uses std::move
 
 #include "NVector.h"
@@ -76,6 +77,21 @@ class DVector : public NCommon::NPointerVector<T> {
     this->Detach(i);
     return true;
   }
+  // Moves the object to index to (clamped), the others keeping their order;
+  // false when it is not there.
+  bool MoveObjectTo(const DBasePic* object, int to) {
+    int from = IndexOfObject(object);
+    if (from < 0) return false;
+    if (to > this->count - 1) to = this->count - 1;
+    if (to < 0) to = 0;
+    void* moved = this->data[from];
+    if (from > to)
+      std::memmove(this->data + to + 1, this->data + to, (from - to) * sizeof(void*));
+    else if (from < to)
+      std::memmove(this->data + from, this->data + from + 1, (to - from) * sizeof(void*));
+    this->data[to] = moved;
+    return true;
+  }
 
   // Inserts a copy of every element into the owner.
   void CopyTo(DOwnerPic& target) {
@@ -93,14 +109,23 @@ class DVector : public NCommon::NPointerVector<T> {
 };
 
 // The owners' Remove: whether one of their lists holds the object, and taking
-// it out of the first that does.
+// it out of the first that does (its index there, -1 when none held it).
 template <class... V>
 bool AnyHolds(const DBasePic* object, V&... lists) {
   return (... || (lists.IndexOfObject(object) >= 0));
 }
 template <class... V>
-void TakeOutOfFirst(const DBasePic* object, V&... lists) {
-  (void)(... || lists.TakeOut(object));
+int TakeOutOfFirst(const DBasePic* object, V&... lists) {
+  int at = -1;
+  (void)(... || ((at = lists.IndexOfObject(object)) >= 0 && lists.Detach(at)));
+  return at;
+}
+// The owners' Restore: an object an undo put back into one of the lists goes
+// to the index it had there (nothing for an index below 0).
+template <class... V>
+void PutBackAt(const DBasePic* object, int at, V&... lists) {
+  if (!object || at < 0) return;
+  (void)(... || lists.MoveObjectTo(object, at));
 }
 
 #endif

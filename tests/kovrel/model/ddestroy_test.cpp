@@ -87,10 +87,10 @@ TEST(DDestroy, NetDestroysItselfInAnActionAndComesBackOnUndo) {
   project.undo->Undo();
   ASSERT_EQ(s.sheet->nets.Count(), 1);
   EXPECT_EQ(s.sheet->nets[0], s.net);
-  // Undo appends what it puts back, newest removal first.
+  // Undo puts them back in their old order.
   ASSERT_EQ(s.net->children.Count(), 2);
-  EXPECT_EQ(s.net->children[0], s.w2);
-  EXPECT_EQ(s.net->children[1], s.w1);
+  EXPECT_EQ(s.net->children[0], s.w1);
+  EXPECT_EQ(s.net->children[1], s.w2);
   EXPECT_EQ(s.w1->owner, s.net);
   EXPECT_EQ(s.w2->owner, s.net);
   EXPECT_EQ(s.net->owner, s.sheet);
