@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -428,7 +429,12 @@ TEST(KovrelKindWindows, ASymbolEditedInItsTabReachesItsInstances) {
   EXPECT_EQ(UpdateState(scene), "3 1");
   ASSERT_TRUE(scene.Show("Схема"));
   EXPECT_EQ(scene.Request("kindinstance Схема 0"), "A2,B0");
+  // The undo gives the symbol back as it was: saved again, the file is the one
+  // saved before the deletion (spoilt first, so that the save shows).
+  std::string beforeDelete = kovscenario::ReadWhole(scene.ProjectPath());
+  std::ofstream(scene.ProjectPath(), std::ios::binary | std::ios::trunc) << "stale";
   EXPECT_EQ(SavedPins(scene.Save()), "A2,B0 A2,B0");
+  EXPECT_TRUE(kovscenario::ReadWhole(scene.ProjectPath()) == beforeDelete);
   ASSERT_TRUE(scene.Show("S"));
   EXPECT_EQ(UpdateState(scene), "4 0");
 
