@@ -6,7 +6,7 @@
 // and wires in nets of ten, on a square grid) it times the hit test under the
 // pointer, a click that selects one object, a band over everything and the
 // release of that band's selection, and at last the deletion of everything
-// selected (timed once). Each figure is the best of the repeats,
+// selected and its undo (timed once). Each figure is the best of the repeats,
 // also given per object: the walks are linear when the "ns/obj" columns stay
 // flat across sizes. Build it optimised and without sanitizers for real numbers:
 //   cmake -S . -B build/bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF
@@ -130,6 +130,11 @@ void Row(const char* what, int n, double seconds, int calls) {
 int main(int argc, char** argv) {
   int repeats = argc > 1 ? std::atoi(argv[1]) : 3;
   if (repeats < 1) repeats = 1;
+  // A journal that holds the deletion of everything, so that its undo is real work.
+  static DEnvir journal;
+  if (DEnvir::envir) journal = *DEnvir::envir;
+  journal.undoSize = 64 << 20;
+  DEnvir::envir = &journal;
   try {
     DLayerManager::man.SetDefaults();
     for (int n : {1000, 10000, 100000}) {
@@ -179,6 +184,10 @@ int main(int argc, char** argv) {
       mode->selection.DeleteAll();
       project.undo->EndAction("bench");
       Row("delete of everything", n, std::chrono::duration<double>(Clock::now() - t0).count(), 1);
+      // And its undo, which puts every object back in its place.
+      t0 = Clock::now();
+      project.undo->Undo();
+      Row("undo of the deletion", n, std::chrono::duration<double>(Clock::now() - t0).count(), 1);
     }
     DLayerManager::man.SetDefaults();
   } catch (const NCommon::NError& e) {
