@@ -16,7 +16,6 @@ using NCommon::NError;
 
 namespace {
 
-const int kRestoredStep = 100;
 
 void PutInt(uint8_t* p, uint32_t v) {
   for (int i = 0; i < 4; ++i) p[i] = static_cast<uint8_t>(v >> (8 * i));
@@ -39,7 +38,7 @@ void Encode(uint8_t* b, uint8_t type, int32_t next, int32_t prev, uint32_t objec
 DUndo::DUndo(DProjectPic* project, int size)
     : project(project), head(0), tail(0), last(0), readPos(0), savedLast(0), savedHead(0),
       bodyStart(0), openRecord(0), actionOpen(0), objectOpen(0), restoring(0),
-      restored(kRestoredStep, kRestoredStep, false), actionStart(0), writing(0), readEnd(0),
+      actionStart(0), writing(0), readEnd(0),
       startPending(0), boardNets(0, 16), takenOut(0, 16) {
   std::memset(openHeader, 0, sizeof(openHeader));
   std::memset(defaultName, 0, sizeof(defaultName));
@@ -87,8 +86,7 @@ void DUndo::PokeHeader(int pos, const Header& h) {
 void DUndo::FreeKept(uint32_t serial) {
   DBasePic* object = DBasePic::FindBySerial(serial);
   if (!object) return;
-  int i = restored.IndexOf(object);
-  if (i >= 0) restored.Detach(i);
+  restored.erase(object);
   DBasePic::Dispose(object);
 }
 
@@ -282,20 +280,19 @@ void DUndo::DeleteObject(DBasePic* object) {
     }
     // The action was dropped before its record was complete: nobody keeps the object.
   }
-  int i = restored.IndexOf(object);
-  if (i >= 0) restored.Detach(i);
+  restored.erase(object);
   DBasePic::Dispose(object);
 }
 
 bool DUndo::IsRestorable(DBasePic* object) const {
-  if (restored.IndexOf(object) >= 0) return true;
+  if (restored.count(object)) return true;
   return !project || object->GetProject() == project;
 }
 
 void DUndo::Undo() {
   if (actionOpen) throw NError(0, "DUndo::Undo");
   DDestroyGuard guard;
-  restored.Flush();
+  restored.clear();
   boardNets.Flush();
   takenOut.Flush();
   for (int steps = ring.size / headerSize + 1; !IsEmpty() && steps > 0; --steps) {
@@ -307,7 +304,7 @@ void DUndo::Undo() {
     if (h.type == rtStart) break;
     if (h.type == rtDeleted) {
       DBasePic* object = DBasePic::FindBySerial(h.object);
-      if (object && restored.IndexOf(object) < 0) restored.Add(object);
+      if (object) restored.insert(object);
     } else if (h.type == rtState) {
       DBasePic* object = DBasePic::FindBySerial(h.object);
       if (!object || !IsRestorable(object)) continue;
@@ -378,8 +375,7 @@ void DUndo::FreeLeftOut() {
   }
   takenOut.Flush();
   for (DBasePic* object : loose) {
-    int i = restored.IndexOf(object);
-    if (i >= 0) restored.Detach(i);
+    restored.erase(object);
     DBasePic::Dispose(object);
   }
 }
@@ -390,5 +386,5 @@ void DUndo::Reset() {
   FreeKeptBetween(tail, objectOpen ? openRecord : head);
   tail = last = head;
   actionOpen = objectOpen = startPending = 0;
-  restored.Flush();
+  restored.clear();
 }

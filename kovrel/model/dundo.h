@@ -10,6 +10,7 @@
 #define KOVREL_DUNDO_H
 
 #include <cstdint>
+#include <unordered_set>
 
 #include "NBuffer.h"
 #include "NString.h"
@@ -115,8 +116,9 @@ class KOV_EXPORT DUndo : public NCommon::NFile {
   uint8_t restoring;
   uint8_t openHeader[headerSize];
   char defaultName[nameSize];
-  // Objects the current undo brought back to life (not owned).
-  NCommon::NPointerVector<DBasePic> restored;
+  // Objects the current undo brought back to life (not owned); a set, since a
+  // large deletion brings back many and each record asks.
+  std::unordered_set<const DBasePic*> restored;
 
   // Position of the open action's start record.
   int32_t actionStart;
