@@ -89,7 +89,7 @@ if(TARGET program_graphscene_test)
   add_dependencies(program_graphscene_test kovprobe_host)
 endif()
 # Text, pin and property bar scenarios on kovrel.exe with the graphic scene kit.
-foreach(t textpinscenario_test propbarscenario_test)
+foreach(t textpinscenario_test propbarscenario_test selectclipscenario_test)
   if(TARGET program_${t})
     set_tests_properties(program_${t} PROPERTIES RESOURCE_LOCK kov_scenario TIMEOUT 300)
     add_dependencies(program_${t} kovprobe_host)
