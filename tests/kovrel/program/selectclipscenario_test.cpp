@@ -1,12 +1,16 @@
-// kovrel.exe driven from outside on a sheet: a damaged block on the clipboard
+// kovrel.exe driven from outside on a sheet: copy (122) leaves a block the
+// reader takes and a picture of the selection, a paste is placed with one
+// click and pastes again, a damaged block on the clipboard
 // shows an error and pastes nothing, duplicate (158) makes its array of
 // copies, and a Ctrl-drag of wires asks the net question once per run; each
 // project saved by the program and parsed.
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdlib>
 #include <string>
 
+#include "dselectionclip.h"
 #include "graphscenario.h"
 #include "pagescene.h"
 
@@ -44,6 +48,58 @@ bool Answer(kovscenario::GraphScene& s, const char* caption, std::initializer_li
   bool gone = s.d.WaitGone(dialog);
   s.Request("ping");
   return gone;
+}
+
+double Scale(kovscenario::GraphScene& s) {
+  std::string info = s.Info();
+  size_t at = info.find("scale=");
+  return at == std::string::npos ? 0 : std::atof(info.c_str() + at + 6);
+}
+
+TEST(KovrelSelectClipboard, CopyAndPasteThroughTheClipboard) {
+  kovscenario::GraphScene s("select_clipboard", Fixture(), kovscenario::PageProfile("select_clipboard"));
+  ASSERT_TRUE(s.Start());
+  ASSERT_TRUE(s.Show("Лист"));
+  s.Command(127);
+  s.Command(122);
+  std::string block;
+  ASSERT_TRUE(kovtest::ReadClipboard("KOVREL_Clipboard", &block));
+  NCommon::NMemoryFile file(16, 4096);
+  file.Write(block.data(), static_cast<int>(block.size()));
+  file.Seek(0, 0);
+  DProjectPic home("", false);
+  auto* sheet = new DSheetPic("S", "");
+  home.Insert(sheet);
+  DSelectionClip clip;
+  ASSERT_EQ(clip.Read(file, *sheet), DSelectionClip::Pasted);
+  ASSERT_EQ(clip.Selection()->Count(), 4);
+  DRect rect = clip.Selection()->GetOverRect();
+  double scale = Scale(s);
+  ASSERT_GT(scale, 0);
+  ASSERT_TRUE(OpenClipboard(nullptr));
+  BITMAP picture = {};
+  HBITMAP h = static_cast<HBITMAP>(GetClipboardData(CF_BITMAP));
+  EXPECT_TRUE(h && GetObjectA(h, sizeof picture, &picture));
+  CloseClipboard();
+  EXPECT_EQ(picture.bmWidth, static_cast<int>((rect.x2 - rect.x1 + 20) / scale + 10));
+  EXPECT_EQ(picture.bmHeight, static_cast<int>((rect.y2 - rect.y1 + 20) / scale + 10));
+
+  // Placed with one click, unselected; the clipboard still holds the block.
+  s.Click(-2500, -2500);
+  for (int round = 1; round <= 2; ++round) {
+    SCOPED_TRACE(round);
+    s.Command(124);
+    EXPECT_NE(s.Info().find("state=7\n"), std::string::npos) << s.Info();
+    s.Move(2000 * round, 0);
+    if (round == 1) s.d.Screenshot(s.Page(), "placing");
+    s.Click(2000 * round, 0);
+    EXPECT_NE(s.Info().find("state=0\n"), std::string::npos) << s.Info();
+  }
+  std::unique_ptr<kovscenario::Saved> saved = s.Save();
+  ASSERT_TRUE(saved);
+  EXPECT_EQ(saved->project.sheets[0]->graphics.Count(), 3) << kovtest::ObjectText(saved->project);
+  EXPECT_EQ(Wires(saved->project.sheets[0]), 9);
+  EXPECT_EQ(s.d.Close(), 0);
 }
 
 TEST(KovrelSelectClipboard, ADamagedBlockPastesNothingAndDuplicateMakesItsArray) {

@@ -12,6 +12,7 @@
 
 #include "KovObj.h"
 #include "dselectionclip.h"
+#include "kovremote.h"
 #include "kovwintest.h"
 #include "mwselect.h"
 #include "userconfig.h"
@@ -106,13 +107,7 @@ class SelectClipboard : public ::testing::Test {
   // The private block now on the clipboard.
   std::string Block() {
     std::string bytes;
-    if (!OpenClipboard(nullptr)) return bytes;
-    if (HANDLE h = GetClipboardData(format))
-      if (const char* p = static_cast<const char*>(GlobalLock(h))) {
-        bytes.assign(p, GlobalSize(h));
-        GlobalUnlock(h);
-      }
-    CloseClipboard();
+    kovtest::ReadClipboard("KOVREL_Clipboard", &bytes);
     return bytes;
   }
   void PutBlock(const std::string& bytes) {
