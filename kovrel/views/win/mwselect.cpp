@@ -1,10 +1,14 @@
 #include "mwselect.h"
 
+#include "KovObj.h"
 #include "NMenu.h"
 #include "NWindow.h"
 #include "dduplicate.h"
+#include "dviewer.h"
 #include "mwselector.h"
 #include "wdduplicate.h"
+#include "wdhandrenum.h"
+#include "wdsymparam.h"
 #include "wobjectwindow.h"
 
 WinSelectMode::WinSelectMode(DViewer* viewer, DOwnerPic* document, NProcedWindow* owner)
@@ -36,4 +40,17 @@ void WinSelectMode::Duplicate() {
   auto* window = dynamic_cast<WObjectWindow*>(owner);
   values.Run(*this, window ? window->GetUnitScale() : 1.0);
   UpdateProps();
+
+void WinSelectMode::EditParameters() {
+  DSymImpPic* symbol = DIdentValues::FirstSymbol(*this);
+  if (!symbol) return;
+  WDSymParam dialog(symbol);
+  if (dialog.Execute(owner, currentProgram) == IDOK) viewer->Redraw();
+}
+
+void WinSelectMode::Numerate() {
+  DIdentValues values;
+  if (!values.Read(*this)) return;
+  WDHandRenum dialog(values);
+  if (dialog.Execute(owner, currentProgram) == IDOK) values.Apply(*this);
 }

@@ -19,6 +19,9 @@ class KOV_EXPORT WinSelectMode : public DSelectMode {
   bool PasteClipboard() override;
   void PopupMenu() override;
   void Duplicate() override;
+  // Dialogs 68 and 48 on the placed symbol the selection begins with.
+  void EditParameters() override;
+  void Numerate() override;
 
   NProcedWindow* owner;
 };

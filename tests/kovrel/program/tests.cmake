@@ -84,12 +84,18 @@ if(TARGET program_wkindwindows_test)
   # The frame writes the user's profile beside the test.
   set_tests_properties(program_wkindwindows_test PROPERTIES RESOURCE_LOCK kov_scenario)
 endif()
-if(TARGET program_graphscene_test)
-  set_tests_properties(program_graphscene_test PROPERTIES RESOURCE_LOCK kov_scenario)
-  add_dependencies(program_graphscene_test kovprobe_host)
+if(TARGET program_wselectdialogs_test)
+  # The frame writes the user's profile beside the test.
+  set_tests_properties(program_wselectdialogs_test PROPERTIES RESOURCE_LOCK kov_scenario)
 endif()
-# Text, pin and property bar scenarios on kovrel.exe with the graphic scene kit.
-foreach(t textpinscenario_test propbarscenario_test selectclipscenario_test)
+# Scenarios on kovrel.exe's graphic pages with the scene kit (graphscenario.h).
+foreach(t graphscene_test
+          textpinscenario_test
+          propbarscenario_test
+          selectsymbolscene_test
+          drawmodes_test
+          wkindscenario_test
+          selectclipscenario_test)
   if(TARGET program_${t})
     set_tests_properties(program_${t} PROPERTIES RESOURCE_LOCK kov_scenario TIMEOUT 300)
     add_dependencies(program_${t} kovprobe_host)

@@ -38,8 +38,13 @@ class SelectModeScenario : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
     program = new WProgram(GetModuleHandleA(nullptr), SW_SHOW, "");
-    ASSERT_TRUE(program->InitInstance());
     std::string folder = program->GetFolder();
+    // A first start: another test's profile beside this one would change the frame.
+    char user[256] = "";
+    DWORD size = sizeof user;
+    GetUserNameA(user, &size);
+    DeleteFileA((folder + user + ".kcfg").c_str());
+    ASSERT_TRUE(program->InitInstance());
     CreateDirectoryA((folder + "help").c_str(), nullptr);
     CreateDirectoryA((folder + "help\\guider").c_str(), nullptr);
     for (const char* page : {"MSelect.htm", "guider\\G0SelectNone.htm", "guider\\G0SelectPresent.htm"})
