@@ -40,6 +40,7 @@ void WinSelectMode::Duplicate() {
   auto* window = dynamic_cast<WObjectWindow*>(owner);
   values.Run(*this, window ? window->GetUnitScale() : 1.0);
   UpdateProps();
+}
 
 void WinSelectMode::EditParameters() {
   DSymImpPic* symbol = DIdentValues::FirstSymbol(*this);

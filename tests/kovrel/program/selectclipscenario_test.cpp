@@ -12,7 +12,6 @@
 
 #include "dselectionclip.h"
 #include "graphscenario.h"
-#include "pagescene.h"
 
 namespace {
 
@@ -57,7 +56,7 @@ double Scale(kovscenario::GraphScene& s) {
 }
 
 TEST(KovrelSelectClipboard, CopyAndPasteThroughTheClipboard) {
-  kovscenario::GraphScene s("select_clipboard", Fixture(), kovscenario::PageProfile("select_clipboard"));
+  kovscenario::GraphScene s("select_clipboard", Fixture());
   ASSERT_TRUE(s.Start());
   ASSERT_TRUE(s.Show("Лист"));
   s.Command(127);
@@ -103,7 +102,7 @@ TEST(KovrelSelectClipboard, CopyAndPasteThroughTheClipboard) {
 }
 
 TEST(KovrelSelectClipboard, ADamagedBlockPastesNothingAndDuplicateMakesItsArray) {
-  kovscenario::GraphScene s("select_duplicate", Fixture(), kovscenario::PageProfile("select_duplicate"));
+  kovscenario::GraphScene s("select_duplicate", Fixture());
   ASSERT_TRUE(s.Start());
   ASSERT_TRUE(s.Show("Лист"));
   // A line's class, then a project that ends after its version.

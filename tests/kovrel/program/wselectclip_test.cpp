@@ -40,6 +40,11 @@ class SelectClipboard : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
     program = new WProgram(GetModuleHandleA(nullptr), SW_SHOW, "");
+    // A first start: another test's profile (its masks) would change the frame.
+    char user[256] = "";
+    DWORD size = sizeof user;
+    GetUserNameA(user, &size);
+    DeleteFileA((std::string(program->GetFolder()) + user + ".kcfg").c_str());
     ASSERT_TRUE(program->InitInstance());
     frame = GetKovrelWindow();
     ASSERT_TRUE(frame);
