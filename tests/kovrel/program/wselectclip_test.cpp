@@ -9,6 +9,8 @@
 #include <atomic>
 #include <string>
 #include <thread>
+#include <utility>
+#include <vector>
 
 #include "KovObj.h"
 #include "dselectionclip.h"
@@ -37,7 +39,7 @@ WGraphWindow* Show(DBasePic* document) {
 }
 
 class SelectClipboard : public ::testing::Test {
- protected:
+ public:
   static void SetUpTestSuite() {
     program = new WProgram(GetModuleHandleA(nullptr), SW_SHOW, "");
     // A first start: another test's profile (its masks) would change the frame.
@@ -179,6 +181,9 @@ TEST_F(SelectClipboard, PasteAndOneClickPlaceDeselectedCopiesAndPasteAgain) {
   EXPECT_EQ(placed.x1 + placed.x2, 1000 + 2 * 500);
   Command(124);
   EXPECT_EQ(Mode()->state, DSelectMode::stPaste);
+  // A paste while one waits replaces it: still one copy per click.
+  Command(124);
+  EXPECT_EQ(Mode()->state, DSelectMode::stPaste);
   Click(-500, -1000);
   EXPECT_EQ(sheet->graphics.Count(), before + 2);
   EXPECT_EQ(Mode()->pasteProject, nullptr);
@@ -223,22 +228,36 @@ TEST_F(SelectClipboard, ADamagedBlockShowsAnErrorAndChangesNothing) {
   }
 }
 
+// Dialog 23 through 158: the rows and columns it opens with, after the edits
+// (item, text; a null text spins the columns up) and the closing button.
+std::string Duplicate(SelectClipboard* test, std::vector<std::pair<int, const char*>> edits, int close,
+                      std::string* spun = nullptr) {
+  std::string shown;
+  {
+    kovtest::DialogDriver driver("Дублировать", [&](HWND h) {
+      shown = kovtest::WindowText(GetDlgItem(h, 555)) + " " + kovtest::WindowText(GetDlgItem(h, 557));
+      for (const auto& e : edits) {
+        if (e.second) {
+          SetDlgItemTextA(h, e.first, e.second);
+        } else {
+          SendMessageA(h, WM_VSCROLL, SB_LINEUP, reinterpret_cast<LPARAM>(GetDlgItem(h, e.first)));
+          if (spun) *spun = kovtest::WindowText(GetDlgItem(h, 557));
+        }
+      }
+      if (close == IDOK) kovtest::SaveScreenshot(h, "wselectclip_duplicate");
+      PostMessageA(h, WM_COMMAND, close, 0);
+    });
+    test->Command(158);
+  }
+  return shown;
+}
+
 TEST_F(SelectClipboard, DuplicateMakesItsArray) {
   Deselect();
   Click(500, 0);
   ASSERT_EQ(Mode()->selection.Count(), 1);
   int before = sheet->graphics.Count();
-  {
-    kovtest::DialogDriver driver("Дублировать", [](HWND h) {
-      SetDlgItemTextA(h, 555, "2");
-      SetDlgItemTextA(h, 557, "3");
-      SetDlgItemTextA(h, 420, "10");
-      SetDlgItemTextA(h, 438, "5");
-      kovtest::SaveScreenshot(h, "wselectclip_duplicate");
-      PostMessageA(h, WM_COMMAND, IDOK, 0);
-    });
-    Command(158);
-  }
+  EXPECT_EQ(Duplicate(this, {{555, "2"}, {557, "3"}, {420, "10"}, {438, "5"}}, IDOK), "1 2");
   ASSERT_EQ(sheet->graphics.Count(), before + 5);
   // Sheet units: 100 per millimetre.
   const DPoint starts[5] = {{1000, 0}, {2000, 0}, {0, 500}, {1000, 500}, {2000, 500}};
@@ -248,18 +267,16 @@ TEST_F(SelectClipboard, DuplicateMakesItsArray) {
     EXPECT_EQ(copy->a, starts[i]) << i;
   }
   EXPECT_EQ(Mode()->selection.Count(), 1);
-  // Kept for the run: the dialog opens with them; Cancel copies nothing.
-  std::string rows;
-  {
-    kovtest::DialogDriver driver("Дублировать", [&](HWND h) {
-      rows = kovtest::WindowText(GetDlgItem(h, 555)) + " " + kovtest::WindowText(GetDlgItem(h, 557));
-      PostMessageA(h, WM_COMMAND, IDCANCEL, 0);
-    });
-    Command(158);
-  }
-  EXPECT_EQ(rows, "2 3");
+  // Kept for the run; edits and spins before Cancel copy nothing and are not kept.
+  std::string spun;
+  EXPECT_EQ(Duplicate(this, {{555, "7"}, {558, nullptr}}, IDCANCEL, &spun), "2 3");
+  EXPECT_EQ(spun, "4");
   EXPECT_EQ(sheet->graphics.Count(), before + 5);
-  for (int i = 0; i < 5; ++i) Command(215);
+  // Rows below 1 count as 1: one more copy.
+  EXPECT_EQ(Duplicate(this, {{555, "0"}, {557, "2"}}, IDOK), "2 3");
+  EXPECT_EQ(sheet->graphics.Count(), before + 6);
+  EXPECT_EQ(Duplicate(this, {}, IDCANCEL), "1 2");
+  for (int i = 0; i < 6; ++i) Command(215);
   EXPECT_EQ(sheet->graphics.Count(), before);
 }
 
