@@ -101,3 +101,7 @@ foreach(t graphscene_test
     add_dependencies(program_${t} kovprobe_host)
   endif()
 endforeach()
+if(TARGET program_wmasteralias_test)
+  # The frame writes the user's profile beside the test.
+  set_tests_properties(program_wmasteralias_test PROPERTIES RESOURCE_LOCK kov_scenario)
+endif()
