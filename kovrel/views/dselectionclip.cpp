@@ -43,7 +43,8 @@ void DSelectionClip::Write(NCommon::NFile& file, DSelectorPic& selection, DOwner
   ClipStream stream(file);
   owner->Save(11, stream);
   stream.WriteObject(&selection);
-  stream.Finish();
+  // Objects selected in other windows name their selections, which stay unwritten.
+  stream.Finish(ocSelector);
 }
 
 bool DSelectionClip::Fits(unsigned mask, DOwnerPic& document) {

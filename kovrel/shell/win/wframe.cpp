@@ -348,7 +348,10 @@ NProcedWindow* WFrame::EditTarget() {
   return masterWindow;
 }
 
-static bool IsEditCommand(int id) { return id == 122 || id == 123 || id == 124 || id == 126 || id == 127; }
+// Duplicate (158) too: the tree duplicates its document, a page its selection.
+static bool IsEditCommand(int id) {
+  return id == 122 || id == 123 || id == 124 || id == 126 || id == 127 || id == 158;
+}
 
 bool WFrame::WmCommand(WPARAM wParam, LPARAM lParam) {
   int id = LOWORD(wParam);

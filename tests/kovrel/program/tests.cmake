@@ -27,6 +27,8 @@ if(TARGET program_startup_test)
   add_dependencies(program_projectdoctor_test kovprobe_host)
   # The select mode's scenario writes the help pages beside itself.
   set_tests_properties(program_wselectmode_test PROPERTIES RESOURCE_LOCK kov_scenario)
+  # The frame writes the user's profile beside the test; the clipboard is shared.
+  set_tests_properties(program_wselectclip_test PROPERTIES RESOURCE_LOCK kov_scenario)
 endif()
 if(TARGET program_documents_test)
   # The frame writes the user's profile beside the test; unrtf reads the rich text back.
@@ -92,7 +94,8 @@ foreach(t graphscene_test
           propbarscenario_test
           selectsymbolscene_test
           drawmodes_test
-          wkindscenario_test)
+          wkindscenario_test
+          selectclipscenario_test)
   if(TARGET program_${t})
     set_tests_properties(program_${t} PROPERTIES RESOURCE_LOCK kov_scenario TIMEOUT 300)
     add_dependencies(program_${t} kovprobe_host)

@@ -6,6 +6,7 @@
 #include <windows.h>
 
 #include <string>
+#include <thread>
 
 #include "KovObj.h"
 #include "NHHelpSystem.h"
@@ -205,9 +206,8 @@ TEST_F(SelectModeScenario, TheBandIsDottedAndSelectsWhatItCrosses) {
   EXPECT_EQ(Mode()->selection.Count(), 0);
 }
 
-// No copy iterator in the window yet: a Ctrl-drag shows the mode's text and
-// leaves the document as it was, and the next gesture works.
-TEST_F(SelectModeScenario, CtrlDragWithoutCopyIteratorShowsItsText) {
+// A Ctrl-drag copies: the copy ends selected, one undo takes it away.
+TEST_F(SelectModeScenario, CtrlDragCopiesAndSelectsTheCopy) {
   Click(500, 0);
   Send(WM_KEYDOWN, VK_CONTROL, 0);
   Hover(500, 0, MK_CONTROL);
@@ -217,16 +217,15 @@ TEST_F(SelectModeScenario, CtrlDragWithoutCopyIteratorShowsItsText) {
   EXPECT_EQ(Mode()->state, DSelectMode::stCopy);
   Send(WM_MOUSEMOVE, MK_LBUTTON | MK_CONTROL, At(500, 750));
   EXPECT_EQ(GetCursor(), Cursor(84));
-  kovtest::BoxWatch box;
-  kovtest::WatchForBox(&box);
   Send(WM_LBUTTONUP, MK_CONTROL, At(500, 1000));
-  kovtest::JoinBoxWatch();
   Send(WM_KEYUP, VK_CONTROL, 0);
-  EXPECT_TRUE(box.seen);
-  EXPECT_NE(box.text.find("не создан итератор копирования"), std::string::npos) << box.text;
-  EXPECT_EQ(sheet->graphics.Count(), 1);
+  ASSERT_EQ(sheet->graphics.Count(), 2);
+  ASSERT_EQ(Mode()->selection.Count(), 1);
+  EXPECT_NE(Mode()->selection.At(0), line);
+  EXPECT_EQ(dynamic_cast<DLinePic*>(Mode()->selection.At(0))->a, DPoint(0, 1000));
   EXPECT_EQ(Mode()->copySource, nullptr);
-  Click(-1500, 1000);
+  Undo();
+  EXPECT_EQ(sheet->graphics.Count(), 1);
   EXPECT_EQ(Mode()->selection.Count(), 0);
   Click(500, 0);
   EXPECT_EQ(Mode()->selection.Count(), 1);
@@ -250,7 +249,12 @@ TEST_F(SelectModeScenario, TheBarFollowsTheSelection) {
 
 TEST_F(SelectModeScenario, RightClicksEscapeAndDelete) {
   Click(500, 0);
+  // Over an object the context menu opens; Escape closes it.
+  std::thread closer([] {
+    if (HWND menu = kovtest::FindOwnWindow("#32768", 3000)) PostMessageA(menu, WM_KEYDOWN, VK_ESCAPE, 0);
+  });
   Send(WM_RBUTTONDOWN, MK_RBUTTON, At(500, 0));
+  closer.join();
   EXPECT_EQ(Mode()->selection.Count(), 1);
   Key(VK_ESCAPE);
   EXPECT_EQ(Mode()->selection.Count(), 1);

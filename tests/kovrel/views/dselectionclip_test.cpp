@@ -97,6 +97,20 @@ TEST_F(DSelectionClipTest, TwoLinesOfASymbolGoIntoASheet) {
   pasted.reset();
 }
 
+// Another window's selection is named by its objects but never written: the
+// copy goes on, and the paste gathers only the copied objects.
+TEST_F(DSelectionClipTest, ASelectionOfAnotherWindowDoesNotStopTheCopy) {
+  SelectTwoLines();
+  DSelectorPic other;
+  DLinePic* elsewhere = Line("E", DPoint(0, 0), DPoint(100, 0));
+  elsewhere->Select(other);
+  std::string bytes;
+  ASSERT_NO_THROW(bytes = Block(symbol));
+  DSelectionClip clip;
+  EXPECT_EQ(Paste(bytes, *sheet, clip), 2);
+  other.RemoveAll();
+}
+
 // A select mode whose clipboard is a string holding the block.
 class ClipSelectMode : public DSelectMode {
  public:
