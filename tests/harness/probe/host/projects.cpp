@@ -20,6 +20,7 @@
 #include <string>
 
 #include "KovObj.h"
+#include "controltexts.h"
 #include "proberequests.h"
 #include "wframe.h"
 #include "wprojectwindow.h"
@@ -65,31 +66,22 @@ HWND CurrentTree() {
   return now && now->tree ? now->tree->GetHWND() : nullptr;
 }
 
-std::string ItemText(HWND tree, HTREEITEM item) {
-  char buf[260] = "";
-  TVITEMA it = {};
-  it.mask = TVIF_TEXT;
-  it.hItem = item;
-  it.pszText = buf;
-  it.cchTextMax = sizeof buf;
-  TreeView_GetItem(tree, &it);
-  return buf;
-}
+using kovtest::TreeItemText;
 
 std::string Tree(const std::string&) {
   HWND tree = CurrentTree();
   if (!tree) return "0\tnone\t";
   HTREEITEM item = TreeView_GetSelection(tree);
   std::string kind = !item ? "none" : TreeView_GetParent(tree, item) ? "document" : "folder";
-  return std::string(GetFocus() == tree ? "1" : "0") + "\t" + kind + "\t" + (item ? ItemText(tree, item) : "");
+  return std::string(GetFocus() == tree ? "1" : "0") + "\t" + kind + "\t" + (item ? TreeItemText(tree, item) : "");
 }
 
 HTREEITEM FindItem(HWND tree, const std::string& text) {
   for (HTREEITEM f = TreeView_GetRoot(tree); f; f = TreeView_GetNextSibling(tree, f))
-    if (ItemText(tree, f) == text) return f;
+    if (TreeItemText(tree, f) == text) return f;
   for (HTREEITEM f = TreeView_GetRoot(tree); f; f = TreeView_GetNextSibling(tree, f))
     for (HTREEITEM d = TreeView_GetChild(tree, f); d; d = TreeView_GetNextSibling(tree, d))
-      if (ItemText(tree, d) == text) return d;
+      if (TreeItemText(tree, d) == text) return d;
   return nullptr;
 }
 
