@@ -8,7 +8,7 @@ export WINEDLLOVERRIDES="mscoree,mshtml="
 export LANG=ru_RU.UTF-8 LC_ALL=ru_RU.UTF-8
 
 # The marker's name changes whenever the set-up below changes, so older prefixes are made anew.
-KOV_PREFIX_READY="$WINEPREFIX/.kov-ready4"
+KOV_PREFIX_READY="$WINEPREFIX/.kov-ready5"
 
 kov_wine_reg() {
   wine reg add "$1" /v "$2" /t "$3" /d "$4" /f >/dev/null 2>&1
@@ -28,6 +28,9 @@ kov_wine_prefix_steps() {
   kov_wine_reg 'HKCU\Software\Wine\Fonts\Replacements' 'Courier New' REG_SZ 'Liberation Mono' &&
   # A crashing test program ends at once instead of waiting in the crash dialog.
   kov_wine_reg 'HKCU\Software\Wine\WineDbg' ShowCrashDialog REG_DWORD 0 &&
+  # No debugger at all: winedbg's automatic run ends a crashed program with code 0,
+  # so ctest counted crashes as passes. Without one it ends with the exception code.
+  kov_wine_reg 'HKLM\Software\Microsoft\Windows NT\CurrentVersion\AeDebug' Debugger REG_SZ 'kov-no-debugger %ld %ld' &&
   # Xvfb has no window manager: Wine draws captions and frames itself, as Windows does.
   kov_wine_reg 'HKCU\Software\Wine\X11 Driver' Decorated REG_SZ N &&
   wineserver -w

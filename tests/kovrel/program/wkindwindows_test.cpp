@@ -71,6 +71,7 @@ class KindWindows : public FrameSuite {
     DTextProp text;
     auto* pin = new DSymPinPic(DPoint(0, 0), prop, "A", text, text);
     s->Insert(pin);
+    s->SetNumSection(1);
     pin->numbers[0] = "1";
     return s;
   }

@@ -4,9 +4,14 @@
 //   "graphstates id ..." - the command states of the ids, space separated;
 //   "graphhelp" - WM_HELP sent to the page;
 //   "graphfixture" - a sheet "Фикстура" with the rectangle (0,0)-(10000,5000)
-//                 added to the first open project and shown in a tab.
+//                 added to the first open project and shown in a tab;
+//   "graphshow <name>" - the first open project's top document of that name
+//                 shown in a tab;
+//   "graphwindow" - the page's window handle, decimal;
+//   "graphpixel <x> <y>" - the client pixel "px py" of that world point.
 #include <windows.h>
 
+#include <cstdint>
 #include <cstdio>
 #include <sstream>
 #include <string>
@@ -83,6 +88,41 @@ std::string GraphFixture(const std::string&) {
   return "ok";
 }
 
+struct ByName : DBaseIterator<DContainerPic> {
+  std::string name;
+  DContainerPic* found = nullptr;
+  bool operator()(DContainerPic* d) override {
+    if (name == d->GetName()) found = d;
+    return !found;
+  }
+};
+
+std::string GraphShow(const std::string& name) {
+  WFrame* frame = GetKovrelWindow();
+  WProjectWindow* projects = frame ? frame->GetProjectWindow() : nullptr;
+  if (!projects || projects->projects.Count() == 0) throw NCommon::NError(0, "no project");
+  ByName find;
+  find.name = name;
+  projects->projects[0].project->ForEachTop(find);
+  if (!find.found) throw NCommon::NError(0, "no such document");
+  frame->GetMasterWindow()->ViewObject(find.found);
+  return "ok";
+}
+
+std::string GraphWindow(const std::string&) {
+  return std::to_string(reinterpret_cast<uintptr_t>(Page()->GetHWND()));
+}
+
+std::string GraphPixel(const std::string& args) {
+  long long x = 0, y = 0;
+  if (std::sscanf(args.c_str(), "%lld %lld", &x, &y) != 2) throw NCommon::NError(0, "x y");
+  DClientPoint p = Page()->view.WorldToClient(x, y);
+  return std::to_string(p.x) + " " + std::to_string(p.y);
+}
+
+kovprobe::HostRequestAdder addShow("graphshow", GraphShow);
+kovprobe::HostRequestAdder addWindow("graphwindow", GraphWindow);
+kovprobe::HostRequestAdder addPixel("graphpixel", GraphPixel);
 kovprobe::HostRequestAdder addFixture("graphfixture", GraphFixture);
 kovprobe::HostRequestAdder addPage("graphpage", GraphPage);
 kovprobe::HostRequestAdder addStates("graphstates", GraphStates);

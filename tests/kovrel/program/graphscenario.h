@@ -1,0 +1,151 @@
+// kovrel.exe on one project with the probe, driven on its graphic pages: the
+// scenario shows a document, works the page with the mouse and keys at the
+// pixels of world points, and saves and parses the project.
+//   kovscenario::GraphScene s("line_drawn", kovscenario::FileBytes(project));
+//   ASSERT_TRUE(s.Start());
+//   ASSERT_TRUE(s.Show("Лист"));
+//   s.Command(107);
+//   s.Click(0, 0); s.Click(1000, 0); s.RightClick(1000, 0);
+//   auto saved = s.Save();
+//   kovtest::ObjectText(saved->project)   // what was saved, one line an object
+// Mouse and key messages are posted to the page and followed by a probe
+// request, so each call returns once the page has handled them, also when they
+// open a modal dialog (its loop runs the probe).
+#ifndef KOVREL_TEST_GRAPHSCENARIO_H
+#define KOVREL_TEST_GRAPHSCENARIO_H
+
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+#include "kovrelscenario.h"
+#include "objectlist.h"
+
+namespace kovscenario {
+
+// A built project as SaveProjectFile writes it (its creator must be UserName()
+// for the program to save it again); "" when it could not be saved.
+inline std::string FileBytes(DProjectPic& project) {
+  char dir[MAX_PATH];
+  GetTempPathA(sizeof dir, dir);
+  std::string path = std::string(dir) + "kov_scenario_file.kvp";
+  if (!SaveProjectFile(&project, path.c_str())) return "";
+  std::string bytes = ReadWhole(path);
+  DeleteFileA(path.c_str());
+  return bytes;
+}
+
+class GraphScene {
+ public:
+  static constexpr const char* projectName = "Проекты\\a.kvp";
+
+  // profile: the user's profile bytes; "" for the defaults.
+  GraphScene(const std::string& name, const std::string& projectBytes, const std::string& profile = "")
+      : d(name), bytes(projectBytes), profileBytes(profile) {}
+
+  // kovrel.exe with the probe and the project open; false (and a failure) when not.
+  bool Start() {
+    if (bytes.empty()) {
+      ADD_FAILURE() << "no project bytes";
+      return false;
+    }
+    kovtest::Scenario s = WithProbe(profileBytes.empty() ? NewProfile(d).Bytes() : profileBytes);
+    s.files.push_back({projectName, bytes});
+    s.commandLine = "\"" + ProjectPath() + "\"";
+    return d.Start(s) && d.WaitMainWindow();
+  }
+
+  std::string ProjectPath() const { return d.PathOf(projectName); }
+
+  // Shows the project's top document of that name; the page is fitted.
+  bool Show(const std::string& document) {
+    if (d.Probe().Request("graphshow " + document) != "ok") return false;
+    // Runs after the page's posted fit.
+    page = reinterpret_cast<HWND>(static_cast<uintptr_t>(std::strtoull(Request("graphwindow").c_str(), nullptr, 10)));
+    return page != nullptr;
+  }
+
+  HWND Page() const { return page; }
+
+  POINT Pixel(int x, int y) {
+    POINT p = {};
+    std::string at = Request("graphpixel " + std::to_string(x) + " " + std::to_string(y));
+    if (std::sscanf(at.c_str(), "%ld %ld", &p.x, &p.y) != 2) ADD_FAILURE() << "graphpixel: " << at;
+    return p;
+  }
+
+  // Posts the message with the pixel of (x, y) and waits until it is handled.
+  void Mouse(UINT message, int x, int y, WPARAM keys = 0) {
+    POINT p = Pixel(x, y);
+    Post(message, keys, MAKELPARAM(p.x, p.y));
+  }
+  void Move(int x, int y, WPARAM keys = 0) { Mouse(WM_MOUSEMOVE, x, y, keys); }
+  void Down(int x, int y, WPARAM keys = 0) { Mouse(WM_LBUTTONDOWN, x, y, keys | MK_LBUTTON); }
+  void Up(int x, int y, WPARAM keys = 0) { Mouse(WM_LBUTTONUP, x, y, keys); }
+  void Click(int x, int y, WPARAM keys = 0) {
+    Move(x, y, keys);
+    Down(x, y, keys);
+    Up(x, y, keys);
+  }
+  void RightClick(int x, int y, WPARAM keys = 0) {
+    Move(x, y, keys);
+    Mouse(WM_RBUTTONDOWN, x, y, keys | MK_RBUTTON);
+    Mouse(WM_RBUTTONUP, x, y, keys);
+  }
+  void Key(int vk) {
+    Post(WM_KEYDOWN, vk, 1);
+    Post(WM_KEYUP, vk, 0xC0000001);
+  }
+  // A character in the program's code page (1251).
+  void Char(unsigned char ch) { Post(WM_CHAR, ch, 1); }
+  void Type(const std::string& text) {
+    for (unsigned char c : text) Char(c);
+  }
+
+  // A command through the frame, as a menu or tool button sends it; waits
+  // until it is handled (not for one that opens a dialog: post it with the driver).
+  void Command(int id) {
+    d.PostCommand(id);
+    Request("ping");
+  }
+
+  // The probe's "graphpage" lines of the current page.
+  std::string Info() { return Request("graphpage"); }
+
+  void Post(UINT message, WPARAM wParam, LPARAM lParam) {
+    if (!PostMessageA(page, message, wParam, lParam)) ADD_FAILURE() << "PostMessage " << message;
+    Request("ping");
+  }
+
+  std::string Request(const std::string& request) { return d.Probe().Request(request); }
+
+  // Saves through the frame (116) and parses the written file; null (and a
+  // failure) when the file did not change.
+  std::unique_ptr<Saved> Save() {
+    std::string before = ReadWhole(ProjectPath());
+    d.PostCommand(116);
+    bool changed = WaitFor([&] { return ReadWhole(ProjectPath()) != before; }, 10000);
+    if (!changed) {
+      ADD_FAILURE() << "the project file did not change";
+      return nullptr;
+    }
+    Request("ping");  // the save has returned
+    return std::make_unique<Saved>(ProjectPath());
+  }
+
+  kovtest::Driver d;
+
+ private:
+  std::string bytes;
+  std::string profileBytes;
+  HWND page = nullptr;
+};
+
+}  // namespace kovscenario
+
+#endif
