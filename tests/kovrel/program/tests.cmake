@@ -17,14 +17,15 @@ if(KOV_WIN32)
   set(kov_program_locked
       startup wframe whelp bottombar wprojectcommands wprojectdocuments wprojectcheck wframecommands projectdoctor
       wselectmode documents wdoptions wpropbars propbarsdriven pbaseprobe wprojectscenario wframescenario wgraphrows
-      wgraphcommands wgraphwindow textmodes graphprobe graphclipboard wkindwindows)
+      wgraphcommands wgraphwindow textmodes graphprobe graphclipboard wkindwindows graphscene textpinscenario
+      propbarscenario)
   # Scenarios that start kovrel.exe again and again.
   set(kov_program_long startup wprojectcommands wprojectdocuments wprojectcheck wdoptions wprojectscenario
-      wframescenario)
+      wframescenario textpinscenario propbarscenario)
   # The probe plug-in beside the test (kovprobe) or in kovrel.exe's bin/plugins (kovprobe_host).
   set(kov_program_probe whelp bottombar wframecommands)
   set(kov_program_probe_host projectdoctor propbarsdriven pbaseprobe wprojectscenario wframescenario graphprobe
-      graphclipboard)
+      graphclipboard graphscene textpinscenario propbarscenario)
   foreach(t ${kov_program_locked})
     set_tests_properties(program_${t}_test PROPERTIES RESOURCE_LOCK kov_scenario)
   endforeach()
@@ -40,14 +41,3 @@ if(KOV_WIN32)
   # The property bars: a recording DAutomation stands in for the program's.
   target_sources(program_wpropbars_test PRIVATE ${CMAKE_SOURCE_DIR}/tests/support/twin/automationtwin.cpp)
 endif()
-if(TARGET program_graphscene_test)
-  set_tests_properties(program_graphscene_test PROPERTIES RESOURCE_LOCK kov_scenario)
-  add_dependencies(program_graphscene_test kovprobe_host)
-endif()
-# Text, pin and property bar scenarios on kovrel.exe with the graphic scene kit.
-foreach(t textpinscenario_test propbarscenario_test)
-  if(TARGET program_${t})
-    set_tests_properties(program_${t} PROPERTIES RESOURCE_LOCK kov_scenario TIMEOUT 300)
-    add_dependencies(program_${t} kovprobe_host)
-  endif()
-endforeach()
