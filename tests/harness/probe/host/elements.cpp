@@ -29,6 +29,7 @@
 #include "ExpKovrel.h"
 #include "KovObj.h"
 #include "controltexts.h"
+#include "hostframe.h"
 #include "proberequests.h"
 #include "wdalias.h"
 #include "wdcreateelement.h"
@@ -66,11 +67,7 @@ class WizardMaster : public DBMaster {
   }
 };
 
-WProjectWindow* Projects() {
-  WFrame* frame = GetKovrelWindow();
-  if (!frame || !frame->GetProjectWindow()) throw NCommon::NError(0, "no project window");
-  return frame->GetProjectWindow();
-}
+WProjectWindow* Projects() { return &kovprobe::HostProjects(); }
 
 std::string Wizard(const std::string& args) {
   static WizardMaster master;
