@@ -1,15 +1,24 @@
 #!/usr/bin/env python3
-"""Writes the cursors of the text and pin modes: a cross whose centre is the
-hot spot, with a mark of what the click places. Run from this folder; the
+"""Writes the cursors of the text, pin, drawing, origin, designator and ruler
+modes: a cross whose centre is the hot spot, with a mark of what the click
+places. Run from this folder; the
 outputs are committed."""
 from makeres import write_cursor
 
-# 5x7 marks drawn right below the cross's right arm.
+# Marks of up to 9x7 drawn right below the cross's right arm.
 MARKS = {
     'text': ["#####", "  #  ", "  #  ", "  #  ", "  #  ", "  #  ", "  #  "],
     'pinpoint': [" ### ", "#   #", "#   #", "#   #", " ### ", "  #  ", "  #  "],
     'pinnumber': [" # # ", "#####", " # # ", " # # ", "#####", " # # ", "     "],
     'pinname': ["  #  ", " # # ", "#   #", "#####", "#   #", "#   #", "     "],
+    'line': ["      #", "     # ", "    #  ", "   #   ", "  #    ", " #     ", "#      "],
+    'rect': ["#######", "#     #", "#     #", "#     #", "#######"],
+    'circle': ["  ###  ", " #   # ", "#     #", "#     #", "#     #", " #   # ", "  ###  "],
+    'arc': ["  ###  ", " #   # ", "#     #", "#     #", "#     #"],
+    'region': ["   #   ", "  ###  ", "  ###  ", " ##### ", " ##### ", "#######"],
+    'ruler': ["#########", "#       #", "# # # # #", "#########"],
+    'ident': ["###   # ", "#  # ## ", "#  #  # ", "#  #  # ", "###  ###"],
+    'org': ["  ###  ", " #   # ", "#  #  #", "# ### #", "#  #  #", " #   # ", "  ###  "],
 }
 
 

@@ -13,6 +13,10 @@ class KOV_EXPORT WinSelectMode : public DSelectMode {
   // owner: the window the mode belongs to (its menus and dialogs).
   WinSelectMode(DViewer* viewer, DOwnerPic* document, NProcedWindow* owner);
 
+  // Dialogs 68 and 48 on the placed symbol the selection begins with.
+  void EditParameters() override;
+  void Numerate() override;
+
   NProcedWindow* owner;
 };
 

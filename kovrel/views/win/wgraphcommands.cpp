@@ -161,7 +161,12 @@ bool WGraphCommands::Command(int id) {
     case CM_UNDO:
       // Objects the undo takes away must not stay selected.
       if (auto* select = dynamic_cast<DSelectMode*>(viewer->GetSelectMode())) select->ReleaseForUndo();
-      if (!UndoEmpty()) viewer->document->GetProject()->GetUndo()->Undo();
+      if (!UndoEmpty()) {
+        DProjectPic* project = viewer->document->GetProject();
+        project->GetUndo()->Undo();
+        // The project differs from the file again.
+        project->modified = 1;
+      }
       viewer->Redraw();
       return true;
     case 120:

@@ -20,6 +20,17 @@ struct MenuRelease {
     for (int i = 0; i < count; ++i) delete menus[i];
   }
 } released;
+
+// An empty popup of a menu resource loads as a plain item; the plug-in items
+// need it as a popup.
+void EnsurePopup(HMENU bar, int position) {
+  if (!bar || GetSubMenu(bar, position)) return;
+  char text[64] = "";
+  if (GetMenuStringA(bar, position, text, sizeof text, MF_BYPOSITION) <= 0) return;
+  HMENU popup = CreatePopupMenu();
+  UINT flags = MF_BYPOSITION | MF_POPUP | MF_STRING;
+  if (popup && !ModifyMenuA(bar, position, flags, reinterpret_cast<UINT_PTR>(popup), text)) DestroyMenu(popup);
+}
 }  // namespace
 
 NControlBar* WKindShared::ControlBar() {
@@ -42,6 +53,7 @@ NOwnedMenu* WKindShared::Menu(NWindow* window) {
   if (!menu) {
     menu = new NLoadedMenu(menuId, currentProgram);
     released.Keep(menu);
+    EnsurePopup(menu->GetHMenu(), toolsPosition);
     BuildToolsMenu(menu, toolsPath, toolsPosition, window);
   }
   return menu;

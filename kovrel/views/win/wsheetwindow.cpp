@@ -7,6 +7,10 @@
 #include "wdnetunion.h"
 #include "dbhistory.h"
 #include "wkindshared.h"
+#include "ExpKovrel.h"
+#include "dduplicate.h"
+#include "mselect.h"
+#include "wframe.h"
 
 namespace {
 const NToolButtonInfo row[6] = {{0, 0x2000},  {148, 0x500}, {149, 0x500},
@@ -47,16 +51,48 @@ void WSheetWindow::Renumber() {
   Redraw();
 }
 
+DSelectMode* WSheetWindow::SymbolSelection() {
+  DMode* active = GetActiveMode();
+  if (!active || active != GetSelectMode()) return nullptr;
+  DSelectMode* select = dynamic_cast<DSelectMode*>(active);
+  return select && DIdentValues::FirstSymbol(*select) ? select : nullptr;
+}
+
+void WSheetWindow::CmEditComp() {
+  DSelectMode* select = SymbolSelection();
+  WFrame* frame = GetKovrelWindow();
+  if (!select || !frame) return;
+  DSymImpPic* placed = DIdentValues::FirstSymbol(*select);
+  if (!placed->symbol) return;
+  NCommon::NString path("\\tools\\sheet\\select\\");
+  path.Append(placed->symbol->GetName());
+  DSelectResultEx result;
+  result.name[0] = 0;
+  result.selection = &select->selection;
+  for (int i = 0; i < frame->masters.Count(); ++i) {
+    DBMaster* master = frame->masters[i];
+    if (master && master->Enter(this, &path, &result)) {
+      InvalidateRect(GetHWND(), nullptr, TRUE);
+      break;
+    }
+  }
+}
+
 int WSheetWindow::GetCommandState(int id) {
   switch (id) {
+    case 175:
+    case 176: {
+      DSelectMode* select = SymbolSelection();
+      return select && select->selection.Count() == 1 ? 1 : 0;
+    }
+    case 219:
+      return SymbolSelection() ? 1 : 0;
     case 170:
     case 186:
     case 191:
       return 1;
-    // The sheet tools that are not there yet, and the commands on a selected
-    // component, which need the selection.
+    // The sheet tools that are not there yet.
     case 148: case 149: case 150: case 151: case 152: case 157: case 183: case 185:
-    case 175: case 176: case 219:
       return 0;
     default:
       return WGraphWindow::GetCommandState(id);
@@ -78,10 +114,18 @@ bool WSheetWindow::WmCommand(WPARAM wParam, LPARAM lParam) {
       dialog.Execute(this, currentProgram);
       return true;
     }
+    case 175:
+      SendModeCommand(DK_NUMERATE);
+      return true;
+    case 176:
+      SendModeCommand(DK_PARAMETERS);
+      return true;
+    case 219:
+      CmEditComp();
+      return true;
     // Nothing to browse for until the board placement mode exists.
     case 7502:
     case 148: case 149: case 150: case 151: case 152: case 157: case 183: case 185:
-    case 175: case 176: case 219:
       return true;
     default:
       return WGraphWindow::WmCommand(wParam, lParam);

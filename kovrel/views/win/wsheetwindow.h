@@ -1,10 +1,12 @@
 // WSheetWindow: the graphic window of a schematic sheet, with the sheet bar and
-// menus, project renumbering and the net-union and mask dialogs.
+// menus, project renumbering, the net-union and mask dialogs and the commands
+// on a selected component.
 #ifndef KOVREL_VIEWS_WIN_WSHEETWINDOW_H
 #define KOVREL_VIEWS_WIN_WSHEETWINDOW_H
 
 #include "wgraphwindow.h"
 
+class DSelectMode;
 struct WKindShared;
 
 class KOV_EXPORT WSheetWindow : public WGraphWindow {
@@ -21,6 +23,10 @@ class KOV_EXPORT WSheetWindow : public WGraphWindow {
   bool WmCommand(WPARAM wParam, LPARAM lParam) override;
   // Command 170: the project's designators renumbered as one undo action.
   void Renumber();
+  // Command 219: the plug-ins' tools for the selected component, by its symbol.
+  void CmEditComp();
+  // The select mode when it is active and its selection begins with a placed symbol.
+  DSelectMode* SymbolSelection();
 
   static WKindShared shared;
 };

@@ -71,6 +71,7 @@ struct FrameStart {
   int height = 750;
   bool hideGuide = true;           // the document area gets the guide pane's room
   std::vector<const char*> help;   // shipped pages put beside the program before it starts
+  bool firstStart = false;         // no user's profile beside the program: the defaults
 };
 
 // A suite on one frame; its SetUpTestSuite calls ASSERT_TRUE(StartFrame(...)).
@@ -82,6 +83,7 @@ class FrameSuite : public ::testing::Test {
       ShipHelp(program->GetFolder(), how.help);
       if (HasFatalFailure()) return false;
     }
+    if (how.firstStart) DeleteFileA((std::string(program->GetFolder()) + UserName() + ".kcfg").c_str());
     if (!program->InitInstance()) {
       ADD_FAILURE() << "the program does not start";
       return false;

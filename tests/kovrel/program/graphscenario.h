@@ -40,11 +40,20 @@ inline std::string FileBytes(DProjectPic& project) {
   return bytes;
 }
 
+// The defaults with the guide pane hidden: on a first start the guide's welcome
+// page takes nearly the whole frame and leaves the page a strip. The grid
+// snap stays on, so a click near a grid point lands on it.
+inline std::string PageProfile(const kovtest::Driver& d) {
+  NewProfile p(d);
+  p.config.shell.guideShown = 0;
+  return p.Bytes();
+}
+
 class GraphScene {
  public:
   static constexpr const char* projectName = "Проекты\\a.kvp";
 
-  // profile: the user's profile bytes; "" for the defaults.
+  // profile: the user's profile bytes; "" for PageProfile.
   GraphScene(const std::string& name, const std::string& projectBytes, const std::string& profile = "")
       : d(name), bytes(projectBytes), profileBytes(profile) {}
 
@@ -54,7 +63,7 @@ class GraphScene {
       ADD_FAILURE() << "no project bytes";
       return false;
     }
-    kovtest::Scenario s = WithProbe(profileBytes.empty() ? NewProfile(d).Bytes() : profileBytes);
+    kovtest::Scenario s = WithProbe(profileBytes.empty() ? PageProfile(d) : profileBytes);
     s.files.push_back({projectName, bytes});
     s.commandLine = "\"" + ProjectPath() + "\"";
     return d.Start(s) && d.WaitMainWindow();

@@ -51,8 +51,7 @@ bool EnterInBar(kovscenario::GraphScene& s, int id, const char* text) {
 }
 
 TEST(KovrelPropBarScenes, AWidthTypedInTheBoardsLineBar) {
-  kovscenario::GraphScene s("propbar_width", Framed<DPlatePic>("Плата", DPoint(50000, 30000), 10),
-                            kovscenario::PageProfile("propbar_width"));
+  kovscenario::GraphScene s("propbar_width", Framed<DPlatePic>("Плата", DPoint(50000, 30000), 10));
   ASSERT_TRUE(s.Start());
   ASSERT_TRUE(s.Show("Плата"));
   s.Command(107);
@@ -69,8 +68,7 @@ TEST(KovrelPropBarScenes, AWidthTypedInTheBoardsLineBar) {
 
 // A height entered in the text bar while typing restyles the text being typed.
 TEST(KovrelPropBarScenes, AHeightTypedInTheTextBarWhileTyping) {
-  kovscenario::GraphScene s("propbar_height", Framed<DSheetPic>("Лист", DPoint(5000, 2500), 8),
-                            kovscenario::PageProfile("propbar_height"));
+  kovscenario::GraphScene s("propbar_height", Framed<DSheetPic>("Лист", DPoint(5000, 2500), 8));
   ASSERT_TRUE(s.Start());
   ASSERT_TRUE(s.Show("Лист"));
   s.Command(111);
@@ -96,7 +94,7 @@ TEST(KovrelPropBarScenes, TwoSelectedLinesTakeANewLayerAndKeepTheirWidths) {
   DLineProp thin(250, 0, 8), thick(500, 0, 9);
   sheet->Insert(new DLinePic(DPoint(0, 0), DPoint(4000, 0), thin));
   sheet->Insert(new DLinePic(DPoint(0, 2000), DPoint(4000, 2000), thick));
-  kovscenario::GraphScene s("propbar_layer", Bytes(project), kovscenario::PageProfile("propbar_layer"));
+  kovscenario::GraphScene s("propbar_layer", Bytes(project));
   HWND bar = SelectTwo(s, DPoint(2000, 0), DPoint(2000, 2000), 440);
   ASSERT_TRUE(bar);
   EXPECT_EQ(kovtest::RemoteText(GetDlgItem(bar, 440)), "-");
@@ -141,7 +139,7 @@ TEST(KovrelPropBarScenes, AnAnglePressKeepsEachSymbolsMirror) {
   mirrored.mirror = 1;
   sheet->Insert(new DSymImpPic(DPoint(0, 0), plain, "C1", symbol, nullptr, ""));
   sheet->Insert(new DSymImpPic(DPoint(3000, 0), mirrored, "C2", symbol, nullptr, ""));
-  kovscenario::GraphScene s("propbar_mirror", Bytes(project), kovscenario::PageProfile("propbar_mirror"));
+  kovscenario::GraphScene s("propbar_mirror", Bytes(project));
   HWND bar = SelectTwo(s, DPoint(0, 500), DPoint(3000, 500), 408);
   ASSERT_TRUE(bar);
   HWND row = GetDlgItem(bar, 300);

@@ -17,15 +17,15 @@ if(KOV_WIN32)
   set(kov_program_locked
       startup wframe whelp bottombar wprojectcommands wprojectdocuments wprojectcheck wframecommands projectdoctor
       wselectmode documents wdoptions wpropbars propbarsdriven pbaseprobe wprojectscenario wframescenario wgraphrows
-      wgraphcommands wgraphwindow textmodes graphprobe graphclipboard wkindwindows graphscene textpinscenario
-      propbarscenario)
+      wgraphcommands wgraphwindow textmodes graphprobe graphclipboard wkindwindows wselectdialogs graphscene
+      textpinscenario propbarscenario selectsymbolscene drawmodes wkindscenario)
   # Scenarios that start kovrel.exe again and again.
   set(kov_program_long startup wprojectcommands wprojectdocuments wprojectcheck wdoptions wprojectscenario
-      wframescenario textpinscenario propbarscenario)
+      wframescenario graphscene textpinscenario propbarscenario selectsymbolscene drawmodes wkindscenario)
   # The probe plug-in beside the test (kovprobe) or in kovrel.exe's bin/plugins (kovprobe_host).
   set(kov_program_probe whelp bottombar wframecommands)
   set(kov_program_probe_host projectdoctor propbarsdriven pbaseprobe wprojectscenario wframescenario graphprobe
-      graphclipboard graphscene textpinscenario propbarscenario)
+      graphclipboard graphscene textpinscenario propbarscenario selectsymbolscene drawmodes wkindscenario)
   foreach(t ${kov_program_locked})
     set_tests_properties(program_${t}_test PROPERTIES RESOURCE_LOCK kov_scenario)
   endforeach()

@@ -28,7 +28,7 @@ std::string Fixture() {
 }
 
 TEST(KovrelTextAndPins, ATypedTextIsSavedAtTheClick) {
-  kovscenario::GraphScene s("text_typed", Fixture(), kovscenario::PageProfile("text_typed"));
+  kovscenario::GraphScene s("text_typed", Fixture());
   ASSERT_TRUE(s.Start());
   ASSERT_TRUE(s.Show("Лист"));
   s.Command(111);
@@ -60,7 +60,7 @@ TEST(KovrelTextAndPins, AnEditedTextIsUndoneAlone) {
   DTextProp style = DProp().textProp;
   style.position = DPoint(1000, 1250);
   sheet->Insert(new DTextPic("Old", style));
-  kovscenario::GraphScene s("text_edited", kovscenario::FileBytes(project), kovscenario::PageProfile("text_edited"));
+  kovscenario::GraphScene s("text_edited", kovscenario::FileBytes(project));
   ASSERT_TRUE(s.Start());
   ASSERT_TRUE(s.Show("Лист"));
   s.Command(111);
@@ -91,7 +91,7 @@ void Chord(kovscenario::GraphScene& s, int held, int key) {
 // A document copied from the project tree leaves the private format on the
 // clipboard; the editor's copy puts the plain text there instead of it.
 TEST(KovrelTextAndPins, TheEditorsCopyReplacesACopiedDocument) {
-  kovscenario::GraphScene s("text_copied", Fixture(), kovscenario::PageProfile("text_copied"));
+  kovscenario::GraphScene s("text_copied", Fixture());
   ASSERT_TRUE(s.Start());
   ASSERT_EQ(s.Request("tree-select Символ"), "ok");
   HWND tree = kovtest::ChildByClass(s.d.MainWindow(), "SysTreeView32");
@@ -132,7 +132,7 @@ class KovrelPinRow : public ::testing::TestWithParam<PinRow> {};
 // other text; then a second pin with the smart mode's proposals (space, Enter, space).
 TEST_P(KovrelPinRow, TheSecondPinFollowsTheFirst) {
   const PinRow& row = GetParam();
-  kovscenario::GraphScene s(row.scene, Fixture(), kovscenario::PageProfile(row.scene));
+  kovscenario::GraphScene s(row.scene, Fixture());
   ASSERT_TRUE(s.Start());
   ASSERT_TRUE(s.Show(row.document));
   // Each state shows its bar with the user's defaults: the layer list tells them apart.

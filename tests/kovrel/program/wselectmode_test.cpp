@@ -31,6 +31,7 @@ class SelectModeScenario : public FrameSuite {
  protected:
   static void SetUpTestSuite() {
     FrameStart start;
+    start.firstStart = true;  // another test's profile beside this one would change the frame
     start.help = {"MSelect.htm", "guider\\G0SelectNone.htm", "guider\\G0SelectPresent.htm"};
     ASSERT_TRUE(StartFrame(start));
     UserConfig* profile = frame->GetProfile();
