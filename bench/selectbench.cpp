@@ -5,7 +5,8 @@
 // On generated sheets of 1,000, 10,000 and 100,000 objects (lines, rectangles
 // and wires in nets of ten, on a square grid) it times the hit test under the
 // pointer, a click that selects one object, a band over everything and the
-// release of that band's selection. Each figure is the best of the repeats,
+// release of that band's selection, and at last the deletion of everything
+// selected (timed once). Each figure is the best of the repeats,
 // also given per object: the walks are linear when the "ns/obj" columns stay
 // flat across sizes. Build it optimised and without sanitizers for real numbers:
 //   cmake -S . -B build/bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF
@@ -170,6 +171,14 @@ int main(int argc, char** argv) {
       auto selectAll = [&] { mode->KeyCommand(DK_SELECTALL, context); };
       double freed = Best(repeats, selectAll, release);
       Row("release of everything", n, freed, 1);
+
+      // Last: the deletion of everything selected, as one undoable action.
+      selectAll();
+      Clock::time_point t0 = Clock::now();
+      project.undo->BeginAction();
+      mode->selection.DeleteAll();
+      project.undo->EndAction("bench");
+      Row("delete of everything", n, std::chrono::duration<double>(Clock::now() - t0).count(), 1);
     }
     DLayerManager::man.SetDefaults();
   } catch (const NCommon::NError& e) {

@@ -149,10 +149,11 @@ DBasePic* DBasePic::FindBySerial(uint32_t serial) {
 
 void DBasePic::Dispose(DBasePic* object) {
   if (!object) return;
+  // Registered until its first Dispose: a second one parks it no second time.
+  bool first = Registry().Get(object->serial) == object;
   Registry().Erase(object->serial);
   if (guardDepth > 0) {
-    auto& parked = Parked();
-    if (std::find(parked.begin(), parked.end(), object) == parked.end()) parked.push_back(object);
+    if (first) Parked().push_back(object);
     return;
   }
   delete object;

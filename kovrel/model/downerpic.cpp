@@ -56,7 +56,11 @@ void DOwnerPic::RestoreRecord(int32_t operation, uint32_t serial) {
   DBasePic* object = FindBySerial(serial);
   if (!object) return;
   if (operation == undoInserted) {
-    if (object->owner == this) Remove(object);
+    if (object->owner != this) return;
+    DUndo* undo = GetUndo();
+    Remove(object);
+    // Unless it goes back elsewhere, the undo frees it: nothing else keeps it.
+    if (undo) undo->NoteTakenOut(object);
   } else if (operation == undoRemoved) {
     Insert(object);
   }

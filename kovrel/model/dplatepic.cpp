@@ -249,6 +249,9 @@ void DPlatePic::Insert(DBasePic* object) {
   else
     graphics.Add(NCHECKCAST(DGraphObjectPic, object));
   DOwnerPic::Insert(object);
+  // An undo that puts a net here joins it with the first of its name afterwards.
+  if (type == otPlateNet)
+    if (DUndo* undo = GetUndo()) undo->NoteBoardNet(object);
 }
 
 void DPlatePic::Remove(DBasePic* object) {
@@ -297,9 +300,13 @@ void DPlatePic::Restore(DUndo* undo) {
 }
 
 void DPlatePic::JoinNets() {
-  DDestroyGuard guard;
   NCommon::NVector<uint32_t> serials(nets.Count(), 10);
   for (DPlateNetPic* net : nets) serials.Add(net->GetSerial());
+  JoinNets(serials);
+}
+
+void DPlatePic::JoinNets(const NCommon::NVector<uint32_t>& serials) {
+  DDestroyGuard guard;
   for (uint32_t serial : serials) {
     auto* net = dynamic_cast<DPlateNetPic*>(FindBySerial(serial));
     if (!net || net->owner != this) continue;

@@ -65,6 +65,8 @@ class KOV_EXPORT DPlatePic : public DGraphTopPic {
   // Nets of one name become the first of them; nets left with neither roads nor
   // pin points go.
   void JoinNets();
+  // The same for the nets of these serials only, in this order.
+  void JoinNets(const NCommon::NVector<uint32_t>& serials);
   // Graphics, then parts, then nets.
   bool ForEach(DBaseIterator<DBasePic>& iterator) override;
   unsigned GetChildClasses() override;

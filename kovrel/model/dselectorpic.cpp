@@ -1,5 +1,7 @@
 #include "dselectorpic.h"
 
+#include <vector>
+
 #include "KovObj.h"
 
 using NCommon::NError;
@@ -60,10 +62,41 @@ void DSelectorPic::RemoveAll() {
 
 void DSelectorPic::DeleteAll() {
   DDestroyGuard guard;
+  // The objects leave the list at once and the set only as each is destroyed,
+  // in their order: taking the first each time shifted all the others.
+  struct Entry {
+    DGraphObjectPic* object;
+    uint32_t serial;
+  };
+  std::vector<Entry> order;
+  order.reserve(static_cast<size_t>(objects.Count()));
+  for (DGraphObjectPic* object : objects) order.push_back(Entry{object, object->GetSerial()});
+  objects.Flush();
+  // Destroying one may take others out of the set (or free them).
+  auto ours = [this](const Entry& e) { return FindBySerial(e.serial) == e.object && e.object->selector == this; };
+  size_t next = 0;
+  try {
+    for (; next < order.size(); ++next) {
+      const Entry& e = order[next];
+      if (!ours(e)) continue;
+      e.object->Destroy();
+      // A Destroy that kept the object in the set must not stall the walk.
+      if (ours(e)) Forget(e.object);
+    }
+  } catch (...) {
+    // The rest stay in the set, ahead of what joined it meanwhile.
+    std::vector<DGraphObjectPic*> joined;
+    for (DGraphObjectPic* object : objects) joined.push_back(object);
+    objects.Flush();
+    for (size_t i = next; i < order.size(); ++i)
+      if (ours(order[i])) objects.Add(order[i].object);
+    for (DGraphObjectPic* object : joined) objects.Add(object);
+    throw;
+  }
+  // What joined the set meanwhile goes after them.
   while (objects.Count() > 0) {
     DGraphObjectPic* object = objects[0];
     object->Destroy();
-    // A Destroy that kept the object in the set must not stall the walk.
     if (objects.Count() > 0 && objects[0] == object) Forget(object);
   }
 }

@@ -299,6 +299,16 @@ void DSheetPic::NetWireDelete(DPoint a, DPoint b, const char* net) {
   for (int i = 0; i < symbols.Count(); ++i) symbols[i]->NetWireDelete(a, b, net);
 }
 
+void DSheetPic::NetWireRetest(DPoint a, DPoint b) {
+  std::vector<uint32_t> near;
+  if (SymbolsNear(a, b, near)) {
+    for (uint32_t serial : near)
+      if (DSymImpPic* s = SymbolOn(this, serial)) s->NetWireRetest(a, b);
+    return;
+  }
+  for (int i = 0; i < symbols.Count(); ++i) symbols[i]->NetWireRetest(a, b);
+}
+
 void DSheetPic::AccumLinked(DPoint a, DPoint b, DSelectorPic& set) {
   std::vector<uint32_t> near;
   if (SymbolsNear(a, b, near)) {

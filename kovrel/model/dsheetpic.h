@@ -49,6 +49,8 @@ class KOV_EXPORT DSheetPic : public DGraphTopPic {
   bool GetNetFromPoint(DPoint point, NCommon::NConstString<8>& net);
   void NetWirePlace(DPoint a, DPoint b, const char* net);
   void NetWireDelete(DPoint a, DPoint b, const char* net);
+  // Every pin on a-b asks the sheet again for its net (a wire's segment changed under it).
+  void NetWireRetest(DPoint a, DPoint b);
   void AccumLinked(DPoint a, DPoint b, DSelectorPic& set);
   // The board of the first area holding the point, else the default board,
   // which is created in the project on first use.

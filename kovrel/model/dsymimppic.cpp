@@ -310,6 +310,13 @@ void DSymImpPic::NetWireDelete(DPoint a, DPoint b, const char* net) {
   for (DSymImpPin& pin : pins) pin.Disconnect(a, b, name, placedPart);
 }
 
+void DSymImpPic::NetWireRetest(DPoint a, DPoint b) {
+  DSheetPic* sheet = GetSheet();
+  if (!sheet) return;
+  for (DSymImpPin& pin : pins)
+    if (pin.point.IsOnSection(a, b)) pin.ConnectTest(*sheet, placedPart);
+}
+
 void DSymImpPic::AccumLinked(DPoint a, DPoint b, DSelectorPic& set) {
   for (const DSymImpPin& pin : pins)
     if (pin.connected && pin.point.IsOnSection(a, b)) {

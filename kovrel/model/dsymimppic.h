@@ -128,6 +128,8 @@ class KOV_EXPORT DSymImpPic : public DWiringPic {
   void UcomPin(DPoint point);
   void NetWirePlace(DPoint a, DPoint b, const char* net);
   void NetWireDelete(DPoint a, DPoint b, const char* net);
+  // Every pin on a-b: ConnectTest.
+  void NetWireRetest(DPoint a, DPoint b);
   void AccumLinked(DPoint a, DPoint b, DSelectorPic& set);
 
   // Designator and texts.

@@ -1,9 +1,14 @@
 // The undo journal: a ring of action records.
 #include "dundo.h"
 
+#include <algorithm>
 #include <cstring>
+#include <unordered_set>
+#include <utility>
+#include <vector>
 
 #include "dbasepic.h"
+#include "dcontainerpic.h"
 #include "dplatepic.h"
 #include "dprojectpic.h"
 
@@ -35,7 +40,7 @@ DUndo::DUndo(DProjectPic* project, int size)
     : project(project), head(0), tail(0), last(0), readPos(0), savedLast(0), savedHead(0),
       bodyStart(0), openRecord(0), actionOpen(0), objectOpen(0), restoring(0),
       restored(kRestoredStep, kRestoredStep, false), actionStart(0), writing(0), readEnd(0),
-      startPending(0) {
+      startPending(0), boardNets(0, 16), takenOut(0, 16) {
   std::memset(openHeader, 0, sizeof(openHeader));
   std::memset(defaultName, 0, sizeof(defaultName));
   if (size > 0) ring.Resize(size);
@@ -291,6 +296,8 @@ void DUndo::Undo() {
   if (actionOpen) throw NError(0, "DUndo::Undo");
   DDestroyGuard guard;
   restored.Flush();
+  boardNets.Flush();
+  takenOut.Flush();
   for (int steps = ring.size / headerSize + 1; !IsEmpty() && steps > 0; --steps) {
     Header h = ReadHeader(last);
     readPos = Wrap(static_cast<long long>(last) + headerSize);
@@ -316,8 +323,65 @@ void DUndo::Undo() {
   }
   // Records replay one object at a time: a connection remade before its old
   // net came back made a second net of that name. They are joined again.
-  if (project)
-    for (int i = 0; i < project->boards.Count(); ++i) project->boards[i]->JoinNets();
+  JoinBoardNets();
+  FreeLeftOut();
+}
+
+void DUndo::NoteBoardNet(DBasePic* net) {
+  if (restoring && net) boardNets.Add(net->GetSerial());
+}
+
+void DUndo::NoteTakenOut(DBasePic* object) {
+  if (restoring && object) takenOut.Add(object->GetSerial());
+}
+
+// Only a net put on a board during the replay can be a second one of its name
+// (the first stands before it) or be left empty; the others stay as they are.
+void DUndo::JoinBoardNets() {
+  // Each net once, where it was put last: that is its order on its board.
+  std::unordered_set<uint32_t> seen;
+  std::vector<uint32_t> order;
+  for (int i = boardNets.Count() - 1; i >= 0; --i)
+    if (seen.insert(boardNets[i]).second) order.push_back(boardNets[i]);
+  boardNets.Flush();
+  std::reverse(order.begin(), order.end());
+  // Boards in the order they were first met, each with its nets.
+  std::vector<std::pair<uint32_t, NCommon::NVector<uint32_t>>> boards;
+  for (uint32_t serial : order) {
+    DBasePic* net = DBasePic::FindBySerial(serial);
+    auto* board = net ? dynamic_cast<DPlatePic*>(net->owner) : nullptr;
+    if (!board) continue;
+    auto at = std::find_if(boards.begin(), boards.end(),
+                           [&](const auto& b) { return b.first == board->GetSerial(); });
+    if (at == boards.end()) {
+      boards.emplace_back(board->GetSerial(), NCommon::NVector<uint32_t>(4, 16));
+      at = boards.end() - 1;
+    }
+    at->second.Add(serial);
+  }
+  for (auto& [serial, nets] : boards)
+    if (auto* board = dynamic_cast<DPlatePic*>(DBasePic::FindBySerial(serial))) board->JoinNets(nets);
+}
+
+// An object whose insertion was undone and that no later record put back.
+void DUndo::FreeLeftOut() {
+  // All are judged before any goes: a child of a freed owner still has its owner.
+  std::unordered_set<uint32_t> seen;
+  std::vector<DBasePic*> loose;
+  for (uint32_t serial : takenOut) {
+    DBasePic* object = DBasePic::FindBySerial(serial);
+    // Documents and library objects stay: a window or the project tree may still
+    // show one, and nothing tells them it left the project.
+    if (object && !object->owner && object != project && !dynamic_cast<DContainerPic*>(object) &&
+        seen.insert(serial).second)
+      loose.push_back(object);
+  }
+  takenOut.Flush();
+  for (DBasePic* object : loose) {
+    int i = restored.IndexOf(object);
+    if (i >= 0) restored.Detach(i);
+    DBasePic::Dispose(object);
+  }
 }
 
 void DUndo::Reset() {

@@ -60,6 +60,11 @@ class KOV_EXPORT DUndo : public NCommon::NFile {
   void Undo();
   bool IsEmpty() const { return head == tail; }
 
+  // Told while an undo replays: a board net was put (back) on its board, or an
+  // owner took out an object whose insertion is undone.
+  void NoteBoardNet(DBasePic* net);
+  void NoteTakenOut(DBasePic* object);
+
   bool IsActionOpen() const { return actionOpen != 0; }
   bool IsRestoring() const { return restoring != 0; }
   DProjectPic* GetProject() const { return project; }
@@ -90,6 +95,10 @@ class KOV_EXPORT DUndo : public NCommon::NFile {
   void FreeKept(uint32_t serial);
   void FreeKeptBetween(int from, int to);
   bool IsRestorable(DBasePic* object) const;
+  // The nets the replay put on boards join the first net of their name.
+  void JoinBoardNets();
+  // What the replay left out of the tree is nobody's: freed.
+  void FreeLeftOut();
 
   NCommon::NBuffer<char> ring;
   DProjectPic* project;
@@ -118,6 +127,9 @@ class KOV_EXPORT DUndo : public NCommon::NFile {
   // The action is open but its start record is not written yet, so an action
   // that stays empty never costs older actions their place in the ring.
   uint8_t startPending;
+  // Serials, filled while an undo replays (see NoteBoardNet, NoteTakenOut).
+  NCommon::NVector<uint32_t> boardNets;
+  NCommon::NVector<uint32_t> takenOut;
 };
 
 #endif

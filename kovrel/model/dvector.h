@@ -59,10 +59,14 @@ class DVector : public NCommon::NPointerVector<T> {
   }
 
   // Index of the object in the vector, -1 when it is not there. An owner lists
-  // an object once; searched from the end, where undo takes back what was just added.
+  // an object once, and only one of this class. Searched from both ends: undo
+  // takes back what was just added, a deleted selection goes from the first.
   int IndexOfObject(const DBasePic* object) const {
-    for (int i = this->count - 1; i >= 0; --i)
-      if (static_cast<const DBasePic*>(this->At(i)) == object) return i;
+    if (!DCast<T>(const_cast<DBasePic*>(object))) return -1;
+    for (int lo = 0, hi = this->count - 1; lo <= hi; ++lo, --hi) {
+      if (static_cast<const DBasePic*>(this->At(hi)) == object) return hi;
+      if (static_cast<const DBasePic*>(this->At(lo)) == object) return lo;
+    }
     return -1;
   }
   // Takes the object out without deleting it; false when it is not there.

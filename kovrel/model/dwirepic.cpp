@@ -101,6 +101,8 @@ void DWirePic::SaveState() {
 }
 
 void DWirePic::Restore(DUndo* undo) {
+  DDestroyGuard guard;
+  DPoint leftStart = start, leftEnd = end;
   uint8_t dots[2] = {0, 0};
   uint8_t drag = 0;
   *undo >> lineProp >> start >> end >> dots >> drag;
@@ -108,6 +110,13 @@ void DWirePic::Restore(DUndo* undo) {
   dotEnd = dots[1] != 0;
   endDrag = drag != 0;
   Reindex(this);
+  // The pins under the segment it leaves and under the one it is back at follow
+  // the wires that are there now (no journal record holds the pins' states).
+  if (DSheetNetPic* net = GetNet())
+    if (DSheetPic* sheet = net->GetSheet()) {
+      sheet->NetWireRetest(leftStart, leftEnd);
+      if (start != leftStart || end != leftEnd) sheet->NetWireRetest(start, end);
+    }
 }
 
 void DWirePic::Read(DStream& stream) {

@@ -146,15 +146,19 @@ bool WDAlias::WmSize(WPARAM, LPARAM lParam) {
   return true;
 }
 
-HWND OpenAliasEditor(HWND parent, DAliasPic* alias) {
-  NWindow owner(parent);
+WDAlias* WDAlias::Open(NWindow* parent, DAliasPic* alias) {
   WDAlias* page = new WDAlias();
-  page->Create(&owner, currentProgram);
-  HWND h = page->hWnd;
-  if (!h) {
+  page->Create(parent, currentProgram);
+  if (!page->hWnd) {
     delete page;
     return nullptr;
   }
-  if (alias) SendMessageA(h, WM_COMMAND, CM_SETOBJECT, reinterpret_cast<LPARAM>(alias));
-  return h;
+  if (alias) SendMessageA(page->hWnd, WM_COMMAND, CM_SETOBJECT, reinterpret_cast<LPARAM>(alias));
+  return page;
+}
+
+HWND OpenAliasEditor(HWND parent, DAliasPic* alias) {
+  NWindow owner(parent);
+  WDAlias* page = WDAlias::Open(&owner, alias);
+  return page ? page->hWnd : nullptr;
 }

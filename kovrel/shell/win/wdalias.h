@@ -29,6 +29,10 @@ class KOV_EXPORT WDAlias : public NDialog, public WObjectView {
   void Activate(NProcedWindow*) override { ActivateView(); }
   void Deactivate() override { DeactivateView(); }
 
+  // A new editor page in parent (a modeless dialog, deleted with its window);
+  // null when the window could not be made.
+  static WDAlias* Open(NWindow* parent, DAliasPic* alias);
+
   // Links what the edits name, takes the parameter text, shows the result.
   void Apply();
   // The edits from the alias.

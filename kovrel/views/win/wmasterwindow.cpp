@@ -6,13 +6,13 @@
 #include <cstring>
 
 #include "KovObj.h"
+#include "wdalias.h"
 #include "wgraphwindow.h"
 #include "wpartwindow.h"
 #include "wplatewindow.h"
 #include "wsheetwindow.h"
 #include "wsymbolwindow.h"
 #include "winfowindow.h"
-#include "wnamepage.h"
 #include "wobjectwindow.h"
 #include "wprojectwindow.h"
 #include "wrtfwindow.h"
@@ -32,7 +32,6 @@ int Ask(NWindow* page, int command, const void* argument) {
 
 WMasterWindow::WMasterWindow(HWND h)
     : NProcedWindow(h),
-      nameClass(nullptr),
       symbolClass(nullptr),
       partClass(nullptr),
       sheetClass(nullptr),
@@ -44,7 +43,6 @@ WMasterWindow::WMasterWindow(HWND h)
       current(nullptr),
       projectWindow(nullptr) {
   NErrorHandler* handler = currentErrorHandler;
-  nameClass = new NWindowClass<WNamePage>(nullptr, nullptr, nullptr, 0, nullptr, 0, currentProgram, handler);
   HCURSOR arrow = LoadCursor(nullptr, IDC_ARROW);
   HBRUSH white = static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH));
   // No class cursor: the modes set theirs.
@@ -63,7 +61,6 @@ WMasterWindow::WMasterWindow(HWND h)
 }
 
 WMasterWindow::~WMasterWindow() {
-  delete nameClass;
   delete symbolClass;
   delete partClass;
   delete sheetClass;
@@ -108,7 +105,11 @@ NWindow* WMasterWindow::CreatePage(DBasePic* object) {
   NWindow* page = nullptr;
   switch (object->GetObjType()) {
     case otAlias:
-      page = nameClass->Create("", this, style | WS_HSCROLL, pageId, 0, 0, top, width, height - top, currentProgram);
+      // The component editor, a dialog page; CM_SETOBJECT follows below.
+      if ((page = WDAlias::Open(this, nullptr))) {
+        SetWindowLongPtrA(page->GetHWND(), GWLP_ID, pageId);
+        SetWindowPos(page->GetHWND(), nullptr, 0, top, width, height - top, SWP_NOZORDER | SWP_NOACTIVATE);
+      }
       break;
     // Each kind window sets its own units.
     case otSymbol:

@@ -16,7 +16,6 @@ class WPlateWindow;
 class WSheetWindow;
 class WSymbolWindow;
 class WInfoWindow;
-class WNamePage;
 class WProjectWindow;
 class WRTFWindow;
 
@@ -51,7 +50,6 @@ class WMasterWindow : public NProcedWindow {
   bool WmNotify(WPARAM wParam, LPARAM lParam) override;
   bool WmUser19(WPARAM wParam, LPARAM lParam) override;
 
-  NWindowClass<WNamePage>* nameClass;
   NWindowClass<WSymbolWindow>* symbolClass;
   NWindowClass<WPartWindow>* partClass;
   NWindowClass<WSheetWindow>* sheetClass;

@@ -17,7 +17,10 @@ class DSheetIndexTest : public sheettest::SheetTest {
     SheetTest::SetUp();
     saved = DSheetPic::indexFrom;
     DSheetPic::indexFrom = 0;
+    // Outside the edits: an undo of its insertion would free it.
+    End();
     MakeSymbol();
+    Begin();
   }
   // A symbol of two pins, at (0, 0) and (0, 300).
   void MakeSymbol() {

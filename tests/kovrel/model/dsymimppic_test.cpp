@@ -481,11 +481,17 @@ TEST_F(DSymImpUndoPlaceTest, UndoingThePlacementTakesThePartAndItsNetsAway) {
   DPlatePic* board = Board();
   ASSERT_EQ(board->parts.Count(), 1);
   ASSERT_NE(board->GetNet("N1"), nullptr);
+  uint32_t part = board->parts[0]->GetSerial(), net = board->GetNet("N1")->GetSerial();
   project->undo->Undo();
   project->undo->Undo();
   EXPECT_EQ(sheet->symbols.Count(), 0);
-  EXPECT_EQ(board->parts.Count(), 0);
-  EXPECT_EQ(board->GetNet("N1"), nullptr);
+  // The placement made the default board: it leaves the project (and stays
+  // alive, as documents do), the part and the net are freed.
+  EXPECT_EQ(Board(), nullptr);
+  EXPECT_EQ(board->owner, nullptr);
+  EXPECT_EQ(DBasePic::FindBySerial(part), nullptr);
+  EXPECT_EQ(DBasePic::FindBySerial(net), nullptr);
+  delete board;
   EXPECT_EQ(symbol->useCount, 0);
   EXPECT_EQ(package->useCount, 0);
   (void)s;

@@ -18,7 +18,7 @@ if(KOV_WIN32)
       startup wframe whelp bottombar wprojectcommands wprojectdocuments wprojectcheck wframecommands projectdoctor
       wselectmode documents wdoptions wpropbars propbarsdriven pbaseprobe wprojectscenario wframescenario wgraphrows
       wgraphcommands wgraphwindow textmodes graphprobe graphclipboard wkindwindows wselectdialogs graphscene
-      textpinscenario propbarscenario selectsymbolscene drawmodes wkindscenario)
+      textpinscenario propbarscenario selectsymbolscene drawmodes wkindscenario wmasteralias)
   # Scenarios that start kovrel.exe again and again.
   set(kov_program_long startup wprojectcommands wprojectdocuments wprojectcheck wdoptions wprojectscenario
       wframescenario graphscene textpinscenario propbarscenario selectsymbolscene drawmodes wkindscenario)
