@@ -36,7 +36,9 @@ if(KOV_WIN32)
              ${kov_probe_host_requests} OUTPUT_DIR ${kov_test_plugins})
   set_target_properties(kovprobe_host PROPERTIES OUTPUT_NAME kovprobe)
   # The frame's header for its inline fields; the program's libraries are not linked.
+  # controltexts.h of the tests' support is header only.
   target_include_directories(kovprobe_host PRIVATE ${H}/probe ${H}/plugins ${CMAKE_SOURCE_DIR}/helpviewer/include
+                             ${CMAKE_SOURCE_DIR}/tests/support/win
                              $<TARGET_PROPERTY:kovshell_win,INTERFACE_INCLUDE_DIRECTORIES>)
   target_compile_definitions(kovprobe_host PRIVATE KOV_PROBE_HOST)
   foreach(p "testa;TestA" "testb;TestB" "testc;TestC" "testnoentry;TestNoEntry;TEST_NO_ENTRY"

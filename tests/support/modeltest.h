@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "KovObj.h"
 #include "kovtest.h"
 
@@ -20,6 +22,45 @@ class DefaultTables : public ::testing::Test {
     DFontManager::man.SetDefaults();
   }
 };
+
+// A symbol made by the user (pinned) in the project: origin set, designator "DD"
+// at (0, 1000), one line; pins "A", "B", ... at (0, 500 k), pin k numbered
+// section * 10 + k + 1 in each section (1, 2 in section 0; 11, 12 in section 1 ...).
+inline DSymbolPic* AddSymbol(DProjectPic& project, const char* name, int sections = 1, int pinCount = 2) {
+  auto* s = new DSymbolPic(name, "");
+  s->originSet = 1;
+  s->ident.prefix = "DD";
+  s->ident.textProp.position = DPoint(0, 1000);
+  s->ident.textProp.height = 100;
+  s->pinned = 1;
+  project.Insert(s);
+  s->SetNumSection(sections);
+  DLineProp line(0, 0, 0);
+  s->Insert(new DLinePic(DPoint(-100, -100), DPoint(300, 900), line));
+  for (int k = 0; k < pinCount; ++k) {
+    DSymPinProp prop;
+    prop.layer = 0;
+    prop.type = 0;
+    DTextProp text;
+    char pinName[2] = {static_cast<char>('A' + k), 0};
+    auto* pin = new DSymPinPic(DPoint(0, 500 * k), prop, pinName, text, text);
+    s->Insert(pin);
+    for (int sec = 0; sec < sections; ++sec) pin->numbers[sec] = std::to_string(sec * 10 + k + 1).c_str();
+  }
+  return s;
+}
+
+// Pads "1" .. "n" of the package at (1000 k, 0): layer 0, pad type 3, all sides.
+inline void AddPads(DPrtPic& package, int count) {
+  for (int k = 0; k < count; ++k) {
+    DPrtPinProp prop;
+    prop.layer = 0;
+    prop.pad = 3;
+    prop.flags = 7;
+    DTextProp text;
+    package.Insert(new DPrtPinPic(DPoint(1000 * k, 0), prop, std::to_string(k + 1).c_str(), text, text));
+  }
+}
 
 // The project saved as version 11.
 inline kovtest::Bytes SaveOf(DProjectPic& project) {

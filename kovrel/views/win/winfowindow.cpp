@@ -53,19 +53,9 @@ bool WInfoWindow::WmCommand(WPARAM wParam, LPARAM lParam) {
     case CM_ISPROJECT:
       SetResult(argument && argument == reinterpret_cast<DBasePic*>(project) ? 1 : 0);
       return true;
-    case CM_GETLASTUSE:
-      if (lParam) *reinterpret_cast<uint32_t*>(lParam) = LastUse();
-      SetResult(1);
-      return true;
-    case CM_ACTIVATE:
-      Activate(this);
-      SetResult(1);
-      return true;
-    case CM_DEACTIVATE:
-      Deactivate();
-      SetResult(1);
-      return true;
     default:
-      return false;
+      if (!ViewCommand(LOWORD(wParam), lParam, this)) return false;
+      SetResult(1);
+      return true;
   }
 }

@@ -27,6 +27,22 @@ void WObjectView::Deactivate() {
 
 uint32_t WObjectView::LastUse() const { return active ? GetTickCount() : static_cast<uint32_t>(lastUse); }
 
+bool WObjectView::ViewCommand(int id, LPARAM lParam, NProcedWindow* window) {
+  switch (id) {
+    case CM_GETLASTUSE:
+      if (lParam) *reinterpret_cast<uint32_t*>(lParam) = LastUse();
+      return true;
+    case CM_ACTIVATE:
+      Activate(window);
+      return true;
+    case CM_DEACTIVATE:
+      Deactivate();
+      return true;
+    default:
+      return false;
+  }
+}
+
 static const NToolButtonInfo stdButtons[16] = {
     {0, 0x2000},   {102, 0x500}, {101, 0x500}, {116, 0x500}, {104, 0x500}, {0, 0x2000},
     {123, 0x500},  {122, 0x500}, {124, 0x500}, {126, 0x500}, {215, 0x500}, {0, 0x2000},
@@ -93,18 +109,6 @@ bool WObjectWindow::WmCommand(WPARAM wParam, LPARAM lParam) {
     case CM_ISOBJECT:
       SetResult(lParam && reinterpret_cast<DBasePic*>(lParam) == GetObject() ? 1 : 0);
       return true;
-    case CM_GETLASTUSE:
-      if (lParam) *reinterpret_cast<uint32_t*>(lParam) = LastUse();
-      SetResult(1);
-      return true;
-    case CM_ACTIVATE:
-      Activate(this);
-      SetResult(1);
-      return true;
-    case CM_DEACTIVATE:
-      Deactivate();
-      SetResult(1);
-      return true;
     case CM_ISPROJECT: {
       DBasePic* object = GetObject();
       SetResult(object && lParam && reinterpret_cast<DBasePic*>(object->GetProject()) ==
@@ -114,6 +118,8 @@ bool WObjectWindow::WmCommand(WPARAM wParam, LPARAM lParam) {
       return true;
     }
     default:
-      return NProcedWindow::WmCommand(wParam, lParam);
+      if (!ViewCommand(id, lParam, this)) return NProcedWindow::WmCommand(wParam, lParam);
+      SetResult(1);
+      return true;
   }
 }

@@ -44,6 +44,9 @@ class WObjectView {
   static void FinishControlBar(NControlBar* bar) {}
   // What CM_GETLASTUSE writes.
   uint32_t LastUse() const;
+  // CM_GETLASTUSE, CM_ACTIVATE and CM_DEACTIVATE, as every view answers them
+  // (with 1); false for any other command.
+  bool ViewCommand(int id, LPARAM lParam, NProcedWindow* window);
 
   bool active;
   int32_t lastUse;

@@ -12,6 +12,7 @@
 #include "KovObj.h"
 #include "dlayermanager.h"
 #include "kovtest.h"
+#include "modeltest.h"
 
 namespace jointtest {
 
@@ -36,29 +37,7 @@ class JointTest : public ::testing::Test {
   // Pins "A", "B", ... at (0, 500 k); pin k has the number section * 10 + k + 1
   // in each section (1, 2 for section 0; 11, 12 for section 1 ...).
   DSymbolPic* MakeSymbol(const char* name, int sections, int pinCount = 2) {
-    auto* s = new DSymbolPic(name, "");
-    s->origin = DPoint(0, 0);
-    s->originSet = 1;
-    s->ident.prefix = "DD";
-    s->ident.textProp.position = DPoint(0, 1000);
-    s->ident.textProp.height = 100;
-    // Created by the user: kept when the last instance goes.
-    s->pinned = 1;
-    project->Insert(s);
-    s->SetNumSection(sections);
-    DLineProp line(0, 0, 0);
-    s->Insert(new DLinePic(DPoint(-100, -100), DPoint(300, 900), line));
-    for (int k = 0; k < pinCount; ++k) {
-      DSymPinProp prop;
-      prop.layer = 0;
-      prop.type = 0;
-      DTextProp text;
-      char pinName[2] = {static_cast<char>('A' + k), 0};
-      auto* pin = new DSymPinPic(DPoint(0, 500 * k), prop, pinName, text, text);
-      s->Insert(pin);
-      for (int sec = 0; sec < sections; ++sec) pin->numbers[sec] = std::to_string(sec * 10 + k + 1).c_str();
-    }
-    return s;
+    return modeltest::AddSymbol(*project, name, sections, pinCount);
   }
   // Pads "1" .. "n" at (1000 k, 0), plus "11", "12" for a second section.
   DPrtPic* MakePackage(const char* name, int pads) {
@@ -71,14 +50,7 @@ class JointTest : public ::testing::Test {
     project->Insert(p);
     DLineProp line(0, 0, 0);
     p->Insert(new DLinePic(DPoint(-500, -500), DPoint(5000, 2000), line));
-    for (int k = 0; k < pads; ++k) {
-      DPrtPinProp prop;
-      prop.layer = 0;
-      prop.pad = 3;
-      prop.flags = 7;
-      DTextProp text;
-      p->Insert(new DPrtPinPic(DPoint(1000 * k, 0), prop, std::to_string(k + 1).c_str(), text, text));
-    }
+    modeltest::AddPads(*p, pads);
     return p;
   }
   DSymImpPic* Place(DPoint at, DSymbolPic* s = nullptr, DPrtPic* p = nullptr, const char* component = "COMP",

@@ -15,15 +15,7 @@ using namespace kovscenario;
 
 namespace {
 
-const std::string programDir = KOV_PROGRAM_DIR "/";
 const std::string helpTitle = "Система помощи Kovrel V10 B061 - ";
-
-kovtest::Scenario Kovrel() {
-  kovtest::Scenario s;
-  s.program = programDir + "kovrel.exe";
-  s.files = {{"tools.cfg", ""}};
-  return s;
-}
 
 struct Search {
   DWORD pid;
@@ -52,12 +44,7 @@ HWND TopWindowNamed(DWORD pid, const std::string& caption) {
   return s.found;
 }
 
-RECT ChildRect(HWND w) {
-  RECT r = {};
-  GetWindowRect(w, &r);
-  MapWindowPoints(nullptr, GetParent(w), reinterpret_cast<POINT*>(&r), 2);
-  return r;
-}
+using kovtest::ChildRect;
 
 }  // namespace
 

@@ -14,44 +14,26 @@
 #include "NControlBar.h"
 #include "NMenu.h"
 #include "NToolButton.h"
-#include "kovwintest.h"
-#include "wframe.h"
+#include "controltexts.h"
+#include "framefixture.h"
 #include "wguider.h"
 #include "winfowindow.h"
-#include "wmasterwindow.h"
 #include "wobjectwindow.h"
-#include "wprogram.h"
-#include "wprojectwindow.h"
 #include "wrtfwindow.h"
 
 namespace {
 
-WProgram* program;
-WFrame* frame;
+using namespace framefixture;
 
 std::string InFolder(const std::string& name) { return std::string(program->GetFolder()) + name; }
 
 void WriteText(const std::string& path, const std::string& text) {
-  HANDLE h = CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
-  ASSERT_NE(h, INVALID_HANDLE_VALUE) << path;
-  DWORD done = 0;
-  WriteFile(h, text.data(), static_cast<DWORD>(text.size()), &done, nullptr);
-  CloseHandle(h);
-}
-
-std::string TabText(HWND tabs, int i) {
-  char text[260] = "";
-  TCITEMA item = {};
-  item.mask = TCIF_TEXT;
-  item.pszText = text;
-  item.cchTextMax = sizeof text;
-  SendMessageA(tabs, TCM_GETITEMA, i, reinterpret_cast<LPARAM>(&item));
-  return text;
+  ASSERT_TRUE(kovtest::WriteWhole(path, text)) << path;
 }
 
 std::vector<std::string> TabTexts(WMasterWindow* master) {
   std::vector<std::string> texts;
-  for (int i = 0; i < master->TabCount(); ++i) texts.push_back(TabText(master->GetTabControl(), i));
+  for (int i = 0; i < master->TabCount(); ++i) texts.push_back(kovtest::TabItemText(master->GetTabControl(), i));
   return texts;
 }
 
@@ -61,27 +43,9 @@ DSheetPic* AddSheet(DProjectPic* project, const char* name) {
   return sheet;
 }
 
-void Shot(HWND h, const char* name) { EXPECT_FALSE(kovtest::SaveScreenshot(h, name).empty()) << name; }
-
-class Documents : public ::testing::Test {
+class Documents : public FrameSuite {
  protected:
-  static void SetUpTestSuite() {
-    program = new WProgram(GetModuleHandleA(nullptr), SW_SHOW, "");
-    ASSERT_TRUE(program->InitInstance());
-    frame = GetKovrelWindow();
-    ASSERT_TRUE(frame);
-    SetWindowPos(frame->GetHWND(), nullptr, 0, 0, 900, 600, SWP_NOZORDER);
-    frame->ToggleGuidePane(true);  // hidden: the document area gets the room
-    kovtest::PumpMessages(100);
-  }
-  static void TearDownTestSuite() {
-    for (int i = 0; i < frame->GetProjectWindow()->projects.Count(); ++i)
-      frame->GetProjectWindow()->projects[i].project->modified = 0;
-    SendMessageA(frame->GetHWND(), WM_CLOSE, 0, 0);
-    delete program;
-  }
-  WMasterWindow* Master() { return frame->GetMasterWindow(); }
-  DProjectPic* Project(int i) { return frame->GetProjectWindow()->projects[i].project; }
+  static void SetUpTestSuite() { ASSERT_TRUE(StartFrame({900, 600})); }
 };
 
 TEST_F(Documents, MasterKeepsSevenTabsOfTheLastUsed) {
@@ -128,13 +92,13 @@ TEST_F(Documents, MasterKeepsSevenTabsOfTheLastUsed) {
   // Renamed, closed as an object.
   sheets[3]->SetName("Схема");
   master->RenameObject(sheets[3]);
-  EXPECT_EQ(TabText(master->GetTabControl(), 2), "Схема");
+  EXPECT_EQ(kovtest::TabItemText(master->GetTabControl(), 2), "Схема");
   master->CloseObject(sheets[3]);
   EXPECT_EQ(master->TabCount(), 6);
 
   // The project's tab is its file name; a document tab's tooltip the project's file name.
   master->ViewObject(project);
-  EXPECT_EQ(TabText(master->GetTabControl(), master->TabCount() - 1), "Без имени 0.kvp");
+  EXPECT_EQ(kovtest::TabItemText(master->GetTabControl(), master->TabCount() - 1), "Без имени 0.kvp");
   EXPECT_EQ(master->GetActiveObject(), static_cast<DBasePic*>(project));
   NMTTDISPINFOA tip = {};
   tip.hdr.hwndFrom = master->GetTabControl();

@@ -5,20 +5,11 @@
 
 #include <cstdint>
 #include <cstring>
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include "kovdriver.h"
 
 namespace {
-
-std::string ReadWhole(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream all;
-  all << in.rdbuf();
-  return all.str();
-}
 
 struct BoxSearch {
   DWORD pid;
@@ -45,11 +36,7 @@ bool ProgramShowsABox(DWORD pid) {
 
 TEST(KovrelGraphClipboard, SelectModeStatesAndPasteWithTheClipboardHeld) {
   kovtest::Driver d("graphclipboard");
-  kovtest::Scenario s;
-  s.program = KOV_PROGRAM_DIR "/kovrel.exe";
-  s.tools = {"kovprobe.dll"};
-  s.files = {{"kovprobe.dll", ReadWhole(kovtest::BuiltProgram("plugins\\kovprobe.dll"))}};
-  ASSERT_TRUE(d.Start(s));
+  ASSERT_TRUE(d.Start(kovtest::ProbeScenario(KOV_PROGRAM_DIR "/kovrel.exe")));
   ASSERT_TRUE(d.WaitMainWindow());
   kovtest::ProbeLink& p = d.Probe();
   ASSERT_EQ(p.Request("graphfixture"), "ok");

@@ -2,28 +2,15 @@
 // (its mode, flags, journal, view and command states) and its help.
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include "kovdriver.h"
 
 namespace {
 
-std::string ReadWhole(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream all;
-  all << in.rdbuf();
-  return all.str();
-}
-
 TEST(KovrelGraphPage, ProbeReadsTheCurrentPage) {
   kovtest::Driver d("graphpage_probe");
-  kovtest::Scenario s;
-  s.program = KOV_PROGRAM_DIR "/kovrel.exe";
-  s.tools = {"kovprobe.dll"};
-  s.files = {{"kovprobe.dll", ReadWhole(kovtest::BuiltProgram("plugins\\kovprobe.dll"))}};
-  ASSERT_TRUE(d.Start(s));
+  ASSERT_TRUE(d.Start(kovtest::ProbeScenario(KOV_PROGRAM_DIR "/kovrel.exe")));
   ASSERT_TRUE(d.WaitMainWindow());
   kovtest::ProbeLink& p = d.Probe();
   EXPECT_EQ(p.Request("graphpage").rfind("error: ", 0), 0u);

@@ -136,20 +136,29 @@ class GraphScene {
   // Saves through the frame (116) and parses the written file; null (and a
   // failure) when the file did not change.
   std::unique_ptr<Saved> Save() {
-    std::string before = ReadWhole(ProjectPath());
+    // The file is only looked at, never opened, until the save is over: an open
+    // handle would make the program's replacing write fail.
+    std::string before = Stamp();
     d.PostCommand(116);
-    bool changed = WaitFor([&] { return ReadWhole(ProjectPath()) != before; }, 10000);
-    if (!changed) {
+    Request("ping");  // runs after the posted save
+    if (!WaitFor([&] { return Stamp() != before; }, 10000)) {
       ADD_FAILURE() << "the project file did not change";
       return nullptr;
     }
-    Request("ping");  // the save has returned
     return std::make_unique<Saved>(ProjectPath());
   }
 
   kovtest::Driver d;
 
  private:
+  // Size and last write of the project file, without opening it.
+  std::string Stamp() const {
+    WIN32_FILE_ATTRIBUTE_DATA a = {};
+    if (!GetFileAttributesExA(ProjectPath().c_str(), GetFileExInfoStandard, &a)) return "";
+    return std::to_string(a.nFileSizeLow) + " " + std::to_string(a.ftLastWriteTime.dwHighDateTime) + " " +
+           std::to_string(a.ftLastWriteTime.dwLowDateTime);
+  }
+
   std::string bytes;
   std::string profileBytes;
   HWND page = nullptr;

@@ -8,8 +8,6 @@
 
 #include <cstdint>
 #include <cstring>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -17,23 +15,14 @@
 #include "NStream.h"
 #include "NWFile.h"
 #include "kovdriver.h"
+#include "kovwintest.h"
 #include "userconfig.h"
 #include "wfunctions.h"
 
 namespace kovscenario {
 
-inline std::string ReadWhole(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream all;
-  all << in.rdbuf();
-  return all.str();
-}
-
-inline std::string UserName() {
-  char name[290];
-  DWORD size = 255;
-  return GetUserNameA(name, &size) ? name : "Любой пользователь.profile";
-}
+using kovtest::ReadWhole;
+using kovtest::UserName;
 inline std::string ProfileName() { return UserName() + ".kcfg"; }
 
 // A first start's profile for the scenario's folder, changed by the caller.
@@ -58,13 +47,18 @@ struct Profile {
   UserConfig config;
 };
 
-// kovrel.exe with that profile and the probe plug-in.
-inline kovtest::Scenario WithProbe(const std::string& profile) {
+// kovrel.exe without plug-ins (an empty "tools.cfg").
+inline kovtest::Scenario Kovrel() {
   kovtest::Scenario s;
   s.program = KOV_PROGRAM_DIR "/kovrel.exe";
-  s.tools = {"kovprobe.dll"};
-  s.files = {{"kovprobe.dll", ReadWhole(kovtest::BuiltProgram("plugins\\kovprobe.dll"))},
-             {ProfileName(), profile}};
+  s.files = {{"tools.cfg", ""}};
+  return s;
+}
+
+// kovrel.exe with that profile and the probe plug-in.
+inline kovtest::Scenario WithProbe(const std::string& profile) {
+  kovtest::Scenario s = kovtest::ProbeScenario(KOV_PROGRAM_DIR "/kovrel.exe");
+  s.files.push_back({ProfileName(), profile});
   return s;
 }
 

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
-#include <fstream>
 #include <sstream>
 #include <string>
 
@@ -14,20 +13,7 @@ namespace {
 
 const std::string programDir = KOV_PROGRAM_DIR "/";
 
-std::string ReadWhole(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream all;
-  all << in.rdbuf();
-  return all.str();
-}
-
-kovtest::Scenario WithProbe() {
-  kovtest::Scenario s;
-  s.program = programDir + "kovrel.exe";
-  s.tools = {"kovprobe.dll"};
-  s.files = {{"kovprobe.dll", ReadWhole(kovtest::BuiltProgram("plugins\\") + "kovprobe.dll")}};
-  return s;
-}
+kovtest::Scenario WithProbe() { return kovtest::ProbeScenario(programDir + "kovrel.exe"); }
 
 void Key(HWND w, int key) { SendMessageA(w, WM_KEYDOWN, key, 0); }
 

@@ -3,21 +3,14 @@
 // none of them.
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
-
 #include "KovObj.h"
 #include "kovdriver.h"
 #include "kovwintest.h"
+#include "modeltest.h"
 
 namespace {
 
-std::string FileBytes(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream all;
-  all << in.rdbuf();
-  return all.str();
-}
+using kovtest::ReadWhole;
 
 // A project by anybody: a package of two pins placed on board "B", both pins on net "N".
 std::string BoardProject() {
@@ -25,14 +18,7 @@ std::string BoardProject() {
   auto* package = new DPrtPic("PKG", "");
   package->pinned = 1;
   project.Insert(package);
-  for (int k = 0; k < 2; ++k) {
-    DPrtPinProp prop;
-    prop.layer = 0;
-    prop.pad = 3;
-    prop.flags = 7;
-    DTextProp text;
-    package->Insert(new DPrtPinPic(DPoint(1000 * k, 0), prop, k ? "2" : "1", text, text));
-  }
+  modeltest::AddPads(*package, 2);
   auto* board = new DPlatePic("B", "");
   project.Insert(board);
   DPrtImpProp place;
@@ -72,11 +58,8 @@ TEST(ProjectDoctorScenario, APartTakenOffItsBoardLeavesPinPointsThatTheCheckRemo
   std::string bytes = BoardProject();
   ASSERT_EQ(PinPoints(bytes), 2);
   kovtest::Driver d("projectdoctor");
-  kovtest::Scenario s;
-  s.program = KOV_PROGRAM_DIR "/kovrel.exe";
-  s.tools = {"kovprobe.dll"};
-  s.files = {{"kovprobe.dll", FileBytes(kovtest::BuiltProgram("plugins\\") + "kovprobe.dll")},
-             {"Проекты\\d.kvp", bytes}};
+  kovtest::Scenario s = kovtest::ProbeScenario(KOV_PROGRAM_DIR "/kovrel.exe");
+  s.files.push_back({"Проекты\\d.kvp", bytes});
   ASSERT_FALSE(s.files[0].bytes.empty());
   s.commandLine = "\"" + d.PathOf("Проекты\\d.kvp") + "\"";
   ASSERT_TRUE(d.Start(s));

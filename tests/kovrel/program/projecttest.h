@@ -20,6 +20,7 @@
 #include "NControlBar.h"
 #include "NToolButton.h"
 #include "NWFile.h"
+#include "controltexts.h"
 #include "kovrelscenario.h"
 #include "kovremote.h"
 #include "kovwintest.h"
@@ -122,16 +123,7 @@ class Answers {
 
 const char* const saveTitle = "Сохранить файл как...";
 
-inline std::string ItemText(HWND tree, HTREEITEM item) {
-  char buf[260] = "";
-  TVITEMA it = {};
-  it.mask = TVIF_TEXT;
-  it.hItem = item;
-  it.pszText = buf;
-  it.cchTextMax = sizeof buf;
-  TreeView_GetItem(tree, &it);
-  return buf;
-}
+inline std::string ItemText(HWND tree, HTREEITEM item) { return kovtest::TreeItemText(tree, item); }
 
 inline std::vector<std::string> Children(HWND tree, HTREEITEM parent) {
   std::vector<std::string> out;

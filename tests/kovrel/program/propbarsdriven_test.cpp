@@ -4,7 +4,6 @@
 #include <windows.h>
 
 #include <algorithm>
-#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -14,13 +13,6 @@
 namespace {
 
 const std::string programDir = KOV_PROGRAM_DIR "/";
-
-std::string ReadWhole(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream all;
-  all << in.rdbuf();
-  return all.str();
-}
 
 std::vector<int> Numbers(const std::string& text) {
   std::vector<int> out;
@@ -33,10 +25,7 @@ std::vector<int> Numbers(const std::string& text) {
 
 TEST(KovrelPropBars, OneBarPerKindAndTheirLayerLists) {
   kovtest::Driver d("propbars_driven");
-  kovtest::Scenario s;
-  s.program = programDir + "kovrel.exe";
-  s.tools = {"kovprobe.dll"};
-  s.files = {{"kovprobe.dll", ReadWhole(kovtest::BuiltProgram("plugins\\") + "kovprobe.dll")}};
+  kovtest::Scenario s = kovtest::ProbeScenario(programDir + "kovrel.exe");
   ASSERT_FALSE(s.files[0].bytes.empty());
   ASSERT_TRUE(d.Start(s));
   ASSERT_TRUE(d.WaitMainWindow());

@@ -21,13 +21,6 @@ namespace {
 const std::string programDir = KOV_PROGRAM_DIR "/";
 const std::string title = "Kovrel V10 B061";
 
-kovtest::Scenario Kovrel() {
-  kovtest::Scenario s;
-  s.program = programDir + "kovrel.exe";
-  s.files = {{"tools.cfg", ""}};
-  return s;
-}
-
 std::string ProfileBytes(const std::string& folder, bool maximized, const std::string& lastProject = "") {
   UserConfig c(folder.c_str());
   c.SetDefaults();
@@ -78,12 +71,7 @@ std::string BareProgram(const std::string& name) {
 
 }  // namespace
 
-RECT ChildRect(HWND w) {
-  RECT r = {};
-  GetWindowRect(w, &r);
-  MapWindowPoints(nullptr, GetParent(w), reinterpret_cast<POINT*>(&r), 2);
-  return r;
-}
+using kovtest::ChildRect;
 
 TEST(KovrelStartup, SampleProjectTitleMenuAndPanes) {
   Driver d("sample");

@@ -6,45 +6,25 @@
 
 #include "KovObj.h"
 #include "dmode.h"
-#include "kovwintest.h"
+#include "framefixture.h"
 #include "userconfig.h"
-#include "wframe.h"
-#include "wgraphwindow.h"
-#include "wmasterwindow.h"
-#include "wprogram.h"
-#include "wprojectwindow.h"
 
 namespace {
 
-WProgram* program;
-WFrame* frame;
+using namespace framefixture;
+
 DSheetPic* sheet;
 WGraphWindow* graph;
 
-class TextModeScenario : public ::testing::Test {
+class TextModeScenario : public FrameSuite {
  protected:
   static void SetUpTestSuite() {
-    program = new WProgram(GetModuleHandleA(nullptr), SW_SHOW, "");
-    ASSERT_TRUE(program->InitInstance());
-    frame = GetKovrelWindow();
-    ASSERT_TRUE(frame);
-    SetWindowPos(frame->GetHWND(), HWND_TOP, 0, 0, 1000, 750, 0);
-    frame->ToggleGuidePane(true);
-    kovtest::PumpMessages(100);
+    ASSERT_TRUE(StartFrame());
     frame->GetProfile()->shell.snapToGrid = 0;
-    DProjectPic* project = frame->GetProjectWindow()->projects[0].project;
     sheet = new DSheetPic("Тексты", "");
-    project->Insert(sheet);
-    frame->GetMasterWindow()->ViewObject(sheet);
-    graph = dynamic_cast<WGraphWindow*>(static_cast<NProcedWindow*>(frame->GetMasterWindow()->GetActiveWindow()));
+    Project()->Insert(sheet);
+    graph = Show(sheet);
     ASSERT_TRUE(graph);
-    kovtest::PumpMessages(200);
-  }
-  static void TearDownTestSuite() {
-    for (int i = 0; i < frame->GetProjectWindow()->projects.Count(); ++i)
-      frame->GetProjectWindow()->projects[i].project->modified = 0;
-    SendMessageA(frame->GetHWND(), WM_CLOSE, 0, 0);
-    delete program;
   }
 };
 
@@ -77,7 +57,7 @@ TEST_F(TextModeScenario, ATypedTextStandsAtTheClick) {
   ASSERT_TRUE(text);
   EXPECT_STREQ(text->text.Text(), "\xD2\xE5\xF1\xF2");
   EXPECT_EQ(text->textProp.position, DPoint(8000, 5000));
-  EXPECT_FALSE(kovtest::SaveScreenshot(h, "textmode_typed").empty());
+  Shot(h, "textmode_typed");
 }
 
 }  // namespace

@@ -16,11 +16,7 @@ namespace {
 std::string InFolder(const NProgram& p, const std::string& name) { return std::string(p.GetFolder()) + name; }
 bool Exists(const std::string& path) { return GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES; }
 
-std::string UserName() {
-  char name[290];
-  DWORD size = 255;
-  return GetUserNameA(name, &size) ? name : "Любой пользователь.profile";
-}
+using kovtest::UserName;
 }  // namespace
 
 TEST(WFrame, RefusedCloseKeepsFrameAndProfileThenChangeUser) {

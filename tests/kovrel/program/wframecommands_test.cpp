@@ -9,8 +9,7 @@
 #include "NHHelpSystem.h"
 #include "dautomation.h"
 #include "dprop.h"
-#include "kovprobelink.h"
-#include "kovwintest.h"
+#include "framefixture.h"
 #include "userconfig.h"
 #include "wdabout.h"
 #include "wframe.h"
@@ -21,20 +20,7 @@
 
 namespace {
 
-const std::string shipped = KOV_PROGRAM_DIR "/help/";
-
-std::string UserName() {
-  char name[290];
-  DWORD size = 255;
-  return GetUserNameA(name, &size) ? name : "Любой пользователь.profile";
-}
-
-RECT ChildRect(HWND w) {
-  RECT r = {};
-  GetWindowRect(w, &r);
-  MapWindowPoints(nullptr, GetParent(w), reinterpret_cast<POINT*>(&r), 2);
-  return r;
-}
+using namespace framefixture;
 
 // A box of the trace kind that remembers what it was given.
 struct RecordingBox : WPropBox {
@@ -51,15 +37,6 @@ DProp* RecordingBox::shown = nullptr;
 DProp* RecordingBox::read = nullptr;
 WPropBox* MakeRecording() { return new RecordingBox; }
 
-// A probe request to this very process: its window is on our thread, so we pump.
-std::string Ask(kovtest::ProbeLink& link, const std::string& request) {
-  int id = link.Send(request);
-  if (!id) return "not sent";
-  for (int i = 0; i < 250 && !link.HasReply(id); ++i) kovtest::PumpMessages(20);
-  std::string reply;
-  return link.WaitReply(id, 0, &reply) ? reply : "no reply";
-}
-
 }  // namespace
 
 TEST(WFrameCommands, StatesHelpAboutAndPropertyBoxes) {
@@ -67,10 +44,8 @@ TEST(WFrameCommands, StatesHelpAboutAndPropertyBoxes) {
   EXPECT_EQ(DAutomation(ShowPropBox, 2, 0, nullptr), 0);
   WProgram program(GetModuleHandleA(nullptr), SW_SHOW, "");
   const std::string folder = program.GetFolder();
-  CreateDirectoryA((folder + "help").c_str(), nullptr);
-  CreateDirectoryA((folder + "help\\guider").c_str(), nullptr);
-  for (const char* page : {"Contens.htm", "guider\\Guider.htm", "guider\\GuidFirst.htm"})
-    ASSERT_TRUE(CopyFileA((shipped + page).c_str(), (folder + "help\\" + page).c_str(), FALSE)) << page;
+  ShipHelp(folder, {"Contens.htm", "guider\\Guider.htm", "guider\\GuidFirst.htm"});
+  if (HasFatalFailure()) return;
   std::string profile = folder + UserName() + ".kcfg";
   DeleteFileA(profile.c_str());
   ASSERT_TRUE(program.InitInstance());
@@ -218,11 +193,8 @@ TEST(WFrameCommands, StatesHelpAboutAndPropertyBoxes) {
   EXPECT_EQ(scale, 7.5);
 
   // The probe's requests, with this test program as their host.
-  HMODULE probe = LoadLibraryA((folder + "kovprobe.dll").c_str());
+  HMODULE probe = LoadProbe(folder, frame);
   ASSERT_TRUE(probe);
-  using Entry = void (*)(NModule*, NCommon::NPointerVector<DBMaster>&);
-  reinterpret_cast<Entry>(reinterpret_cast<void*>(GetProcAddress(probe, "DGetLibraryInfo")))(nullptr,
-                                                                                            frame->masters);
   {
     kovtest::ProbeLink link;
     ASSERT_TRUE(link.Connect(GetCurrentProcessId(), 2000));

@@ -13,22 +13,17 @@
 #include "KovObj.h"
 #include "NWFile.h"
 #include "dmode.h"
-#include "kovwintest.h"
+#include "controltexts.h"
+#include "framefixture.h"
 #include "userconfig.h"
 #include "wdcoord.h"
 #include "wdentercoord.h"
 #include "wdgrid.h"
 #include "wdrename.h"
-#include "wframe.h"
-#include "wgraphwindow.h"
-#include "wmasterwindow.h"
-#include "wprogram.h"
-#include "wprojectwindow.h"
 
 namespace {
 
-WProgram* program;
-WFrame* frame;
+using namespace framefixture;
 
 std::string Text(HWND dialog, int id) { return kovtest::WindowText(GetDlgItem(dialog, id)); }
 
@@ -44,32 +39,15 @@ std::string OkForBox(HWND dialog) {
   return text;
 }
 
-class GraphCommands : public ::testing::Test {
+class GraphCommands : public FrameSuite {
  protected:
-  static void SetUpTestSuite() {
-    program = new WProgram(GetModuleHandleA(nullptr), SW_SHOW, "");
-    ASSERT_TRUE(program->InitInstance());
-    frame = GetKovrelWindow();
-    ASSERT_TRUE(frame);
-    SetWindowPos(frame->GetHWND(), nullptr, 0, 0, 900, 600, SWP_NOZORDER);
-    frame->ToggleGuidePane(true);
-    kovtest::PumpMessages(100);
-  }
-  static void TearDownTestSuite() {
-    for (int i = 0; i < frame->GetProjectWindow()->projects.Count(); ++i)
-      frame->GetProjectWindow()->projects[i].project->modified = 0;
-    SendMessageA(frame->GetHWND(), WM_CLOSE, 0, 0);
-    delete program;
-  }
-  DProjectPic* Project() { return frame->GetProjectWindow()->projects[0].project; }
+  static void SetUpTestSuite() { ASSERT_TRUE(StartFrame({900, 600})); }
   // The document in a tab of its own, painted once.
   WGraphWindow* Open(DContainerPic* document) {
     Project()->Insert(document);
-    frame->GetMasterWindow()->ViewObject(document);
-    auto* w = dynamic_cast<WGraphWindow*>(frame->GetMasterWindow()->GetActiveWindow());
+    WGraphWindow* w = Show(document, 100);
     EXPECT_TRUE(w);
     if (w) UpdateWindow(w->GetHWND());
-    kovtest::PumpMessages(100);
     return w;
   }
   LRESULT Command(WGraphWindow* w, int id) { return SendMessageA(w->GetHWND(), WM_COMMAND, id, 0); }
@@ -135,7 +113,7 @@ TEST_F(GraphCommands, GridOnABoardKeepsTheRecentGridsAndRefusesZero) {
   w->view.centre = DPoint(0, 0);
   w->Redraw();
   UpdateWindow(w->GetHWND());
-  EXPECT_FALSE(kovtest::SaveScreenshot(w->GetHWND(), "graphgrid").empty());
+  Shot(w->GetHWND(), "graphgrid");
   HDC dc = GetDC(w->GetHWND());
   COLORREF dot = static_cast<COLORREF>(shell.colors[UserShellConfig::colorGrid]);
   std::vector<int> columns;
@@ -170,13 +148,7 @@ TEST_F(GraphCommands, RenameRefusesASiblingsNameAndRetitlesTheTab) {
   }
   EXPECT_STREQ(sheet->GetName(), "Новое");
   WMasterWindow* master = frame->GetMasterWindow();
-  char text[64] = "";
-  TCITEMA item = {};
-  item.mask = TCIF_TEXT;
-  item.pszText = text;
-  item.cchTextMax = sizeof text;
-  SendMessageA(master->GetTabControl(), TCM_GETITEMA, master->FindTab(sheet), reinterpret_cast<LPARAM>(&item));
-  EXPECT_STREQ(text, "Новое");
+  EXPECT_EQ(kovtest::TabItemText(master->GetTabControl(), master->FindTab(sheet)), "Новое");
   // The unchanged name closes without a box.
   std::string box = "not pressed";
   {

@@ -12,21 +12,16 @@
 #include "KovObj.h"
 #include "NBaseTipWindow.h"
 #include "NHHelpSystem.h"
-#include "kovwintest.h"
+#include "framefixture.h"
 #include "userconfig.h"
 #include "wdcoord.h"
-#include "wframe.h"
-#include "wgraphwindow.h"
-#include "wmasterwindow.h"
-#include "wprogram.h"
-#include "wprojectwindow.h"
 
 namespace {
 
+using namespace framefixture;
+
 const COLORREF grey = RGB(100, 100, 100);
 
-WProgram* program;
-WFrame* frame;
 DSheetPic* sheet;
 WGraphWindow* graph;
 
@@ -35,39 +30,24 @@ BOOL CALLBACK VisibleChild(HWND h, LPARAM out) {
   return TRUE;
 }
 
-class GraphWindowScenario : public ::testing::Test {
+class GraphWindowScenario : public FrameSuite {
  protected:
   static void SetUpTestSuite() {
-    program = new WProgram(GetModuleHandleA(nullptr), SW_SHOW, "");
-    ASSERT_TRUE(program->InitInstance());
-    frame = GetKovrelWindow();
-    ASSERT_TRUE(frame);
-    SetWindowPos(frame->GetHWND(), HWND_TOP, 0, 0, 1000, 750, 0);
-    frame->ToggleGuidePane(true);
-    kovtest::PumpMessages(100);
+    ASSERT_TRUE(StartFrame());
     UserConfig* profile = frame->GetProfile();
     profile->shell.snapToGrid = 1;
     profile->shell.showGrid = 1;
     profile->envir.showHints = 1;
     profile->envir.minGridPixels = 5;
-    DProjectPic* project = frame->GetProjectWindow()->projects[0].project;
     sheet = new DSheetPic("Фикстура", "");
-    project->Insert(sheet);
+    Project()->Insert(sheet);
     DLineProp line(0, 0, 0);
     sheet->Insert(new DRectPic(DPoint(0, 0), DPoint(10000, 5000), line));
     DSheetNetPic* net = new DSheetNetPic("N1");
     sheet->Insert(net);
     net->Insert(new DWirePic(DPoint(2000, 2500), DPoint(8000, 2500), line));
-    frame->GetMasterWindow()->ViewObject(sheet);
-    graph = dynamic_cast<WGraphWindow*>(static_cast<NProcedWindow*>(frame->GetMasterWindow()->GetActiveWindow()));
+    graph = Show(sheet);
     ASSERT_TRUE(graph);
-    kovtest::PumpMessages(200);
-  }
-  static void TearDownTestSuite() {
-    for (int i = 0; i < frame->GetProjectWindow()->projects.Count(); ++i)
-      frame->GetProjectWindow()->projects[i].project->modified = 0;
-    SendMessageA(frame->GetHWND(), WM_CLOSE, 0, 0);
-    delete program;
   }
   static void Type(char c) {
     SendMessageA(graph->GetHWND(), WM_CHAR, static_cast<unsigned char>(c), 0);
@@ -139,7 +119,7 @@ TEST_F(GraphWindowScenario, FitPointZoomAndGrid) {
   EXPECT_EQ(Pixel(POINT{dot.x + pitch / 2, dot.y}), Background());
   EXPECT_EQ(Pixel(graph->WorldToClient(1250, 1000)), grey);
   EXPECT_EQ(Pixel(graph->WorldToClient(1000, 1250)), grey);
-  EXPECT_FALSE(kovtest::SaveScreenshot(graph->GetHWND(), "wgraphwindow_fit").empty());
+  Shot(graph->GetHWND(), "wgraphwindow_fit");
 
   // "+" about the pointer: half the scale, the pointed world point stays under the pointer.
   frame->GetProfile()->shell.snapToGrid = 0;
@@ -155,7 +135,7 @@ TEST_F(GraphWindowScenario, FitPointZoomAndGrid) {
   EXPECT_NE(Pixel(wire), Background());
   EXPECT_NEAR(wire.y - quarter.y, -2 * (1250 / fitted), 3);
   frame->GetProfile()->shell.snapToGrid = 1;
-  EXPECT_FALSE(kovtest::SaveScreenshot(graph->GetHWND(), "wgraphwindow_zoom").empty());
+  Shot(graph->GetHWND(), "wgraphwindow_zoom");
 
   // Zoomed out until the dots would come closer than 5 pixels: none.
   while (DTrunc(250 / graph->view.scale) >= 5) Type('-');
@@ -174,7 +154,7 @@ TEST_F(GraphWindowScenario, RestingPointerShowsTheInformationTip) {
   NBaseTipWindow* shown = reinterpret_cast<NBaseTipWindow*>(GetWindowLongA(tip, 0));
   ASSERT_TRUE(shown);
   EXPECT_STREQ(shown->text.Text(), "Цепь: N1");
-  EXPECT_FALSE(kovtest::SaveScreenshot(graph->GetHWND(), "wgraphwindow_tip").empty());
+  Shot(graph->GetHWND(), "wgraphwindow_tip");
   DestroyWindow(tip);
 
   frame->GetProfile()->envir.showHints = 0;

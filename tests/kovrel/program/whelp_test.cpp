@@ -8,8 +8,7 @@
 
 #include "NHHelpSystem.h"
 #include "dautomation.h"
-#include "kovprobelink.h"
-#include "kovwintest.h"
+#include "framefixture.h"
 #include "userconfig.h"
 #include "wdcoord.h"
 #include "wframe.h"
@@ -19,27 +18,7 @@
 
 namespace {
 
-const std::string shipped = KOV_PROGRAM_DIR "/help/";
-
-std::string UserName() {
-  char name[290];
-  DWORD size = 255;
-  return GetUserNameA(name, &size) ? name : "Любой пользователь.profile";
-}
-
-void ShipHelp(const std::string& folder) {
-  CreateDirectoryA((folder + "help").c_str(), nullptr);
-  CreateDirectoryA((folder + "help\\guider").c_str(), nullptr);
-  for (const char* page : {"Contens.htm", "CFind.htm", "guider\\Guider.htm", "guider\\GuidFirst.htm"})
-    ASSERT_TRUE(CopyFileA((shipped + page).c_str(), (folder + "help\\" + page).c_str(), FALSE)) << page;
-}
-
-RECT ChildRect(HWND w) {
-  RECT r = {};
-  GetWindowRect(w, &r);
-  MapWindowPoints(nullptr, GetParent(w), reinterpret_cast<POINT*>(&r), 2);
-  return r;
-}
+using namespace framefixture;
 
 WNDPROC original = nullptr;
 int spied = 0;
@@ -53,21 +32,13 @@ LRESULT CALLBACK Spy(HWND w, UINT msg, WPARAM wParam, LPARAM lParam) {
   }
 }
 
-// A probe request to this very process: its window is on our thread, so we pump.
-std::string Ask(kovtest::ProbeLink& link, const std::string& request) {
-  int id = link.Send(request);
-  if (!id) return "not sent";
-  for (int i = 0; i < 250 && !link.HasReply(id); ++i) kovtest::PumpMessages(20);
-  std::string reply;
-  return link.WaitReply(id, 0, &reply) ? reply : "no reply";
-}
-
 }  // namespace
 
 TEST(WFrameHelp, HelpWindowLinksGuidePaneAndBottomBar) {
   WProgram program(GetModuleHandleA(nullptr), SW_SHOW, "");
   const std::string folder = program.GetFolder();
-  ShipHelp(folder);
+  ShipHelp(folder, {"Contens.htm", "CFind.htm", "guider\\Guider.htm", "guider\\GuidFirst.htm"});
+  if (HasFatalFailure()) return;
   std::string profile = folder + UserName() + ".kcfg";
   DeleteFileA(profile.c_str());
   ASSERT_TRUE(program.InitInstance());
@@ -162,11 +133,8 @@ TEST(WFrameHelp, HelpWindowLinksGuidePaneAndBottomBar) {
   kovtest::SaveScreenshot(h, "help_frame");
 
   // The probe's requests of the frame, with this test program as their host.
-  HMODULE probe = LoadLibraryA((folder + "kovprobe.dll").c_str());
+  HMODULE probe = LoadProbe(folder, frame);
   ASSERT_TRUE(probe);
-  using Entry = void (*)(NModule*, NCommon::NPointerVector<DBMaster>&);
-  reinterpret_cast<Entry>(reinterpret_cast<void*>(GetProcAddress(probe, "DGetLibraryInfo")))(nullptr,
-                                                                                            frame->masters);
   {
     kovtest::ProbeLink link;
     ASSERT_TRUE(link.Connect(GetCurrentProcessId(), 2000));

@@ -12,31 +12,21 @@
 #include "NMenu.h"
 #include "denvir.h"
 #include "dundo.h"
-#include "kovwintest.h"
+#include "framefixture.h"
+#include "modeltest.h"
 #include "userconfig.h"
 #include "wdmask.h"
 #include "wdnetunion.h"
-#include "wframe.h"
-#include "wmasterwindow.h"
 #include "wpartwindow.h"
 #include "wplatewindow.h"
-#include "wprogram.h"
-#include "wprojectwindow.h"
 #include "wsheetwindow.h"
 #include "wsymbolwindow.h"
 
 namespace {
 
-WProgram* program;
-WFrame* frame;
-DProjectPic* project;
+using namespace framefixture;
 
-template <class T>
-T* View(DBasePic* object) {
-  frame->GetMasterWindow()->ViewObject(object);
-  kovtest::PumpMessages(50);
-  return dynamic_cast<T*>(static_cast<NProcedWindow*>(frame->GetMasterWindow()->GetActiveWindow()));
-}
+DProjectPic* project;
 
 std::string PopupText(NOwnedMenu* menu, int position) {
   char text[64] = {};
@@ -58,22 +48,13 @@ void RunDialog(Dialog& dialog, std::initializer_list<std::pair<int, bool>> butto
   helper.join();
 }
 
-class KindWindows : public ::testing::Test {
+class KindWindows : public FrameSuite {
  protected:
   static void SetUpTestSuite() {
-    program = new WProgram(GetModuleHandleA(nullptr), SW_SHOW, "");
-    ASSERT_TRUE(program->InitInstance());
-    frame = GetKovrelWindow();
-    ASSERT_TRUE(frame);
-    SetWindowPos(frame->GetHWND(), HWND_TOP, 0, 0, 1000, 750, 0);
-    kovtest::PumpMessages(100);
-    project = frame->GetProjectWindow()->projects[0].project;
-  }
-  static void TearDownTestSuite() {
-    for (int i = 0; i < frame->GetProjectWindow()->projects.Count(); ++i)
-      frame->GetProjectWindow()->projects[i].project->modified = 0;
-    SendMessageA(frame->GetHWND(), WM_CLOSE, 0, 0);
-    delete program;
+    FrameStart start;
+    start.hideGuide = false;
+    ASSERT_TRUE(StartFrame(start));
+    project = Project();
   }
   static DSymbolPic* Symbol(const char* name, const char* prefix) {
     auto* s = new DSymbolPic(name, "");
@@ -101,12 +82,7 @@ class KindWindows : public ::testing::Test {
     project->Insert(p);
     DLineProp line(0, 0, 0);
     p->Insert(new DLinePic(DPoint(-500, -500), DPoint(500, 500), line));
-    DPrtPinProp prop;
-    prop.layer = 0;
-    prop.pad = 3;
-    prop.flags = 7;
-    DTextProp text;
-    p->Insert(new DPrtPinPic(DPoint(0, 0), prop, "1", text, text));
+    modeltest::AddPads(*p, 1);
     return p;
   }
   static DSymImpPic* Place(DSheetPic* sheet, DPoint at, DSymbolPic* s, DPrtPic* p, const char* component) {
@@ -129,8 +105,8 @@ TEST_F(KindWindows, BoardWindowsShareTheirBarAndMenuAndShowTheNetsSwitch) {
   auto* second = new DPlatePic("Плата2", "");
   project->Insert(first);
   project->Insert(second);
-  WPlateWindow* a = View<WPlateWindow>(first);
-  WPlateWindow* b = View<WPlateWindow>(second);
+  WPlateWindow* a = Show<WPlateWindow>(first, 50);
+  WPlateWindow* b = Show<WPlateWindow>(second, 50);
   ASSERT_TRUE(a && b);
   EXPECT_NE(a, b);
   EXPECT_EQ(a->unitFactor, 1000.0);
@@ -138,7 +114,7 @@ TEST_F(KindWindows, BoardWindowsShareTheirBarAndMenuAndShowTheNetsSwitch) {
   EXPECT_EQ(a->GetMenu(), b->GetMenu());
   EXPECT_EQ(a->GetPopupMenu(), b->GetPopupMenu());
   EXPECT_EQ(PopupText(a->GetMenu(), 8), "&Автоматически");
-  kovtest::SaveScreenshot(frame->GetHWND(), "kind_board");
+  Shot(frame->GetHWND(), "kind_board");
   DEnvir* e = DEnvir::envir;
   uint8_t before = e->showUnrouted;
   project->modified = 0;
@@ -164,12 +140,12 @@ TEST_F(KindWindows, RenumberingOnASheetIsOneUndoAction) {
   DSymImpPic* placed[] = {Place(s2, DPoint(0, 0), r, pkg, "RC"), Place(s1, DPoint(5000, 0), r, pkg, "RC"),
                           Place(s1, DPoint(1000, 0), r, pkg, "RC")};
   for (int i = 0; i < 3; ++i) placed[i]->SetIdentInfo("R", 7 + i, 0);
-  WSheetWindow* w = View<WSheetWindow>(s1);
+  WSheetWindow* w = Show<WSheetWindow>(s1, 50);
   ASSERT_TRUE(w);
   EXPECT_EQ(w->unitFactor, 100.0);
   EXPECT_EQ(PopupText(w->GetMenu(), 6), "&Автоматически");
   EXPECT_EQ(GetMenuItemID(GetSubMenu(w->GetMenu()->GetHMenu(), 6), 0), 170u);
-  kovtest::SaveScreenshot(frame->GetHWND(), "kind_sheet");
+  Shot(frame->GetHWND(), "kind_sheet");
   project->modified = 0;
   ASSERT_EQ(w->GetCommandState(170), 1);
   SendMessageA(w->GetHWND(), WM_COMMAND, 170, 0);
@@ -190,7 +166,7 @@ TEST_F(KindWindows, AChangedSymbolUpdatesItsInstancesOnceWhenLeftOrCommitted) {
   auto* sheet = new DSheetPic("Лист3", "");
   project->Insert(sheet);
   Place(sheet, DPoint(0, 0), s, pkg, "CX");
-  WSymbolWindow* w = View<WSymbolWindow>(s);
+  WSymbolWindow* w = Show<WSymbolWindow>(s, 50);
   ASSERT_TRUE(w);
   // The pinout dialog for a symbol with pins; closing it leaves the window changed.
   EXPECT_EQ(w->GetCommandState(167), 1);
@@ -205,16 +181,16 @@ TEST_F(KindWindows, AChangedSymbolUpdatesItsInstancesOnceWhenLeftOrCommitted) {
   EXPECT_TRUE(shown);
   EXPECT_TRUE(w->modified);
   EXPECT_EQ(PopupText(w->GetMenu(), 6), "&Автоматически");
-  kovtest::SaveScreenshot(frame->GetHWND(), "kind_symbol");
+  Shot(frame->GetHWND(), "kind_symbol");
   w->SetModified();
-  View<WSheetWindow>(sheet);
+  Show<WSheetWindow>(sheet, 50);
   EXPECT_EQ(w->updates, 1);
   EXPECT_FALSE(w->modified);
-  View<WSymbolWindow>(s);
-  View<WSheetWindow>(sheet);
+  Show<WSymbolWindow>(s, 50);
+  Show<WSheetWindow>(sheet, 50);
   EXPECT_EQ(w->updates, 1);
   // A commit while the symbol is the current tab updates too.
-  View<WSymbolWindow>(s);
+  Show<WSymbolWindow>(s, 50);
   w->SetModified();
   frame->GetMasterWindow()->CommitProject(project);
   EXPECT_EQ(w->updates, 2);
@@ -222,17 +198,17 @@ TEST_F(KindWindows, AChangedSymbolUpdatesItsInstancesOnceWhenLeftOrCommitted) {
   // An undo in the window is a change the instances follow.
   SendMessageA(w->GetHWND(), WM_COMMAND, 215, 0);
   EXPECT_TRUE(w->modified);
-  View<WSheetWindow>(sheet);
+  Show<WSheetWindow>(sheet, 50);
   EXPECT_EQ(w->updates, 3);
 }
 
 TEST_F(KindWindows, APartWindowWorksInThousandths) {
-  WPartWindow* w = View<WPartWindow>(Package("PKG2"));
+  WPartWindow* w = Show<WPartWindow>(Package("PKG2"), 50);
   ASSERT_TRUE(w);
   EXPECT_EQ(w->unitFactor, 1000.0);
   EXPECT_EQ(PopupText(w->GetMenu(), 6), "&Автоматически");
   EXPECT_EQ(w->GetCommandState(169) & 1, 1);
-  kovtest::SaveScreenshot(frame->GetHWND(), "kind_part");
+  Shot(frame->GetHWND(), "kind_part");
 }
 
 TEST_F(KindWindows, TheMaskAndNetUnionDialogsWriteTheProfile) {

@@ -9,17 +9,13 @@
 
 #include "ExpKovrel.h"
 #include "KovObj.h"
-#include "kovwintest.h"
+#include "controltexts.h"
+#include "framefixture.h"
 #include "wdalias.h"
-#include "wframe.h"
-#include "wmasterwindow.h"
-#include "wprogram.h"
-#include "wprojectwindow.h"
 
 namespace {
 
-WProgram* program;
-WFrame* frame;
+using namespace framefixture;
 
 std::string ItemText(HWND dialog, int id) {
   char text[512] = "";
@@ -27,35 +23,9 @@ std::string ItemText(HWND dialog, int id) {
   return text;
 }
 
-std::string TabText(HWND tabs, int i) {
-  char text[260] = "";
-  TCITEMA item = {};
-  item.mask = TCIF_TEXT;
-  item.pszText = text;
-  item.cchTextMax = sizeof text;
-  SendMessageA(tabs, TCM_GETITEMA, i, reinterpret_cast<LPARAM>(&item));
-  return text;
-}
-
-class MasterAlias : public ::testing::Test {
+class MasterAlias : public FrameSuite {
  protected:
-  static void SetUpTestSuite() {
-    program = new WProgram(GetModuleHandleA(nullptr), SW_SHOW, "");
-    ASSERT_TRUE(program->InitInstance());
-    frame = GetKovrelWindow();
-    ASSERT_TRUE(frame);
-    SetWindowPos(frame->GetHWND(), nullptr, 0, 0, 900, 600, SWP_NOZORDER);
-    frame->ToggleGuidePane(true);  // hidden: the document area gets the room
-    kovtest::PumpMessages(100);
-  }
-  static void TearDownTestSuite() {
-    for (int i = 0; i < frame->GetProjectWindow()->projects.Count(); ++i)
-      frame->GetProjectWindow()->projects[i].project->modified = 0;
-    SendMessageA(frame->GetHWND(), WM_CLOSE, 0, 0);
-    delete program;
-  }
-  WMasterWindow* Master() { return frame->GetMasterWindow(); }
-  DProjectPic* Project() { return frame->GetProjectWindow()->projects[0].project; }
+  static void SetUpTestSuite() { ASSERT_TRUE(StartFrame({900, 600})); }
 };
 
 TEST_F(MasterAlias, AComponentOpensTheComponentEditorInATab) {
@@ -74,7 +44,7 @@ TEST_F(MasterAlias, AComponentOpensTheComponentEditorInATab) {
   master->ViewObject(sheet);
   master->ViewObject(alias);
   ASSERT_EQ(master->TabCount(), 2);
-  EXPECT_EQ(TabText(master->GetTabControl(), 1), "К155ЛА3");
+  EXPECT_EQ(kovtest::TabItemText(master->GetTabControl(), 1), "К155ЛА3");
   EXPECT_EQ(SendMessageA(master->GetTabControl(), TCM_GETCURSEL, 0, 0), 1);
   auto* page = dynamic_cast<WDAlias*>(static_cast<NProcedWindow*>(master->GetActiveWindow()));
   ASSERT_NE(page, nullptr);

@@ -19,11 +19,7 @@ TEST(WProjectWindow, FailedStartProjectKeepsTablesAndNames) {
   char dir[MAX_PATH];
   GetTempPathA(MAX_PATH, dir);
   std::string path = std::string(dir) + "Обрезанный проект.kvp";
-  HANDLE h = CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
-  ASSERT_NE(h, INVALID_HANDLE_VALUE);
-  DWORD n = 0;
-  WriteFile(h, bytes.data(), static_cast<DWORD>(bytes.size()), &n, nullptr);
-  CloseHandle(h);
+  ASSERT_TRUE(kovtest::WriteWhole(path, std::string(bytes.begin(), bytes.end())));
 
   std::string line = " \"" + path + "\" ";
   NProgram program(GetModuleHandleA(nullptr), SW_SHOW, line.c_str());

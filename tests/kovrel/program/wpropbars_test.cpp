@@ -17,20 +17,17 @@
 #include "dfontmanager.h"
 #include "dlayermanager.h"
 #include "dprop.h"
-#include "kovwintest.h"
+#include "framefixture.h"
 #include "userconfig.h"
-#include "wframe.h"
-#include "wprogram.h"
 #include "wpropbox.h"
 
 namespace {
 
-const std::string shipped = KOV_PROGRAM_DIR "/help/";
+using namespace framefixture;
+
 kovtest::AutomationTwin& twin = kovtest::Twin();
 double unitScale = 100.0;
 std::string placedName;
-
-WFrame* frame = nullptr;
 
 std::vector<int> Codes() {
   std::vector<int> codes;
@@ -78,12 +75,6 @@ std::vector<std::string> Entries(HWND bar, int id) {
   }
   return out;
 }
-RECT ChildRect(HWND w) {
-  RECT r = {};
-  GetWindowRect(w, &r);
-  MapWindowPoints(nullptr, GetParent(w), reinterpret_cast<POINT*>(&r), 2);
-  return r;
-}
 std::string Tip(HWND row, int id) {
   NToolButtonWindow* w = reinterpret_cast<NToolButtonWindow*>(GetWindowLongA(row, 0));
   if (!w || !w->GetToolTip()) return "no tip";
@@ -105,20 +96,11 @@ void SetLayers() {
 }
 std::string LayerName(int i) { return DLayerManager::man.GetLayer(i)->name; }
 
-class PropBars : public ::testing::Test {
+class PropBars : public FrameSuite {
  protected:
   static void SetUpTestSuite() {
-    program = new WProgram(GetModuleHandleA(nullptr), SW_SHOW, "");
-    const std::string folder = program->GetFolder();
-    CreateDirectoryA((folder + "help").c_str(), nullptr);
-    CreateDirectoryA((folder + "help\\guider").c_str(), nullptr);
-    for (const char* page : {"Contens.htm", "guider\\Guider.htm", "guider\\GuidFirst.htm"})
-      CopyFileA((shipped + page).c_str(), (folder + "help\\" + page).c_str(), FALSE);
-    ASSERT_TRUE(program->InitInstance());
-    frame = GetKovrelWindow();
-    ASSERT_TRUE(frame);
-    SetWindowPos(frame->GetHWND(), nullptr, 0, 0, 1000, 500, SWP_NOZORDER | SWP_NOMOVE);
-    kovtest::PumpMessages(100);
+    FrameStart start{1000, 500, false, {"Contens.htm", "guider\\Guider.htm", "guider\\GuidFirst.htm"}};
+    ASSERT_TRUE(StartFrame(start));
   }
   void SetUp() override {
     ASSERT_TRUE(frame);
@@ -134,9 +116,7 @@ class PropBars : public ::testing::Test {
     profile->shell.textHeightStep = 2;
     frame->FaSetPropBox(2, nullptr);
   }
-  static WProgram* program;
 };
-WProgram* PropBars::program = nullptr;
 
 TEST_F(PropBars, EachKindIsMadeOnceAndAnswersItsKind) {
   WPropBox* made[18] = {};

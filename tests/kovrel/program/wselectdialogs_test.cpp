@@ -9,23 +9,18 @@
 
 #include "ExpKovrel.h"
 #include "KovObj.h"
-#include "kovwintest.h"
+#include "framefixture.h"
 #include "mwselect.h"
 #include "userconfig.h"
 #include "wdhandrenum.h"
 #include "wdsymparam.h"
-#include "wframe.h"
-#include "wgraphwindow.h"
-#include "wmasterwindow.h"
-#include "wprogram.h"
-#include "wprojectwindow.h"
 #include "wpropbox.h"
 #include "dmodekey.h"
 
 namespace {
 
-WProgram* program;
-WFrame* frame;
+using namespace framefixture;
+
 DSheetPic* sheet;
 DSymImpPic* first;
 DSymImpPic* second;
@@ -50,17 +45,15 @@ struct ToolMaster : DBMaster {
 
 std::string Text(HWND dialog, int id) { return kovtest::WindowText(GetDlgItem(dialog, id)); }
 
-class SelectDialogs : public ::testing::Test {
+class SelectDialogs : public FrameSuite {
  protected:
   static void SetUpTestSuite() {
-    program = new WProgram(GetModuleHandleA(nullptr), SW_SHOW, "");
-    ASSERT_TRUE(program->InitInstance());
-    frame = GetKovrelWindow();
-    ASSERT_TRUE(frame);
-    SetWindowPos(frame->GetHWND(), HWND_TOP, 0, 0, 1000, 750, 0);
+    FrameStart start;
+    start.hideGuide = false;
+    ASSERT_TRUE(StartFrame(start));
     frame->GetProfile()->envir.showHints = 0;
     frame->masters.Add(&tool);
-    DProjectPic* project = frame->GetProjectWindow()->projects[0].project;
+    DProjectPic* project = Project();
     sheet = new DSheetPic("Лист", "");
     project->Insert(sheet);
     DLineProp prop(0, 0, 0);
@@ -80,17 +73,12 @@ class SelectDialogs : public ::testing::Test {
     sheet->Insert(second);
     wire = new DWirePic(DPoint(0, 2000), DPoint(3000, 2000), prop);
     sheet->CreateNet("N1")->Insert(wire);
-    frame->GetMasterWindow()->ViewObject(sheet);
-    graph = dynamic_cast<WGraphWindow*>(static_cast<NProcedWindow*>(frame->GetMasterWindow()->GetActiveWindow()));
+    graph = Show(sheet);
     ASSERT_TRUE(graph);
-    kovtest::PumpMessages(200);
   }
   static void TearDownTestSuite() {
-    frame->masters.Delete(frame->masters.Count() - 1);
-    for (int i = 0; i < frame->GetProjectWindow()->projects.Count(); ++i)
-      frame->GetProjectWindow()->projects[i].project->modified = 0;
-    SendMessageA(frame->GetHWND(), WM_CLOSE, 0, 0);
-    delete program;
+    if (frame) frame->masters.Delete(frame->masters.Count() - 1);
+    FrameSuite::TearDownTestSuite();
   }
   void SetUp() override { Select({}); }
 

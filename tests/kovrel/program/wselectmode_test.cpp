@@ -10,54 +10,35 @@
 
 #include "KovObj.h"
 #include "NHHelpSystem.h"
-#include "kovwintest.h"
+#include "framefixture.h"
 #include "mwselect.h"
 #include "userconfig.h"
 #include "wpropbox.h"
 #include "wdcoord.h"
-#include "wframe.h"
-#include "wgraphwindow.h"
 #include "wguider.h"
-#include "wmasterwindow.h"
-#include "wprogram.h"
-#include "wprojectwindow.h"
 
 namespace {
 
-const std::string shipped = KOV_PROGRAM_DIR "/help/";
+using namespace framefixture;
+
 const char* const kNone = "Нет выбранных элементов";
 const char* const kPresent = "Имеются выбранные элементы. Их можно переносить, копировать и изменять";
 
-WProgram* program;
-WFrame* frame;
 DSheetPic* sheet;
 DLinePic* line;
 WGraphWindow* graph;
 
-class SelectModeScenario : public ::testing::Test {
+class SelectModeScenario : public FrameSuite {
  protected:
   static void SetUpTestSuite() {
-    program = new WProgram(GetModuleHandleA(nullptr), SW_SHOW, "");
-    std::string folder = program->GetFolder();
-    // A first start: another test's profile beside this one would change the frame.
-    char user[256] = "";
-    DWORD size = sizeof user;
-    GetUserNameA(user, &size);
-    DeleteFileA((folder + user + ".kcfg").c_str());
-    ASSERT_TRUE(program->InitInstance());
-    CreateDirectoryA((folder + "help").c_str(), nullptr);
-    CreateDirectoryA((folder + "help\\guider").c_str(), nullptr);
-    for (const char* page : {"MSelect.htm", "guider\\G0SelectNone.htm", "guider\\G0SelectPresent.htm"})
-      ASSERT_TRUE(CopyFileA((shipped + page).c_str(), (folder + "help\\" + page).c_str(), FALSE)) << page;
-    frame = GetKovrelWindow();
-    ASSERT_TRUE(frame);
-    SetWindowPos(frame->GetHWND(), HWND_TOP, 0, 0, 1000, 750, 0);
-    frame->ToggleGuidePane(true);
-    kovtest::PumpMessages(100);
+    FrameStart start;
+    start.firstStart = true;  // another test's profile beside this one would change the frame
+    start.help = {"MSelect.htm", "guider\\G0SelectNone.htm", "guider\\G0SelectPresent.htm"};
+    ASSERT_TRUE(StartFrame(start));
     UserConfig* profile = frame->GetProfile();
     profile->shell.snapToGrid = 1;
     profile->envir.showHints = 0;
-    DProjectPic* project = frame->GetProjectWindow()->projects[0].project;
+    DProjectPic* project = Project();
     sheet = new DSheetPic("Выбор", "");
     project->Insert(sheet);
     DLineProp prop(0, 0, 0);
@@ -73,10 +54,8 @@ class SelectModeScenario : public ::testing::Test {
     placement.angle = DAngle(0);
     placement.mirror = 0;
     sheet->Insert(new DSymImpPic(DPoint(2000, -500), placement, "COMP", symbol, nullptr, ""));
-    frame->GetMasterWindow()->ViewObject(sheet);
-    graph = dynamic_cast<WGraphWindow*>(static_cast<NProcedWindow*>(frame->GetMasterWindow()->GetActiveWindow()));
+    graph = Show(sheet);
     ASSERT_TRUE(graph);
-    kovtest::PumpMessages(200);
     // The line across the middle of the window, a quarter of its width long.
     int width = 0, height = 0;
     graph->GetClientSize(width, height);
@@ -84,12 +63,6 @@ class SelectModeScenario : public ::testing::Test {
     graph->view.scale = 4000.0 / width;
     graph->Redraw();
     UpdateWindow(graph->GetHWND());
-  }
-  static void TearDownTestSuite() {
-    for (int i = 0; i < frame->GetProjectWindow()->projects.Count(); ++i)
-      frame->GetProjectWindow()->projects[i].project->modified = 0;
-    SendMessageA(frame->GetHWND(), WM_CLOSE, 0, 0);
-    delete program;
   }
 
   static WinSelectMode* Mode() { return dynamic_cast<WinSelectMode*>(graph->GetActiveMode()); }
@@ -147,9 +120,9 @@ TEST_F(SelectModeScenario, ClickDragUndoAndTurn) {
   ASSERT_EQ(Mode()->selection.Count(), 1);
   Hover(750, 0);
   EXPECT_EQ(GetCursor(), Cursor(81));
-  EXPECT_FALSE(kovtest::SaveScreenshot(graph->GetHWND(), "wselectmode_selected").empty());
+  Shot(graph->GetHWND(), "wselectmode_selected");
   kovtest::PumpMessages(100);
-  EXPECT_FALSE(kovtest::SaveScreenshot(frame->GetHWND(), "wselectmode_frame").empty());
+  Shot(frame->GetHWND(), "wselectmode_frame");
 
   // Dragged by (500,500): the line moves while the button is held.
   Send(WM_LBUTTONDOWN, MK_LBUTTON, At(500, 0));
@@ -198,7 +171,7 @@ TEST_F(SelectModeScenario, TheBandIsDottedAndSelectsWhatItCrosses) {
   // Dotted: some of the edge is drawn, some is not.
   EXPECT_GT(marked, 3);
   EXPECT_GT(plain, 3);
-  EXPECT_FALSE(kovtest::SaveScreenshot(graph->GetHWND(), "wselectmode_band").empty());
+  Shot(graph->GetHWND(), "wselectmode_band");
   Send(WM_LBUTTONUP, 0, At(250, -500));
   EXPECT_EQ(Mode()->selection.Count(), 1);
   EXPECT_EQ(Status(), kPresent);
@@ -239,7 +212,7 @@ TEST_F(SelectModeScenario, TheBarFollowsTheSelection) {
   ASSERT_EQ(Mode()->selection.Count(), 1);
   EXPECT_EQ(Mode()->selection.At(0)->GetObjType(), otSymImp);
   EXPECT_EQ(frame->GetPropBox()->GetKind(), 11);
-  EXPECT_FALSE(kovtest::SaveScreenshot(frame->GetHWND(), "wselectmode_symbolbar").empty());
+  Shot(frame->GetHWND(), "wselectmode_symbolbar");
   Click(500, 0);
   EXPECT_EQ(frame->GetPropBox()->GetKind(), 3);
   Click(-1500, 1000);
@@ -289,7 +262,7 @@ TEST_F(SelectModeScenario, HelpShowsTheSelectPage) {
   EXPECT_EQ(help->GetPage(), std::string(program->GetFolder()) + "help\\MSelect.htm");
   kovtest::PumpMessages(200);
   if (help->GetWindow()) {
-    EXPECT_FALSE(kovtest::SaveScreenshot(help->GetWindow(), "wselectmode_help").empty());
+    Shot(help->GetWindow(), "wselectmode_help");
     SendMessageA(help->GetWindow(), WM_CLOSE, 0, 0);
   }
 }

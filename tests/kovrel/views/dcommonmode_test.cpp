@@ -8,17 +8,14 @@
 #include <string>
 #include <vector>
 
-#include "automationtwin.h"
 #include "darcmode.h"
 #include "dcirclemode.h"
 #include "dlinemode.h"
 #include "drectmode.h"
 #include "dregionmode.h"
 #include "dsnapinfo.h"
-#include "fakeviewer.h"
-#include "modeltest.h"
+#include "modetest.h"
 #include "objectlist.h"
-#include "recordingcontext.h"
 
 namespace {
 
@@ -50,24 +47,18 @@ class CountingLine : public DLinePic {
   kovtest::ModeLog* log;
 };
 
-class DCommonModeTest : public modeltest::DefaultTables {
+class DCommonModeTest : public ModeTest {
  protected:
   void SetUp() override {
-    modeltest::DefaultTables::SetUp();
+    ModeTest::SetUp();
     ResetRun();
-    project.reset(new DProjectPic("u", true));
-    symbol = new DSymbolPic("SYM", "");
-    project->Insert(symbol);
-    viewer.reset(new FakeViewer);
+    symbol = Add(new DSymbolPic("SYM", ""));
     viewer->document = symbol;
     viewer->defProp.lineProp = DLineProp(5, 0, 0);
   }
   void TearDown() override {
-    viewer.reset();
-    project.reset();
-    kovtest::Twin().Reset();
+    ModeTest::TearDown();
     ResetRun();
-    modeltest::DefaultTables::TearDown();
   }
   static void ResetRun() {
     DLineMode::lastOffset = DPoint();
@@ -145,10 +136,7 @@ class DCommonModeTest : public modeltest::DefaultTables {
     }
   }
 
-  std::unique_ptr<DProjectPic> project;
   DSymbolPic* symbol = nullptr;
-  std::unique_ptr<FakeViewer> viewer;
-  RecordingContext context;
 };
 
 TEST_F(DCommonModeTest, LineMode) {

@@ -5,11 +5,8 @@
 #include <memory>
 #include <string>
 
-#include "automationtwin.h"
 #include "dautomation.h"
-#include "fakeviewer.h"
-#include "modeltest.h"
-#include "recordingcontext.h"
+#include "modetest.h"
 
 namespace {
 
@@ -34,21 +31,12 @@ class OverlayMode : public kovtest::CountingMode<Base> {
 using Mode = OverlayMode<DMode>;
 using TempMode = OverlayMode<DTempMode>;
 
-class DModeTest : public modeltest::DefaultTables {
+class DModeTest : public ModeTest {
  protected:
   void SetUp() override {
-    modeltest::DefaultTables::SetUp();
-    project.reset(new DProjectPic("u", true));
-    sheet = new DSheetPic("S1", "");
-    project->Insert(sheet);
-    viewer.reset(new FakeViewer);
+    ModeTest::SetUp();
+    sheet = Add(new DSheetPic("S1", ""));
     viewer->document = sheet;
-  }
-  void TearDown() override {
-    viewer.reset();
-    project.reset();
-    kovtest::Twin().Reset();
-    modeltest::DefaultTables::TearDown();
   }
 
   std::string Ops(const RecordingContext& c) {
@@ -62,9 +50,7 @@ class DModeTest : public modeltest::DefaultTables {
     return r;
   }
 
-  std::unique_ptr<DProjectPic> project;
   DSheetPic* sheet = nullptr;
-  std::unique_ptr<FakeViewer> viewer;
 };
 
 TEST_F(DModeTest, TakesTheJournalOfTheDocumentsProject) {

@@ -6,13 +6,10 @@
 #include <memory>
 #include <string>
 
-#include "automationtwin.h"
 #include "dorgmode.h"
 #include "drulermode.h"
 #include "dsymidentmode.h"
-#include "fakeviewer.h"
-#include "modeltest.h"
-#include "recordingcontext.h"
+#include "modetest.h"
 
 namespace {
 
@@ -20,34 +17,15 @@ using kovtest::FakeViewer;
 using kovtest::ModeLog;
 using kovtest::RecordingContext;
 
-class DOrgModeTest : public modeltest::DefaultTables {
+class DOrgModeTest : public ModeTest {
  protected:
   void SetUp() override {
-    modeltest::DefaultTables::SetUp();
-    project.reset(new DProjectPic("u", true));
-    symbol = new DSymbolPic("SYM", "");
-    project->Insert(symbol);
-    part = new DPrtPic("PRT", "");
-    project->Insert(part);
-    sheet = new DSheetPic("S1", "");
-    project->Insert(sheet);
-    viewer.reset(new FakeViewer);
-  }
-  void TearDown() override {
-    viewer.reset();
-    project.reset();
-    kovtest::Twin().Reset();
-    modeltest::DefaultTables::TearDown();
+    ModeTest::SetUp();
+    symbol = Add(new DSymbolPic("SYM", ""));
+    part = Add(new DPrtPic("PRT", ""));
+    sheet = Add(new DSheetPic("S1", ""));
   }
 
-  template <class M>
-  M* Make(DGraphTopPic* document) {
-    viewer->document = document;
-    auto* m = new M(viewer.get(), document);
-    viewer->SetMode(m);
-    viewer->Take();
-    return m;
-  }
   // A plain current mode named "tool".
   DMode* Tool(DGraphTopPic* document) {
     viewer->document = document;
@@ -56,21 +34,10 @@ class DOrgModeTest : public modeltest::DefaultTables {
     viewer->Take();
     return m;
   }
-  void Type(DMode* m, const char* text) {
-    for (const char* c = text; *c; ++c) m->KeyCommand(static_cast<unsigned char>(*c), context);
-  }
-  std::string ActionName() {
-    NCommon::NString name;
-    project->GetUndo()->GetActionName(name);
-    return name.Text();
-  }
 
-  std::unique_ptr<DProjectPic> project;
   DSymbolPic* symbol = nullptr;
   DPrtPic* part = nullptr;
   DSheetPic* sheet = nullptr;
-  std::unique_ptr<FakeViewer> viewer;
-  RecordingContext context;
 };
 
 TEST_F(DOrgModeTest, EachClickMovesTheOriginOutsideTheJournal) {

@@ -6,47 +6,34 @@
 #include <memory>
 #include <string>
 
-#include "automationtwin.h"
 #include "dprtpinmode.h"
 #include "dsympinmode.h"
-#include "fakeviewer.h"
-#include "modeltest.h"
-#include "recordingcontext.h"
+#include "modetest.h"
 
 namespace {
 
 using kovtest::FakeViewer;
 using kovtest::RecordingContext;
 
-class DPinModeTest : public modeltest::DefaultTables {
+class DPinModeTest : public ModeTest {
  protected:
   void SetUp() override {
-    modeltest::DefaultTables::SetUp();
+    ModeTest::SetUp();
     DSymPinMode::run = DPinRun();
     DPrtPinMode::run = DPinRun();
-    project.reset(new DProjectPic("u", true));
-    symbol = new DSymbolPic("SYM", "");
-    project->Insert(symbol);
-    part = new DPrtPic("PRT", "");
-    project->Insert(part);
-    viewer.reset(new FakeViewer);
+    symbol = Add(new DSymbolPic("SYM", ""));
+    part = Add(new DPrtPic("PRT", ""));
   }
   void TearDown() override {
-    viewer.reset();
-    project.reset();
-    kovtest::Twin().Reset();
+    ModeTest::TearDown();
     DSymPinMode::run = DPinRun();
     DPrtPinMode::run = DPinRun();
-    modeltest::DefaultTables::TearDown();
   }
 
-  // A started mode held by the viewer.
+  // A started mode held by the viewer, the automation calls so far forgotten.
   template <class M>
   M* Make(DGraphTopPic* document) {
-    viewer->document = document;
-    auto* m = new M(viewer.get(), document);
-    viewer->SetMode(m);
-    viewer->Take();
+    M* m = ModeTest::Make<M>(document);
     kovtest::Twin().calls.clear();
     return m;
   }
@@ -54,20 +41,9 @@ class DPinModeTest : public modeltest::DefaultTables {
     if (sym) return Make<DSymPinMode>(symbol);
     return Make<DPrtPinMode>(part);
   }
-  void Type(DPinPlaceMode* m, const char* text) {
-    for (const char* c = text; *c; ++c) m->KeyCommand(static_cast<unsigned char>(*c), context);
-  }
-  std::string ActionName() {
-    NCommon::NString name;
-    project->GetUndo()->GetActionName(name);
-    return name.Text();
-  }
 
-  std::unique_ptr<DProjectPic> project;
   DSymbolPic* symbol = nullptr;
   DPrtPic* part = nullptr;
-  std::unique_ptr<FakeViewer> viewer;
-  RecordingContext context;
 };
 
 TEST_F(DPinModeTest, RowOfSymbolPinsKeepsTheOffsetsAndCountsOn) {

@@ -7,46 +7,24 @@
 #include <memory>
 #include <string>
 
-#include "automationtwin.h"
 #include "dtextmode.h"
-#include "fakeviewer.h"
-#include "modeltest.h"
-#include "recordingcontext.h"
+#include "modetest.h"
 
 namespace {
 
 using kovtest::FakeViewer;
 using kovtest::RecordingContext;
 
-class DTextModeTest : public modeltest::DefaultTables {
+class DTextModeTest : public ModeTest {
  protected:
   void SetUp() override {
-    modeltest::DefaultTables::SetUp();
-    project.reset(new DProjectPic("u", true));
-    sheet = new DSheetPic("S1", "");
-    project->Insert(sheet);
-    viewer.reset(new FakeViewer);
-    viewer->document = sheet;
-    mode = new DTextMode(viewer.get(), sheet);
-    viewer->SetMode(mode);
-    viewer->Take();
-  }
-  void TearDown() override {
-    viewer.reset();
-    project.reset();
-    kovtest::Twin().Reset();
-    modeltest::DefaultTables::TearDown();
+    ModeTest::SetUp();
+    sheet = Add(new DSheetPic("S1", ""));
+    mode = Make<DTextMode>(sheet);
   }
 
-  void Type(const char* text) {
-    for (const char* c = text; *c; ++c) mode->KeyCommand(static_cast<unsigned char>(*c), context);
-  }
+  void Type(const char* text) { ModeTest::Type(mode, text); }
   DTextPic* Text(int i) { return dynamic_cast<DTextPic*>(sheet->graphics[i]); }
-  std::string ActionName() {
-    NCommon::NString name;
-    project->GetUndo()->GetActionName(name);
-    return name.Text();
-  }
   // A text of the sheet outside any action, as a loaded one.
   DTextPic* Place(const char* text, DPoint at) {
     DTextProp prop = viewer->defProp.textProp;
@@ -56,11 +34,8 @@ class DTextModeTest : public modeltest::DefaultTables {
     return t;
   }
 
-  std::unique_ptr<DProjectPic> project;
   DSheetPic* sheet = nullptr;
-  std::unique_ptr<FakeViewer> viewer;
   DTextMode* mode = nullptr;
-  RecordingContext context;
 };
 
 TEST_F(DTextModeTest, NewTextIsOneInsertionAtTheClickInTheDefaultStyle) {

@@ -110,42 +110,13 @@ class SelectTest : public modeltest::DefaultTables {
     modeltest::DefaultTables::TearDown();
   }
 
-  DSymbolPic* MakeSymbol() {
-    auto* s = new DSymbolPic("SYM", "");
-    s->originSet = 1;
-    s->ident.prefix = "DD";
-    s->ident.textProp.position = DPoint(0, 1000);
-    s->ident.textProp.height = 100;
-    s->pinned = 1;
-    project->Insert(s);
-    s->SetNumSection(1);
-    DLineProp line(0, 0, 0);
-    s->Insert(new DLinePic(DPoint(-100, -100), DPoint(300, 900), line));
-    for (int k = 0; k < 2; ++k) {
-      DSymPinProp prop;
-      prop.layer = 0;
-      prop.type = 0;
-      DTextProp text;
-      char name[2] = {static_cast<char>('A' + k), 0};
-      auto* pin = new DSymPinPic(DPoint(0, 500 * k), prop, name, text, text);
-      s->Insert(pin);
-      pin->numbers[0] = std::to_string(k + 1).c_str();
-    }
-    return s;
-  }
+  DSymbolPic* MakeSymbol() { return modeltest::AddSymbol(*project, "SYM"); }
   DPrtPic* MakePackage() {
     auto* p = new DPrtPic("PKG", "");
     p->originSet = 1;
     p->pinned = 1;
     project->Insert(p);
-    for (int k = 0; k < 2; ++k) {
-      DPrtPinProp prop;
-      prop.layer = 0;
-      prop.pad = 3;
-      prop.flags = 7;
-      DTextProp text;
-      p->Insert(new DPrtPinPic(DPoint(1000 * k, 0), prop, std::to_string(k + 1).c_str(), text, text));
-    }
+    modeltest::AddPads(*p, 2);
     return p;
   }
 

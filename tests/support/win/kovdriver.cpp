@@ -102,6 +102,14 @@ std::string BuiltProgram(const char* fileName) {
   return FolderOf(self) + fileName;
 }
 
+Scenario ProbeScenario(const std::string& program) {
+  Scenario s;
+  s.program = program;
+  s.tools = {"kovprobe.dll"};
+  s.files = {{"kovprobe.dll", ReadWhole(BuiltProgram("plugins\\kovprobe.dll"))}};
+  return s;
+}
+
 Driver::Driver(const std::string& scenarioName)
     : name(scenarioName), folder(Backslashed(KOV_SCENARIO_DIR "/" + scenarioName + "/")) {}
 

@@ -62,6 +62,9 @@ struct Scenario {
 // A program built into the folder of the running test program (the build's bin).
 std::string BuiltProgram(const char* fileName);
 
+// A scenario of that program with the probe plug-in (the build's) in "tools.cfg".
+Scenario ProbeScenario(const std::string& program);
+
 class Driver {
  public:
   // name: the scenario's scratch folder (<build>/scenarios/<name>) and the

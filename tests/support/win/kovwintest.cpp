@@ -1,6 +1,8 @@
 #include "kovwintest.h"
 
 #include <cstdio>
+#include <fstream>
+#include <sstream>
 #include <thread>
 
 #ifndef KOV_SHOT_DIR
@@ -8,6 +10,44 @@
 #endif
 
 namespace kovtest {
+
+std::string ReadWhole(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream all;
+  all << in.rdbuf();
+  return all.str();
+}
+
+bool WriteWhole(const std::string& path, const std::string& bytes) {
+  HANDLE h = CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
+  if (h == INVALID_HANDLE_VALUE) return false;
+  DWORD done = 0;
+  bool ok = bytes.empty() || (WriteFile(h, bytes.data(), static_cast<DWORD>(bytes.size()), &done, nullptr) &&
+                              done == bytes.size());
+  return CloseHandle(h) && ok;
+}
+
+RECT ChildRect(HWND w) {
+  RECT r = {};
+  GetWindowRect(w, &r);
+  MapWindowPoints(nullptr, GetParent(w), reinterpret_cast<POINT*>(&r), 2);
+  return r;
+}
+
+std::vector<std::string> Split(const std::string& text, char by) {
+  std::vector<std::string> out;
+  std::string part;
+  std::istringstream in(text);
+  while (std::getline(in, part, by)) out.push_back(part);
+  if (!text.empty() && text.back() == by) out.push_back("");
+  return out;
+}
+
+std::string UserName() {
+  char name[290];
+  DWORD size = 255;
+  return GetUserNameA(name, &size) ? name : "Любой пользователь.profile";
+}
 
 void PumpMessages(int ms) {
   DWORD until = GetTickCount() + ms;

@@ -7,8 +7,18 @@
 #include <functional>
 #include <string>
 #include <thread>
+#include <vector>
 
 namespace kovtest {
+
+// The whole content of a file ("" when it cannot be read).
+std::string ReadWhole(const std::string& path);
+// Writes the file anew with these bytes; false when it cannot.
+bool WriteWhole(const std::string& path, const std::string& bytes);
+// The parts of a text between the separators; a text ending in one ends in an empty part.
+std::vector<std::string> Split(const std::string& text, char by);
+// The user's name as the program names the user's profile.
+std::string UserName();
 
 // Dispatches the messages waiting for this thread (and those that arrive within ms).
 void PumpMessages(int ms = 0);
@@ -20,6 +30,9 @@ std::string SaveScreenshot(HWND hwnd, const char* name);
 // A visible top-level window of this process with the given class ("#32770" for
 // message boxes), waiting up to ms for it to appear; null when none shows.
 HWND FindOwnWindow(const char* className, int ms = 2000);
+
+// The window's rectangle in its parent's client coordinates.
+RECT ChildRect(HWND w);
 
 // The window text as raw (Windows-1251) bytes.
 std::string WindowText(HWND hwnd);

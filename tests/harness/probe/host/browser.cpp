@@ -21,6 +21,7 @@
 #include <string>
 
 #include "KovObj.h"
+#include "controltexts.h"
 #include "proberequests.h"
 #include "NHTextViewer.h"
 #include "wdbrowser.h"
@@ -98,19 +99,8 @@ std::string SetCode(const std::string& args, bool once) {
   return "ok " + std::to_string(pending);
 }
 
-BOOL CALLBACK FindBrowser(HWND w, LPARAM lp) {
-  char caption[64] = "";
-  GetWindowTextA(w, caption, sizeof caption);
-  if (IsWindowVisible(w) && std::string(caption) == "Поиск объектов") {
-    *reinterpret_cast<HWND*>(lp) = w;
-    return FALSE;
-  }
-  return TRUE;
-}
-
 HWND Dialog() {
-  HWND dlg = nullptr;
-  EnumThreadWindows(GetCurrentThreadId(), FindBrowser, reinterpret_cast<LPARAM>(&dlg));
+  HWND dlg = kovtest::ThreadWindow("Поиск объектов");
   if (!dlg) throw NCommon::NError(0, "no browser");
   return dlg;
 }
@@ -140,15 +130,7 @@ std::string BrowserPane(const std::string&) {
     visible += (visible.empty() ? "" : " ") + std::to_string(id);
     if (id == 480 || (id >= 575 && id <= 578)) {
       int n = static_cast<int>(SendMessageA(h, TCM_GETITEMCOUNT, 0, 0));
-      for (int i = 0; i < n; ++i) {
-        char text[64] = "";
-        TCITEMA item = {};
-        item.mask = TCIF_TEXT;
-        item.pszText = text;
-        item.cchTextMax = sizeof text;
-        SendMessageA(h, TCM_GETITEMA, i, reinterpret_cast<LPARAM>(&item));
-        titles += std::string(i ? "|" : "") + text;
-      }
+      for (int i = 0; i < n; ++i) titles += std::string(i ? "|" : "") + kovtest::TabItemText(h, i);
     }
   }
   NHTextViewer* pane = ObjectOf<NHTextViewer>(dlg, WDBrowser::descriptionId);

@@ -28,6 +28,8 @@
 
 #include "ExpKovrel.h"
 #include "KovObj.h"
+#include "controltexts.h"
+#include "hostframe.h"
 #include "proberequests.h"
 #include "wdalias.h"
 #include "wdcreateelement.h"
@@ -65,11 +67,7 @@ class WizardMaster : public DBMaster {
   }
 };
 
-WProjectWindow* Projects() {
-  WFrame* frame = GetKovrelWindow();
-  if (!frame || !frame->GetProjectWindow()) throw NCommon::NError(0, "no project window");
-  return frame->GetProjectWindow();
-}
+WProjectWindow* Projects() { return &kovprobe::HostProjects(); }
 
 std::string Wizard(const std::string& args) {
   static WizardMaster master;
@@ -188,19 +186,8 @@ std::string PackPin(const std::string& name) {
   return out;
 }
 
-BOOL CALLBACK FindPinout(HWND w, LPARAM lp) {
-  char caption[64] = "";
-  GetWindowTextA(w, caption, sizeof caption);
-  if (IsWindowVisible(w) && std::string(caption) == "Информация о цоколевке") {
-    *reinterpret_cast<HWND*>(lp) = w;
-    return FALSE;
-  }
-  return TRUE;
-}
-
 WPackTable* Grid() {
-  HWND dlg = nullptr;
-  EnumThreadWindows(GetCurrentThreadId(), FindPinout, reinterpret_cast<LPARAM>(&dlg));
+  HWND dlg = kovtest::ThreadWindow("Информация о цоколевке");
   HWND h = dlg ? GetDlgItem(dlg, WDPackPin::tableId) : nullptr;
   WPackTable* grid = h ? reinterpret_cast<WPackTable*>(GetWindowLongA(h, 0)) : nullptr;
   if (!grid) throw NCommon::NError(0, "no pinout grid");

@@ -6,17 +6,15 @@
 #include <cstdlib>
 #include <string>
 
+#include "hostframe.h"
 #include "proberequests.h"
-#include "wframe.h"
 
 namespace kovprobe {
 namespace {
 
 std::string MenuHelp(const std::string& id) {
-  WFrame* frame = GetKovrelWindow();
-  if (!frame) throw NCommon::NError(0, "no frame");
   HELPINFO info = {sizeof(HELPINFO), HELPINFO_MENUITEM, std::atoi(id.c_str()), nullptr, 0, {0, 0}};
-  SendMessageA(frame->GetHWND(), WM_HELP, 0, reinterpret_cast<LPARAM>(&info));
+  SendMessageA(HostFrame().GetHWND(), WM_HELP, 0, reinterpret_cast<LPARAM>(&info));
   return "ok";
 }
 

@@ -20,24 +20,14 @@
 #include <string>
 
 #include "KovObj.h"
+#include "controltexts.h"
+#include "hostframe.h"
 #include "proberequests.h"
 #include "wframe.h"
 #include "wprojectwindow.h"
 
 namespace kovprobe {
 namespace {
-
-WFrame& Frame() {
-  WFrame* frame = GetKovrelWindow();
-  if (!frame) throw NCommon::NError(0, "no frame");
-  return *frame;
-}
-
-WProjectWindow& Window() {
-  WProjectWindow* w = Frame().GetProjectWindow();
-  if (!w) throw NCommon::NError(0, "no project window");
-  return *w;
-}
 
 struct Documents : DBaseIterator<DContainerPic> {
   std::string out;
@@ -48,7 +38,7 @@ struct Documents : DBaseIterator<DContainerPic> {
 };
 
 std::string Projects(const std::string&) {
-  WProjectWindow& w = Window();
+  WProjectWindow& w = HostProjects();
   std::string out = "current " + std::to_string(w.current) + "\n";
   for (int i = 0; i < w.projects.Count(); ++i) {
     WProject& p = w.projects[i];
@@ -61,35 +51,26 @@ std::string Projects(const std::string&) {
 }
 
 HWND CurrentTree() {
-  WProject* now = Window().Current();
+  WProject* now = HostProjects().Current();
   return now && now->tree ? now->tree->GetHWND() : nullptr;
 }
 
-std::string ItemText(HWND tree, HTREEITEM item) {
-  char buf[260] = "";
-  TVITEMA it = {};
-  it.mask = TVIF_TEXT;
-  it.hItem = item;
-  it.pszText = buf;
-  it.cchTextMax = sizeof buf;
-  TreeView_GetItem(tree, &it);
-  return buf;
-}
+using kovtest::TreeItemText;
 
 std::string Tree(const std::string&) {
   HWND tree = CurrentTree();
   if (!tree) return "0\tnone\t";
   HTREEITEM item = TreeView_GetSelection(tree);
   std::string kind = !item ? "none" : TreeView_GetParent(tree, item) ? "document" : "folder";
-  return std::string(GetFocus() == tree ? "1" : "0") + "\t" + kind + "\t" + (item ? ItemText(tree, item) : "");
+  return std::string(GetFocus() == tree ? "1" : "0") + "\t" + kind + "\t" + (item ? TreeItemText(tree, item) : "");
 }
 
 HTREEITEM FindItem(HWND tree, const std::string& text) {
   for (HTREEITEM f = TreeView_GetRoot(tree); f; f = TreeView_GetNextSibling(tree, f))
-    if (ItemText(tree, f) == text) return f;
+    if (TreeItemText(tree, f) == text) return f;
   for (HTREEITEM f = TreeView_GetRoot(tree); f; f = TreeView_GetNextSibling(tree, f))
     for (HTREEITEM d = TreeView_GetChild(tree, f); d; d = TreeView_GetNextSibling(tree, d))
-      if (ItemText(tree, d) == text) return d;
+      if (TreeItemText(tree, d) == text) return d;
   return nullptr;
 }
 
@@ -107,30 +88,30 @@ std::string Choose(const std::string& text) {
   if (!tree) throw NCommon::NError(0, "no tree");
   HTREEITEM item = FindItem(tree, text);
   if (!item) throw NCommon::NError(0, "no item");
-  SetForegroundWindow(Frame().GetHWND());
+  SetForegroundWindow(HostFrame().GetHWND());
   TreeView_SelectItem(tree, item);
   FocusTree(tree);
   return Tree("");
 }
 
 std::string LeaveTree(const std::string&) {
-  SetFocus(Frame().GetHWND());
+  SetFocus(HostFrame().GetHWND());
   return Tree("");
 }
 
-std::string State(const std::string& id) { return std::to_string(Frame().GetCommandState(std::atoi(id.c_str()))); }
+std::string State(const std::string& id) { return std::to_string(HostFrame().GetCommandState(std::atoi(id.c_str()))); }
 
 std::string Modified(const std::string& flag) {
-  WProject* now = Window().Current();
+  WProject* now = HostProjects().Current();
   if (!now) throw NCommon::NError(0, "no project");
   now->project->modified = static_cast<uint8_t>(std::atoi(flag.c_str()));
   return "ok";
 }
 
-std::string Idle(const std::string&) { return std::to_string(Window().idleCounter); }
+std::string Idle(const std::string&) { return std::to_string(HostProjects().idleCounter); }
 
 std::string Popup(const std::string& index) {
-  HWND frame = Frame().GetHWND();
+  HWND frame = HostFrame().GetHWND();
   int n = std::atoi(index.c_str());
   HMENU menu = GetSubMenu(GetMenu(frame), n);
   if (!menu) throw NCommon::NError(0, "no popup");

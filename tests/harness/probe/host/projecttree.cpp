@@ -11,6 +11,7 @@
 #include <string>
 
 #include "KovObj.h"
+#include "controltexts.h"
 #include "proberequests.h"
 #include "wframe.h"
 #include "wprojectwindow.h"
@@ -28,14 +29,7 @@ WProject* CurrentProject() {
 
 HTREEITEM FindText(HWND tree, HTREEITEM item, const std::string& name) {
   for (; item; item = TreeView_GetNextSibling(tree, item)) {
-    char text[260] = "";
-    TVITEMA it = {};
-    it.mask = TVIF_TEXT;
-    it.hItem = item;
-    it.pszText = text;
-    it.cchTextMax = sizeof text;
-    TreeView_GetItem(tree, &it);
-    if (name == text) return item;
+    if (kovtest::TreeItemText(tree, item) == name) return item;
     if (HTREEITEM found = FindText(tree, TreeView_GetChild(tree, item), name)) return found;
   }
   return nullptr;

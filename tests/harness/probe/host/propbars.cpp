@@ -10,17 +10,12 @@
 #include <string>
 
 #include "dlayermanager.h"
+#include "hostframe.h"
 #include "proberequests.h"
 #include "wframe.h"
 #include "wpropbox.h"
 
 namespace {
-
-WFrame* TheFrame() {
-  WFrame* frame = GetKovrelWindow();
-  if (!frame) throw NCommon::NError(0, "no frame");
-  return frame;
-}
 
 bool IsBarTemplate(int id) {
   static const int ids[] = {30, 53, 54, 55, 59, 61, 71, 81, 93, 17, 18};
@@ -29,7 +24,7 @@ bool IsBarTemplate(int id) {
 
 std::string PropBars(const std::string&) {
   std::string out;
-  HWND frame = TheFrame()->GetHWND();
+  HWND frame = kovprobe::HostFrame().GetHWND();
   for (HWND w = GetWindow(frame, GW_CHILD); w; w = GetWindow(w, GW_HWNDNEXT)) {
     char cls[16] = {};
     GetClassNameA(w, cls, sizeof cls);
@@ -43,7 +38,7 @@ std::string PropBars(const std::string&) {
 }
 
 std::string PropBarList(const std::string& args) {
-  WPropBox* box = TheFrame()->GetPropBox();
+  WPropBox* box = kovprobe::HostFrame().GetPropBox();
   if (!box) throw NCommon::NError(0, "no bar");
   HWND list = GetDlgItem(box->GetHWND(), std::atoi(args.c_str()));
   if (!list) throw NCommon::NError(0, "no such list");

@@ -15,18 +15,8 @@ namespace {
 
 const std::string programDir = KOV_PROGRAM_DIR "/";
 
-std::string ReadWhole(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream all;
-  all << in.rdbuf();
-  return all.str();
-}
-
-std::string UserName() {
-  char name[290];
-  DWORD size = 255;
-  return GetUserNameA(name, &size) ? name : "Любой пользователь.profile";
-}
+using kovtest::ReadWhole;
+using kovtest::UserName;
 
 // kovrel.exe with these lines in "tools.cfg"; each named plug-in is copied in.
 kovtest::Scenario WithPlugins(const std::vector<std::string>& tools) {

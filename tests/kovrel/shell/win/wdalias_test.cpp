@@ -2,12 +2,11 @@
 // probe's, worked through its edits and buttons, and the pinout dialog WDPackPin.
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "kovdriver.h"
+#include "kovwintest.h"
 #include "projectwriter.h"
 
 namespace {
@@ -15,21 +14,7 @@ namespace {
 const std::string programDir = KOV_PROGRAM_DIR "/";
 enum { otSymPin = 6, otSymbol = 14, otAlias = 15, otPrt = 18 };
 
-std::string ReadWhole(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream all;
-  all << in.rdbuf();
-  return all.str();
-}
-
-std::vector<std::string> Split(const std::string& text, char by) {
-  std::vector<std::string> out;
-  std::string part;
-  std::istringstream in(text);
-  while (std::getline(in, part, by)) out.push_back(part);
-  if (!text.empty() && text.back() == by) out.push_back("");
-  return out;
-}
+using kovtest::Split;
 
 std::string Bytes(const kovtest::Bytes& b) { return std::string(b.begin(), b.end()); }
 
@@ -72,13 +57,10 @@ using kovtest::WaitFor;
 class Editors : public ::testing::Test {
  protected:
   void SetUp() override {
-    kovtest::Scenario s;
-    s.program = programDir + "kovrel.exe";
-    s.tools = {"kovprobe.dll"};
-    s.files = {{"kovprobe.dll", ReadWhole(kovtest::BuiltProgram("plugins\\") + "kovprobe.dll")},
-               {"Проекты\\first.kvp", Project(true)},
+    kovtest::Scenario s = kovtest::ProbeScenario(programDir + "kovrel.exe");
+    s.files.insert(s.files.end(), {{"Проекты\\first.kvp", Project(true)},
                {"Проекты\\second.kvp", Project(false)},
-               {"Библиотеки\\lib.kvp", Library()}};
+               {"Библиотеки\\lib.kvp", Library()}});
     s.commandLine = "\"" + d.PathOf("Проекты\\first.kvp") + "\"";
     ASSERT_TRUE(d.Start(s));
     ASSERT_TRUE(d.WaitMainWindow());

@@ -4,11 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "kovdriver.h"
+#include "kovwintest.h"
 #include "projectwriter.h"
 
 namespace {
@@ -18,21 +18,7 @@ const char* caption = "Поиск объектов";
 const int rowHeight = 22;
 enum { otSymbol = 14, otAlias = 15, otPrt = 18, otSheet = 19, otTextDoc = 32 };
 
-std::string ReadWhole(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream all;
-  all << in.rdbuf();
-  return all.str();
-}
-
-std::vector<std::string> Split(const std::string& text, char by) {
-  std::vector<std::string> out;
-  std::string part;
-  std::istringstream in(text);
-  while (std::getline(in, part, by)) out.push_back(part);
-  if (!text.empty() && text.back() == by) out.push_back("");
-  return out;
-}
+using kovtest::Split;
 
 std::string Bytes(const kovtest::Bytes& b) { return std::string(b.begin(), b.end()); }
 
@@ -63,14 +49,11 @@ struct List {
 class Browser : public ::testing::Test {
  protected:
   void SetUp() override {
-    kovtest::Scenario s;
-    s.program = programDir + "kovrel.exe";
-    s.tools = {"kovprobe.dll"};
-    s.files = {{"kovprobe.dll", ReadWhole(kovtest::BuiltProgram("plugins\\") + "kovprobe.dll")},
-               {"Библиотеки\\a.kvp", Library(true, "S1")},
+    kovtest::Scenario s = kovtest::ProbeScenario(programDir + "kovrel.exe");
+    s.files.insert(s.files.end(), {{"Библиотеки\\a.kvp", Library(true, "S1")},
                {"Библиотеки\\b.kvp", Library(false, "S2")},
                {"Проекты\\open.kvp", Library(false, "OS1")},
-               {"bad.kvp", "abc"}};
+               {"bad.kvp", "abc"}});
     s.commandLine = "\"" + d.PathOf("Проекты\\open.kvp") + "\"";
     ASSERT_TRUE(d.Start(s));
     // The library folder holds only the two files (the program folder ships more).

@@ -5,13 +5,13 @@
 
 #include <algorithm>
 #include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "KovObj.h"
 #include "NWFile.h"
 #include "kovdriver.h"
+#include "kovwintest.h"
 #include "projectwriter.h"
 
 namespace {
@@ -21,20 +21,8 @@ const char* caption = "Создать элемент";
 const int rowHeight = 22;
 const std::string long31 = "Очень длинное имя символа номер";  // 31 characters
 
-std::string ReadWhole(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream all;
-  all << in.rdbuf();
-  return all.str();
-}
-
-std::vector<std::string> Split(const std::string& text, char by) {
-  std::vector<std::string> out;
-  std::string part;
-  std::istringstream in(text);
-  while (std::getline(in, part, by)) out.push_back(part);
-  return out;
-}
+using kovtest::ReadWhole;
+using kovtest::Split;
 
 // Symbols "Без имени 0", S1 and one of a 31-character name, part "Без имени 1".
 std::string Project() {
@@ -63,11 +51,8 @@ std::string Saved(const std::string& path, const char* name) {
 class CreateElement : public ::testing::Test {
  protected:
   void SetUp() override {
-    kovtest::Scenario s;
-    s.program = programDir + "kovrel.exe";
-    s.tools = {"kovprobe.dll"};
-    s.files = {{"kovprobe.dll", ReadWhole(kovtest::BuiltProgram("plugins\\") + "kovprobe.dll")},
-               {"Проекты\\open.kvp", Project()}};
+    kovtest::Scenario s = kovtest::ProbeScenario(programDir + "kovrel.exe");
+    s.files.push_back({"Проекты\\open.kvp", Project()});
     s.commandLine = "\"" + d.PathOf("Проекты\\open.kvp") + "\"";
     ASSERT_TRUE(d.Start(s));
     ASSERT_TRUE(d.WaitMainWindow());
@@ -119,7 +104,12 @@ class CreateElement : public ::testing::Test {
     PostMessageA(list, WM_LBUTTONDOWN, MK_LBUTTON, at);
     PostMessageA(list, WM_LBUTTONUP, 0, at);
   }
-  std::vector<std::string> Documents() { return Split(Ask("documents"), '\n'); }
+  // A line a document.
+  std::vector<std::string> Documents() {
+    std::vector<std::string> lines = Split(Ask("documents"), '\n');
+    if (!lines.empty() && lines.back().empty()) lines.pop_back();
+    return lines;
+  }
 
   kovtest::Driver d{::testing::UnitTest::GetInstance()->current_test_info()->name()};
 };

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "controltexts.h"
 #include "kovwintest.h"
 #include "wdrowvalue.h"
 #include "wrowlist.h"
@@ -37,15 +38,7 @@ class ScriptedRowValue : public WDRowValue {
   }
   HWND Tabs() { return GetDlgItem(hWnd, tabId); }
   WRowList* List() { return reinterpret_cast<WRowList*>(GetWindowLongA(GetDlgItem(hWnd, listId), 0)); }
-  std::string TabTitle(int i) {
-    char text[32] = {};
-    TCITEMA item = {};
-    item.mask = TCIF_TEXT;
-    item.pszText = text;
-    item.cchTextMax = sizeof text;
-    SendMessageA(Tabs(), TCM_GETITEMA, i, reinterpret_cast<LPARAM>(&item));
-    return text;
-  }
+  std::string TabTitle(int i) { return kovtest::TabItemText(Tabs(), i); }
   void PickTab(int i) {
     SendMessageA(Tabs(), TCM_SETCURSEL, i, 0);
     NMHDR nm = {Tabs(), static_cast<UINT_PTR>(tabId), static_cast<UINT>(TCN_SELCHANGE)};

@@ -17,22 +17,10 @@ namespace {
 using kovtest::Bytes;
 
 Bytes FileBytes(const std::string& path) {
-  Bytes b;
-  HANDLE h = CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
-  if (h == INVALID_HANDLE_VALUE) return b;
-  b.resize(GetFileSize(h, nullptr));
-  DWORD got = 0;
-  if (!b.empty()) ReadFile(h, b.data(), static_cast<DWORD>(b.size()), &got, nullptr);
-  CloseHandle(h);
-  return b;
+  std::string b = kovtest::ReadWhole(path);
+  return Bytes(b.begin(), b.end());
 }
-
-void WriteBytes(const std::string& path, const Bytes& b) {
-  HANDLE h = CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
-  DWORD put = 0;
-  if (!b.empty()) WriteFile(h, b.data(), static_cast<DWORD>(b.size()), &put, nullptr);
-  CloseHandle(h);
-}
+void WriteBytes(const std::string& path, const Bytes& b) { ASSERT_TRUE(kovtest::WriteWhole(path, {b.begin(), b.end()})); }
 
 class ProjectFiles : public ::testing::Test {
  protected:

@@ -30,23 +30,10 @@ class ThrowingMaster : public DBMaster {
 };
 
 Bytes FileBytes(const std::string& path) {
-  Bytes b;
-  HANDLE h = CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
-  if (h == INVALID_HANDLE_VALUE) return b;
-  b.resize(GetFileSize(h, nullptr));
-  DWORD got = 0;
-  if (!b.empty()) ReadFile(h, b.data(), static_cast<DWORD>(b.size()), &got, nullptr);
-  CloseHandle(h);
-  return b;
+  std::string b = kovtest::ReadWhole(path);
+  return Bytes(b.begin(), b.end());
 }
-
-void WriteBytes(const std::string& path, const Bytes& b) {
-  HANDLE h = CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
-  ASSERT_NE(h, INVALID_HANDLE_VALUE) << path;
-  DWORD put = 0;
-  if (!b.empty()) WriteFile(h, b.data(), static_cast<DWORD>(b.size()), &put, nullptr);
-  CloseHandle(h);
-}
+void WriteBytes(const std::string& path, const Bytes& b) { ASSERT_TRUE(kovtest::WriteWhole(path, {b.begin(), b.end()})); }
 
 // Moves the file's write time by seconds.
 void Age(const std::string& path, int seconds) {

@@ -7,14 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "KovObj.h"
-#include "NWindow.h"
-#include "kovwintest.h"
-#include "mwselect.h"
-#include "userconfig.h"
 #include "dautomation.h"
+#include "graphwindowtest.h"
+#include "mwselect.h"
 #include "wframe.h"
-#include "wgraphwindow.h"
 
 namespace {
 
@@ -51,29 +47,15 @@ class RecordingMode : public DMode {
 
 LPARAM Pixel(int x, int y) { return MAKELPARAM(x, y); }
 
-class GraphWindow : public ::testing::Test {
+class GraphWindow : public GraphWindowTest {
  protected:
+  GraphWindow() : GraphWindowTest(WS_HSCROLL | WS_VSCROLL, 300, 200) {}
   void SetUp() override {
-    program = new NProgram(GetModuleHandleA(nullptr), SW_SHOW, "");
-    profile.SetDefaults();
-    profile.shell.snapToGrid = 0;
-    UserConfig::current = &profile;
-    cls = new NWindowClass<WGraphWindow>(nullptr, nullptr, nullptr, 0, nullptr, 0, program, currentErrorHandler);
-    window = cls->Create("", nullptr, WS_POPUP | WS_VISIBLE | WS_HSCROLL | WS_VSCROLL, 0, 0, 0, 0, 300, 200,
-                         program);
-    ASSERT_TRUE(window);
-    hwnd = window->GetHWND();
-    project = new DProjectPic("test", true);
+    GraphWindowTest::SetUp();
+    if (HasFatalFailure()) return;
     sheet = new DSheetPic("Лист", "");
     project->Insert(sheet);
     calls.clear();
-  }
-  void TearDown() override {
-    DestroyWindow(hwnd);
-    delete project;
-    delete cls;
-    delete program;
-    UserConfig::current = nullptr;
   }
   // A recording mode made current; the window at scale 1 about (0,0) with the size of its last paint.
   void Record() {
@@ -89,12 +71,6 @@ class GraphWindow : public ::testing::Test {
   DPoint World(int x, int y) { return DPoint(x - window->view.width / 2, window->view.height / 2 - y); }
   std::string AtPixel(const char* what, int x, int y) { return At(what, World(x, y)); }
 
-  NProgram* program = nullptr;
-  UserConfig profile;
-  NWindowClass<WGraphWindow>* cls = nullptr;
-  WGraphWindow* window = nullptr;
-  HWND hwnd = nullptr;
-  DProjectPic* project = nullptr;
   DSheetPic* sheet = nullptr;
 };
 

@@ -9,12 +9,8 @@
 #include <memory>
 #include <string>
 
-#include "KovObj.h"
-#include "NWindow.h"
 #include "dtextmode.h"
-#include "kovwintest.h"
-#include "userconfig.h"
-#include "wgraphwindow.h"
+#include "graphwindowtest.h"
 #include "wineditor.h"
 
 namespace {
@@ -43,28 +39,14 @@ std::string ClipboardText() {
   return text;
 }
 
-class GraphEditor : public ::testing::Test {
+class GraphEditor : public GraphWindowTest {
  protected:
   void SetUp() override {
-    program = new NProgram(GetModuleHandleA(nullptr), SW_SHOW, "");
-    profile.SetDefaults();
-    profile.shell.snapToGrid = 0;
-    UserConfig::current = &profile;
-    cls = new NWindowClass<WGraphWindow>(nullptr, nullptr, nullptr, 0, nullptr, 0, program, currentErrorHandler);
-    window = cls->Create("", nullptr, WS_POPUP | WS_VISIBLE, 0, 0, 0, 0, 400, 300, program);
-    ASSERT_TRUE(window);
-    hwnd = window->GetHWND();
-    project = new DProjectPic("test", true);
+    GraphWindowTest::SetUp();
+    if (HasFatalFailure()) return;
     sheet = new DSheetPic("Лист", "");
     project->Insert(sheet);
     privateFormat = RegisterClipboardFormatA("KOVREL_Clipboard");
-  }
-  void TearDown() override {
-    DestroyWindow(hwnd);
-    delete project;
-    delete cls;
-    delete program;
-    UserConfig::current = nullptr;
   }
   WinEditor* Editor(const char* text) {
     DTextProp prop;
@@ -72,12 +54,6 @@ class GraphEditor : public ::testing::Test {
     return editor.get();
   }
 
-  NProgram* program = nullptr;
-  UserConfig profile;
-  NWindowClass<WGraphWindow>* cls = nullptr;
-  WGraphWindow* window = nullptr;
-  HWND hwnd = nullptr;
-  DProjectPic* project = nullptr;
   DSheetPic* sheet = nullptr;
   UINT privateFormat = 0;
   std::unique_ptr<WinEditor> editor;

@@ -4,38 +4,20 @@
 
 #include <windows.h>
 
-#include "KovObj.h"
-#include "NWindow.h"
 #include "dprtpinmode.h"
 #include "dsympinmode.h"
-#include "kovwintest.h"
-#include "userconfig.h"
-#include "wgraphwindow.h"
+#include "graphwindowtest.h"
 #include "wpintools.h"
 
 namespace {
 
-class PinTools : public ::testing::Test {
+class PinTools : public GraphWindowTest {
  protected:
   void SetUp() override {
-    program = new NProgram(GetModuleHandleA(nullptr), SW_SHOW, "");
-    profile.SetDefaults();
-    profile.shell.snapToGrid = 0;
-    UserConfig::current = &profile;
-    cls = new NWindowClass<WGraphWindow>(nullptr, nullptr, nullptr, 0, nullptr, 0, program, currentErrorHandler);
-    window = cls->Create("", nullptr, WS_POPUP | WS_VISIBLE, 0, 0, 0, 0, 400, 300, program);
-    ASSERT_TRUE(window);
-    hwnd = window->GetHWND();
-    project = new DProjectPic("test", true);
+    GraphWindowTest::SetUp();
+    if (HasFatalFailure()) return;
     symbol = new DSymbolPic("Символ", "");
     project->Insert(symbol);
-  }
-  void TearDown() override {
-    DestroyWindow(hwnd);
-    delete project;
-    delete cls;
-    delete program;
-    UserConfig::current = nullptr;
   }
   void Show(DOwnerPic* document) {
     SendMessageA(hwnd, WM_COMMAND, CM_SETOBJECT, reinterpret_cast<LPARAM>(document));
@@ -58,12 +40,6 @@ class PinTools : public ::testing::Test {
   }
   int State(int id) { return window->GetCommandState(id); }
 
-  NProgram* program = nullptr;
-  UserConfig profile;
-  NWindowClass<WGraphWindow>* cls = nullptr;
-  WGraphWindow* window = nullptr;
-  HWND hwnd = nullptr;
-  DProjectPic* project = nullptr;
   DSymbolPic* symbol = nullptr;
 };
 
