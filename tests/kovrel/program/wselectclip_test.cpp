@@ -15,6 +15,7 @@
 #include "KovObj.h"
 #include "dselectionclip.h"
 #include "kovremote.h"
+#include "framefixture.h"
 #include "kovwintest.h"
 #include "mwselect.h"
 #include "userconfig.h"
@@ -26,36 +27,21 @@
 
 namespace {
 
-WProgram* program;
-WFrame* frame;
+using namespace framefixture;
+
 DSheetPic* sheet;
 DSymbolPic* symbol;
 UINT format;
 
-WGraphWindow* Show(DBasePic* document) {
-  frame->GetMasterWindow()->ViewObject(document);
-  kovtest::PumpMessages(100);
-  return dynamic_cast<WGraphWindow*>(static_cast<NProcedWindow*>(frame->GetMasterWindow()->GetActiveWindow()));
-}
-
-class SelectClipboard : public ::testing::Test {
+class SelectClipboard : public FrameSuite {
  public:
   static void SetUpTestSuite() {
-    program = new WProgram(GetModuleHandleA(nullptr), SW_SHOW, "");
-    // A first start: another test's profile (its masks) would change the frame.
-    char user[256] = "";
-    DWORD size = sizeof user;
-    GetUserNameA(user, &size);
-    DeleteFileA((std::string(program->GetFolder()) + user + ".kcfg").c_str());
-    ASSERT_TRUE(program->InitInstance());
-    frame = GetKovrelWindow();
-    ASSERT_TRUE(frame);
-    SetWindowPos(frame->GetHWND(), HWND_TOP, 0, 0, 1000, 750, 0);
-    frame->ToggleGuidePane(true);
-    kovtest::PumpMessages(100);
+    FrameStart start;
+    start.firstStart = true;  // another test's profile (its masks) would change the frame
+    ASSERT_TRUE(StartFrame(start));
     frame->GetProfile()->shell.snapToGrid = 1;
     frame->GetProfile()->envir.showHints = 0;
-    DProjectPic* project = frame->GetProjectWindow()->projects[0].project;
+    DProjectPic* project = Project();
     sheet = new DSheetPic("Копии", "");
     project->Insert(sheet);
     DLineProp prop(0, 0, 0);
@@ -70,12 +56,6 @@ class SelectClipboard : public ::testing::Test {
     DTextProp text;
     symbol->Insert(new DSymPinPic(DPoint(0, 0), pin, "A", text, text));
     format = RegisterClipboardFormatA("KOVREL_Clipboard");
-  }
-  static void TearDownTestSuite() {
-    for (int i = 0; i < frame->GetProjectWindow()->projects.Count(); ++i)
-      frame->GetProjectWindow()->projects[i].project->modified = 0;
-    SendMessageA(frame->GetHWND(), WM_CLOSE, 0, 0);
-    delete program;
   }
   void SetUp() override {
     graph = Show(sheet);

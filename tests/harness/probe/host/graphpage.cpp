@@ -18,6 +18,7 @@
 
 #include "KovObj.h"
 #include "dmode.h"
+#include "hostframe.h"
 #include "proberequests.h"
 #include "wframe.h"
 #include "wgraphwindow.h"
@@ -26,21 +27,7 @@
 
 namespace {
 
-WGraphWindow* Page() {
-  WFrame* frame = GetKovrelWindow();
-  WMasterWindow* master = frame ? frame->GetMasterWindow() : nullptr;
-  DBasePic* object = master ? master->GetActiveObject() : nullptr;
-  switch (object ? object->GetObjType() : 0) {
-    case otSymbol:
-    case otPrt:
-    case otSheet:
-    case otPlate:
-      // The master makes a graphic window for exactly these kinds.
-      return static_cast<WGraphWindow*>(static_cast<NProcedWindow*>(master->GetActiveWindow()));
-    default:
-      throw NCommon::NError(0, "no graphic page");
-  }
-}
+WGraphWindow* Page() { return kovprobe::HostGraphPage(); }
 
 std::string GraphPage(const std::string&) {
   WGraphWindow* page = Page();

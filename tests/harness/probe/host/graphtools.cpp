@@ -12,6 +12,7 @@
 #include "KovObj.h"
 #include "NToolButton.h"
 #include "dmode.h"
+#include "hostframe.h"
 #include "proberequests.h"
 #include "wframe.h"
 #include "wgraphwindow.h"
@@ -19,20 +20,7 @@
 
 namespace {
 
-WGraphWindow* Page() {
-  WFrame* frame = GetKovrelWindow();
-  WMasterWindow* master = frame ? frame->GetMasterWindow() : nullptr;
-  DBasePic* object = master ? master->GetActiveObject() : nullptr;
-  switch (object ? object->GetObjType() : 0) {
-    case otSymbol:
-    case otPrt:
-    case otSheet:
-    case otPlate:
-      return static_cast<WGraphWindow*>(static_cast<NProcedWindow*>(master->GetActiveWindow()));
-    default:
-      throw NCommon::NError(0, "no graphic page");
-  }
-}
+WGraphWindow* Page() { return kovprobe::HostGraphPage(); }
 
 std::string ToolButton(const std::string& args) {
   int id = std::atoi(args.c_str());

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "KovObj.h"
+#include "hostframe.h"
 #include "proberequests.h"
 #include "wframe.h"
 #include "wmasterwindow.h"
@@ -36,14 +37,7 @@ std::string Address(const void* p) {
 }
 
 std::string KindPage(const std::string&) {
-  WFrame* frame = GetKovrelWindow();
-  WMasterWindow* master = frame ? frame->GetMasterWindow() : nullptr;
-  DBasePic* object = master ? master->GetActiveObject() : nullptr;
-  int type = object ? object->GetObjType() : 0;
-  if (type != otSymbol && type != otPrt && type != otSheet && type != otPlate)
-    throw NCommon::NError(0, "no graphic page");
-  // The master makes a graphic window for exactly these kinds.
-  auto* page = static_cast<WGraphWindow*>(static_cast<NProcedWindow*>(master->GetActiveWindow()));
+  WGraphWindow* page = kovprobe::HostGraphPage();
   const char* kind = dynamic_cast<WPlateWindow*>(page)    ? "plate"
                      : dynamic_cast<WSheetWindow*>(page)  ? "sheet"
                      : dynamic_cast<WPartWindow*>(page)   ? "part"
