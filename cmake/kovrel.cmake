@@ -12,12 +12,24 @@ if(WIN32)
       /usr/lib/gcc/i686-w64-mingw32/12-posix/libgcc_s_dw2-1.dll
       /usr/lib/gcc/i686-w64-mingw32/12-posix/libstdc++-6.dll
       /usr/i686-w64-mingw32/lib/libwinpthread-1.dll)
+  # Each scenario copies the program folder: without debug sections the binaries are a
+  # tenth of their size (KOV_WIN32_SYMBOLS keeps them for winedbg).
+  option(KOV_WIN32_SYMBOLS "keep debug sections in the win32 binaries" OFF)
   file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/bin)
   foreach(dll ${KOV_RUNTIME_DLLS})
     if(EXISTS ${dll})
-      file(COPY ${dll} DESTINATION ${CMAKE_BINARY_DIR}/bin)
+      get_filename_component(name ${dll} NAME)
+      if(KOV_WIN32_SYMBOLS OR NOT EXISTS ${CMAKE_BINARY_DIR}/bin/${name} OR ${dll} IS_NEWER_THAN ${CMAKE_BINARY_DIR}/bin/${name})
+        file(COPY ${dll} DESTINATION ${CMAKE_BINARY_DIR}/bin)
+        if(NOT KOV_WIN32_SYMBOLS)
+          execute_process(COMMAND ${KOV_MINGW_PREFIX}-strip --strip-debug ${CMAKE_BINARY_DIR}/bin/${name})
+        endif()
+      endif()
     endif()
   endforeach()
+  if(NOT KOV_WIN32_SYMBOLS)
+    add_link_options(-s)
+  endif()
   add_compile_definitions(WINVER=0x0501 _WIN32_WINNT=0x0501 _WIN32_IE=0x0600 NOMINMAX)
   # SSE arithmetic: no x87 excess precision, so truncation matches the native build.
   add_compile_options(-msse2 -mfpmath=sse)

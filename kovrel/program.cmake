@@ -57,8 +57,9 @@ endforeach()
 
 set(kov_copy_dlls)
 foreach(dll ${KOV_RUNTIME_DLLS})
-  if(EXISTS ${dll})
-    list(APPEND kov_copy_dlls ${dll})
+  get_filename_component(name ${dll} NAME)
+  if(EXISTS ${CMAKE_BINARY_DIR}/bin/${name})
+    list(APPEND kov_copy_dlls ${CMAKE_BINARY_DIR}/bin/${name})
   endif()
 endforeach()
 
