@@ -23,6 +23,21 @@ class DefaultTables : public ::testing::Test {
   }
 };
 
+// Pins "A", "B", ... of a symbol at (0, step k) on layer 0; with sections, pin k is
+// numbered section * 10 + k + 1 in each of them.
+inline void AddPinRow(DSymbolPic& s, int count, int32_t step, int sections = 0) {
+  for (int k = 0; k < count; ++k) {
+    DSymPinProp prop;
+    prop.layer = 0;
+    prop.type = 0;
+    DTextProp text;
+    char pinName[2] = {static_cast<char>('A' + k), 0};
+    auto* pin = new DSymPinPic(DPoint(0, step * k), prop, pinName, text, text);
+    s.Insert(pin);
+    for (int sec = 0; sec < sections; ++sec) pin->numbers[sec] = std::to_string(sec * 10 + k + 1).c_str();
+  }
+}
+
 // A symbol made by the user (pinned) in the project: origin set, designator "DD"
 // at (0, 1000), one line; pins "A", "B", ... at (0, 500 k), pin k numbered
 // section * 10 + k + 1 in each section (1, 2 in section 0; 11, 12 in section 1 ...).
@@ -37,16 +52,7 @@ inline DSymbolPic* AddSymbol(DProjectPic& project, const char* name, int section
   s->SetNumSection(sections);
   DLineProp line(0, 0, 0);
   s->Insert(new DLinePic(DPoint(-100, -100), DPoint(300, 900), line));
-  for (int k = 0; k < pinCount; ++k) {
-    DSymPinProp prop;
-    prop.layer = 0;
-    prop.type = 0;
-    DTextProp text;
-    char pinName[2] = {static_cast<char>('A' + k), 0};
-    auto* pin = new DSymPinPic(DPoint(0, 500 * k), prop, pinName, text, text);
-    s->Insert(pin);
-    for (int sec = 0; sec < sections; ++sec) pin->numbers[sec] = std::to_string(sec * 10 + k + 1).c_str();
-  }
+  AddPinRow(*s, pinCount, 500, sections);
   return s;
 }
 

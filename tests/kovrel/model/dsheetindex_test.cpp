@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "modeltest.h"
 #include "sheettest.h"
 
 namespace {
@@ -29,14 +30,7 @@ class DSheetIndexTest : public sheettest::SheetTest {
     symbol->pinned = 1;
     project->Insert(symbol);
     symbol->SetNumSection(1);
-    for (int k = 0; k < 2; ++k) {
-      DSymPinProp prop;
-      prop.layer = 0;
-      prop.type = 0;
-      DTextProp text;
-      char name[2] = {static_cast<char>('A' + k), 0};
-      symbol->Insert(new DSymPinPic(DPoint(0, 300 * k), prop, name, text, text));
-    }
+    modeltest::AddPinRow(*symbol, 2, 300);
   }
   void TearDown() override {
     DSheetPic::indexFrom = saved;

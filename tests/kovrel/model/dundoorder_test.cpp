@@ -13,6 +13,7 @@
 #include "consistencywalk.h"
 #include "dlayermanager.h"
 #include "kovtest.h"
+#include "modeltest.h"
 #include "objectlist.h"
 
 namespace {
@@ -29,14 +30,7 @@ class UndoOrder : public ::testing::Test {
     symbol->pinned = 1;
     project->Insert(symbol);
     symbol->SetNumSection(1);
-    for (int k = 0; k < 5; ++k) {
-      DSymPinProp prop;
-      prop.layer = 0;
-      prop.type = 0;
-      DTextProp text;
-      char name[2] = {static_cast<char>('A' + k), 0};
-      symbol->Insert(new DSymPinPic(DPoint(0, 300 * k), prop, name, text, text));
-    }
+    modeltest::AddPinRow(*symbol, 5, 300);
     DLineProp line(10, 0, 0);
     for (int k = 0; k < 3; ++k) symbol->Insert(new DLinePic(DPoint(-100 * k, 0), DPoint(-100 * k, 900), line));
     sheet = new DSheetPic("S1", "");

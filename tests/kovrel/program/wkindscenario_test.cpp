@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "graphscenario.h"
+#include "modeltest.h"
 
 using namespace kovscenario;
 
@@ -58,16 +59,7 @@ DSymbolPic* Symbol(DProjectPic& project, const char* name, const char* prefix, i
   s->SetNumSection(1);
   DLineProp line(0, 0, 0);
   s->Insert(new DRectPic(DPoint(-100, -100), DPoint(300, 500), line));
-  for (int k = 0; k < pinCount; ++k) {
-    DSymPinProp prop;
-    prop.layer = 0;
-    prop.type = 0;
-    DTextProp text;
-    char pinName[2] = {static_cast<char>('A' + k), 0};
-    auto* pin = new DSymPinPic(DPoint(0, 250 * k), prop, pinName, text, text);
-    s->Insert(pin);
-    pin->numbers[0] = std::to_string(k + 1).c_str();
-  }
+  modeltest::AddPinRow(*s, pinCount, 250, 1);
   return s;
 }
 

@@ -55,10 +55,6 @@ bool RemoveTree(const std::string& dir) {
   return GetFileAttributesA(dir.c_str()) == INVALID_FILE_ATTRIBUTES;
 }
 
-// Nothing writes the program's binaries: a scenario links them instead of copying
-// tens of megabytes.
-bool IsBinary(const std::string& name) { return EndsWith(name, ".exe") || EndsWith(name, ".dll"); }
-
 // Copies a program folder: other programs and profiles stay behind.
 bool CopyTree(const std::string& from, const std::string& to, const std::string& program) {
   if (!CreateDirectoryA(to.c_str(), nullptr) && GetLastError() != ERROR_ALREADY_EXISTS) return false;
@@ -74,8 +70,6 @@ bool CopyTree(const std::string& from, const std::string& to, const std::string&
       ok = CopyTree(src, dst, "") && ok;
     else if ((EndsWith(n, ".exe") && lstrcmpiA(n.c_str(), program.c_str()) != 0) || EndsWith(n, ".kcfg"))
       continue;
-    else if (IsBinary(n) && CreateHardLinkA(dst.c_str(), src.c_str(), nullptr))
-      continue;
     else
       ok = CopyFileA(src.c_str(), dst.c_str(), FALSE) && ok;
   } while (FindNextFileA(h, &fd));
@@ -86,7 +80,6 @@ bool CopyTree(const std::string& from, const std::string& to, const std::string&
 bool WriteFileBytes(const std::string& path, const std::string& bytes) {
   for (size_t at = path.find('\\', 3); at != std::string::npos; at = path.find('\\', at + 1))
     CreateDirectoryA(path.substr(0, at).c_str(), nullptr);
-  DeleteFileA(path.c_str());  // a linked binary: the program folder's copy stays as built
   std::ofstream out(path, std::ios::binary);
   out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
   return static_cast<bool>(out.flush());
