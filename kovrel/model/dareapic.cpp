@@ -81,8 +81,10 @@ void DAreaPic::ReassignSymbols() {
   for (int i = 0; i < sheet->symbols.Count(); ++i) {
     DSymImpPic* symbol = sheet->symbols[i];
     if (!symbol->placedPart) continue;
-    bool onBoard = symbol->placedPart->GetPlate() == board;
-    if (IsPointInside(KeyPoint(symbol)) != onBoard) symbol->ConnectToComp(nullptr);
+    // A placed part whose insertion an undo took back is on no board: its
+    // symbols go where the outline now says.
+    DPlatePic* plate = symbol->placedPart->GetPlate();
+    if (!plate || IsPointInside(KeyPoint(symbol)) != (plate == board)) symbol->ConnectToComp(nullptr);
   }
 }
 

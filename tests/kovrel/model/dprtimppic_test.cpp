@@ -605,4 +605,33 @@ TEST_F(DBoardAreaUndoTest, UndoingTheDestructionOfABoardGivesItsAreasBack) {
   EXPECT_EQ(sheet->GetPlate(DPoint(0, 0)), second);
 }
 
+// Mirrored over a symbol, the area takes it to its board (a new placed part
+// there); undo gives the symbol its old part on the standard board again.
+TEST_F(DBoardAreaUndoTest, UndoingAnAreaThatTookASymbolGivesItsPartBack) {
+  auto* second = new DPlatePic("B2", "");
+  project->Insert(second);
+  DAreaPic* area = AreaFor(second);
+  DSymImpPic* s = Place(DPoint(20000, 0));
+  DPrtImpPic* before = s->placedPart;
+  ASSERT_NE(before, nullptr);
+  ASSERT_EQ(before->GetPlate(), Board());
+  DSelectorPic set(false);
+  area->Select(set);
+  project->undo->BeginAction();
+  area->SaveState();
+  area->Mirror(DPoint(10000, 0), DPoint(10000, 1000));
+  project->undo->EndAction("mirror");
+  set.RemoveAll();
+  ASSERT_NE(s->placedPart, nullptr);
+  ASSERT_EQ(s->placedPart->GetPlate(), second);
+
+  project->undo->Undo();
+  EXPECT_EQ(s->placedPart, before);
+  ASSERT_NE(s->placedPart, nullptr);
+  EXPECT_EQ(s->placedPart->GetPlate(), Board());
+  EXPECT_EQ(second->parts.Count(), 0);
+  DConsistencyWalk walk(*project);
+  EXPECT_TRUE(walk.IsSound()) << walk.Report().Text();
+}
+
 }  // namespace
