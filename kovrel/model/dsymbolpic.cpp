@@ -31,6 +31,8 @@ int DSymbolPic::CheckPinIndex(int i) const {
 void DSymbolPic::SetNumSection(int n) {
   // Refused before any pin changes, also when there is none.
   if (n < 0) throw NError(0, "DSymPinPic::Resize: отрицательный размер");
+  // More would be saved but refused by the next load.
+  if (n > DPrtImpPic::maxSections) throw NError(0, "DSymbolPic::SetNumSection: слишком много секций");
   for (int i = 0; i < pins.Count(); ++i) pins.At(i)->Resize(n);
   sectionCount = n;
 }
@@ -91,8 +93,10 @@ void DSymbolPic::Read(DStream& stream) {
   } else {
     stream >> count;
   }
-  // A section costs no bytes of its own; a damaged count must not make pins huge.
-  if (count < 0 || count > stream.BytesLeft())
+  // A section costs no bytes of its own, so the count is bounded by what a placed
+  // part can take, not by the bytes left: a symbol near the end of a small file
+  // may have more sections than bytes follow it.
+  if (count < 0 || count > DPrtImpPic::maxSections)
     throw NCommon::ReadFileError(0, "DSymbolPic::Read: неверное число секций");
   sectionCount = count;
   graphics.Read(stream, this);

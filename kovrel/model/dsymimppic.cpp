@@ -62,7 +62,8 @@ void DSymImpPin::ConnectTest(DSheetPic& sheet, DPrtImpPic* part) {
   // Asked as if unconnected: an automatic net answers only for a free pin, and
   // a second test must find what the first one connected.
   connected = 0;
-  bool on = sheet.GetNetFromPoint(point, found);
+  // A net of no name (only a damaged file has one) is on no board: it connects nothing.
+  bool on = sheet.GetNetFromPoint(point, found) && found.Length() > 0;
   connected = on ? 1 : 0;
   if (on) net = found;
   if (!IsLinked(part)) return;
@@ -104,7 +105,8 @@ void DSymImpPin::Read(NCommon::NFile& f) {
   layer = l;
   partPin = pin;
   point = DPoint(x, y);
-  connected = on;
+  // Only damage connects a pin to a net of no name: no board could follow it.
+  connected = on && net.Length() > 0;
 }
 
 // ---- DSymImpPic
@@ -555,7 +557,9 @@ void DSymImpPic::MoveComplete(DPoint) {
 bool DSymImpPic::GetNetOnPoint(DPoint point, Net& net) {
   if (pins.Count() == 0 || pins[0].point != point || pins[0].connected) return false;
   NString value;
-  if (!param.GetString(kAutoNet, value)) return false;
+  // "АвтоЦепь=" with nothing behind it names no net: a pin connected to a net of
+  // no name would be on no board's net.
+  if (!param.GetString(kAutoNet, value) || value.Length() == 0) return false;
   net = value.Text();
   return true;
 }
@@ -710,7 +714,7 @@ void DSymImpPic::Read10(DStream& stream) {
     if (!DIsUnsetVersion10(layer)) pin.layer = static_cast<int16_t>(layer);
     pin.partPin = partPin;
     pin.point = DPoint(px, py);
-    pin.connected = on != 0;
+    pin.connected = on != 0 && pin.net.Length() > 0;
     pins.Add(pin);
   }
 

@@ -382,7 +382,7 @@ TEST_F(Library, Version10DocumentsConvert) {
 
 TEST_F(Library, DamagedSectionCountsFailTheLoad) {
   using namespace kovtest;
-  for (int32_t sections : {-1, 0x7fffffff}) {
+  for (int32_t sections : {-1, DPrtImpPic::maxSections + 1, 0x7fffffff}) {
     ProjectFile11 file;
     file.lists[listSymbols] = {Owned(otSymbol, 1, Symbol11(GraphTop11("S1"), sections))};
     DProjectPic project("", false);
@@ -390,6 +390,23 @@ TEST_F(Library, DamagedSectionCountsFailTheLoad) {
                      "DSymbolPic::Read: неверное число секций");
     EXPECT_EQ(project.symbols.Count(), 0);
   }
+}
+
+// Sections take no bytes: a symbol of many sections and nothing else, last in
+// its file, saves and loads again.
+TEST_F(Library, ManySectionsAtTheEndOfASmallFileLoadAgain) {
+  DProjectPic project("", false);
+  auto* symbol = new DSymbolPic("S1", "");
+  project.Insert(symbol);
+  symbol->SetNumSection(5000);
+  kovtest::Bytes saved = modeltest::SaveOf(project);
+  ASSERT_LT(saved.size(), 5000u);
+  DProjectPic again("", false);
+  LoadInto(again, saved);
+  ASSERT_EQ(again.symbols.Count(), 1);
+  EXPECT_EQ(again.symbols[0]->sectionCount, 5000);
+  EXPECT_NERROR(symbol->SetNumSection(DPrtImpPic::maxSections + 1), 0, "DSymbolPic::SetNumSection: слишком много секций");
+  EXPECT_EQ(symbol->sectionCount, 5000);
 }
 
 }  // namespace

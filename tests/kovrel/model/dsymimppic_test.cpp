@@ -159,6 +159,20 @@ TEST_F(DSymImpPicTest, AutomaticNetAnswersOnlyAtTheFreeFirstPinAndStaysConnected
   EXPECT_FALSE(s->GetNetOnPoint(DPoint(0, 500), net));
 }
 
+// "АвтоЦепь=" without a name: the first pin stays free, on the sheet and on the board.
+TEST_F(DSymImpPicTest, AnEmptyAutomaticNetNamesNoNet) {
+  DSymImpPic* s = Place(DPoint(0, 0), nullptr, nullptr, "COMP", "АвтоЦепь=\r\n");
+  Net net;
+  EXPECT_FALSE(s->GetNetOnPoint(DPoint(0, 0), net));
+  EXPECT_FALSE(s->pins[0].connected);
+  s->UpdateImp(symbol);
+  EXPECT_FALSE(s->pins[0].connected);
+  ASSERT_NE(s->placedPart, nullptr);
+  EXPECT_FALSE(s->placedPart->pins[s->pins[0].partPin].connected);
+  DConsistencyWalk walk(*project);
+  EXPECT_TRUE(walk.IsSound()) << walk.Report().Text();
+}
+
 TEST_F(DSymImpPicTest, SymbolWithoutPackageStaysUnlinked) {
   DSymbolPic* power = MakeSymbol("GNDSYM", 0, 1);
   DSymImpProp prop;
@@ -495,6 +509,21 @@ TEST_F(DSymImpUndoPlaceTest, UndoingThePlacementTakesThePartAndItsNetsAway) {
   EXPECT_EQ(symbol->useCount, 0);
   EXPECT_EQ(package->useCount, 0);
   (void)s;
+}
+
+// A stored pin connected to a net of no name is damage: it is read as free.
+TEST(DSymImpPinStored, AConnectionToANetOfNoNameIsReadAsFree) {
+  for (const char* name : {"", "N1"}) {
+    DSymImpPin pin;
+    pin.connected = 1;
+    pin.net = name;
+    NCommon::NMemoryFile f(0, 64);
+    pin.Write(f);
+    f.Seek(0, 0);
+    DSymImpPin back;
+    back.Read(f);
+    EXPECT_EQ(back.connected, *name ? 1 : 0) << name;
+  }
 }
 
 }  // namespace
