@@ -619,6 +619,11 @@ void DSymImpPic::SaveState() {
 void DSymImpPic::Restore(DUndo* undo) {
   DDestroyGuard guard;
   ReadBlock(*undo);
+  // The part's list says which section this is: the journal does not hold a
+  // relink that a refresh or a move made after this record.
+  if (placedPart)
+    for (int i = 0; i < placedPart->sectionCount; ++i)
+      if (placedPart->sections[i] == this) sectionIndex = i;
   // The pins go to the restored place before the connections are tested there,
   // linked by their numbers to the part's pins as they are now.
   GetPinInfo();

@@ -11,6 +11,8 @@
 #include "dcontainerpic.h"
 #include "dplatepic.h"
 #include "dprojectpic.h"
+#include "dprtimppic.h"
+#include "dsymimppic.h"
 
 using NCommon::NError;
 
@@ -374,6 +376,27 @@ void DUndo::FreeLeftOut() {
       loose.push_back(object);
   }
   takenOut.Flush();
+  // A placed part left out may still be named by a section on a sheet (a link
+  // the journal does not hold): that one goes where its sheet says instead.
+  std::unordered_set<DBasePic*> out(loose.begin(), loose.end());
+  for (DBasePic* object : loose) {
+    auto* part = dynamic_cast<DPrtImpPic*>(object);
+    if (!part) continue;
+    std::vector<DSymImpPic*> named;
+    for (int i = 0; i < part->sectionCount; ++i) {
+      DSymImpPic* section = part->sections[i];
+      if (section && section->placedPart == part && section->GetSheet() && !out.count(section)) named.push_back(section);
+    }
+    for (DSymImpPic* section : named) {
+      section->placedPart = nullptr;
+      for (DSymImpPin& pin : section->pins) pin.partPin = -1;
+      try {
+        section->ConnectToComp(nullptr);
+      } catch (const NCommon::NError&) {
+        // No board to take it: it stays unlinked.
+      }
+    }
+  }
   for (DBasePic* object : loose) {
     restored.erase(object);
     DBasePic::Dispose(object);

@@ -605,6 +605,39 @@ TEST_F(DBoardAreaUndoTest, UndoingTheDestructionOfABoardGivesItsAreasBack) {
   EXPECT_EQ(sheet->GetPlate(DPoint(0, 0)), second);
 }
 
+// A symbol on another board than its place gives (a damaged file) joins a copy's
+// part when refreshed. The journal holds neither link: undoing the refresh and
+// then the copy leaves it listed by its part and on a live one.
+TEST_F(DBoardAreaUndoTest, UndoneRelinksTheJournalDoesNotHoldLeaveSoundLinks) {
+  DSymbolPic* twin = MakeSymbol("TWIN", 2);
+  auto* second = new DPlatePic("B2", "");
+  project->Insert(second);
+  DAreaPic* area = AreaFor(second);
+  DSymImpPic* s = Place(DPoint(0, 0), twin);
+  ASSERT_EQ(s->placedPart->GetPlate(), second);
+  area->board = nullptr;
+  auto sound = [&](const char* when) {
+    DConsistencyWalk walk(*project);
+    EXPECT_TRUE(walk.IsSound()) << when << ": " << walk.Report().Text();
+  };
+  project->undo->BeginAction();
+  auto* copy = dynamic_cast<DSymImpPic*>(s->Copy());
+  sheet->Insert(copy);
+  project->undo->EndAction("copy");
+  ASSERT_EQ(copy->placedPart->GetPlate(), Board());
+  project->undo->BeginAction();
+  twin->UpdateImp();
+  project->undo->EndAction("refresh");
+  ASSERT_EQ(s->placedPart, copy->placedPart);
+
+  project->undo->Undo();
+  sound("refresh undone");
+  project->undo->Undo();
+  sound("copy undone");
+  ASSERT_NE(s->placedPart, nullptr);
+  EXPECT_EQ(s->placedPart->GetPlate(), Board());
+}
+
 // Mirrored over a symbol, the area takes it to its board (a new placed part
 // there); undo gives the symbol its old part on the standard board again.
 TEST_F(DBoardAreaUndoTest, UndoingAnAreaThatTookASymbolGivesItsPartBack) {
