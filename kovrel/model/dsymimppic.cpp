@@ -30,7 +30,8 @@ DAngle QuarterTurns(int32_t turns) { return DAngle(((turns % 4) + 4) % 4 * 90000
 bool DSymImpPin::IsLinked(DPrtImpPic* part) const { return part && partPin >= 0 && partPin < part->pins.Count(); }
 
 void DSymImpPin::Connect(DPoint a, DPoint b, const Net& name, DPrtImpPic* part) {
-  if (connected || !point.IsOnSection(a, b)) return;
+  // A net of no name connects nothing (see Read).
+  if (connected || name.Length() == 0 || !point.IsOnSection(a, b)) return;
   connected = 1;
   net = name;
   if (IsLinked(part)) part->PinConnect(partPin, net);

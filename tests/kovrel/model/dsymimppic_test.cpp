@@ -511,9 +511,14 @@ TEST_F(DSymImpUndoPlaceTest, UndoingThePlacementTakesThePartAndItsNetsAway) {
   (void)s;
 }
 
-// A stored pin connected to a net of no name is damage: it is read as free.
-TEST(DSymImpPinStored, AConnectionToANetOfNoNameIsReadAsFree) {
+// A net of no name connects no pin: a stored pin connected to one is damage and
+// is read as free, and a wire of such a net does not connect it.
+TEST(DSymImpPinStored, ANetOfNoNameConnectsNoPin) {
   for (const char* name : {"", "N1"}) {
+    DSymImpPin wired;
+    wired.point = DPoint(0, 0);
+    wired.Connect(DPoint(-100, 0), DPoint(100, 0), Net(name), nullptr);
+    EXPECT_EQ(wired.connected, *name ? 1 : 0) << name;
     DSymImpPin pin;
     pin.connected = 1;
     pin.net = name;
