@@ -117,6 +117,15 @@ class FrameSuite : public ::testing::Test {
     kovtest::PumpMessages(ms);
     return dynamic_cast<T*>(static_cast<NProcedWindow*>(Master()->GetActiveWindow()));
   }
+  // The window centred on a world point, its client width spanning that many units.
+  static void Frame(WGraphWindow* graph, DPoint centre, double worldWidth) {
+    int width = 0, height = 0;
+    graph->GetClientSize(width, height);
+    graph->view.centre = centre;
+    graph->view.scale = worldWidth / width;
+    graph->Redraw();
+    UpdateWindow(graph->GetHWND());
+  }
 };
 
 }  // namespace framefixture

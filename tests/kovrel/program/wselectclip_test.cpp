@@ -60,12 +60,7 @@ class SelectClipboard : public FrameSuite {
   void SetUp() override {
     graph = Show(sheet);
     ASSERT_TRUE(graph);
-    int width = 0, height = 0;
-    graph->GetClientSize(width, height);
-    graph->view.centre = DPoint(500, 0);
-    graph->view.scale = 4000.0 / width;
-    graph->Redraw();
-    UpdateWindow(graph->GetHWND());
+    Frame(graph, DPoint(500, 0), 4000.0);
   }
 
   WinSelectMode* Mode() { return dynamic_cast<WinSelectMode*>(graph->GetActiveMode()); }

@@ -57,12 +57,7 @@ class SelectModeScenario : public FrameSuite {
     graph = Show(sheet);
     ASSERT_TRUE(graph);
     // The line across the middle of the window, a quarter of its width long.
-    int width = 0, height = 0;
-    graph->GetClientSize(width, height);
-    graph->view.centre = DPoint(500, 0);
-    graph->view.scale = 4000.0 / width;
-    graph->Redraw();
-    UpdateWindow(graph->GetHWND());
+    Frame(graph, DPoint(500, 0), 4000.0);
   }
 
   static WinSelectMode* Mode() { return dynamic_cast<WinSelectMode*>(graph->GetActiveMode()); }
