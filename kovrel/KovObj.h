@@ -12,6 +12,7 @@
 #include "dparam.h"
 #include "dstream.h"
 #include "dundo.h"
+#include "dundoaction.h"
 #include "denvir.h"
 
 #include "dbasepic.h"

@@ -10,6 +10,7 @@
 #include "dprojectpic.h"
 #include "dsymbolpic.h"
 #include "dundo.h"
+#include "dundoaction.h"
 #include "kovtest.h"
 
 namespace {
@@ -361,4 +362,42 @@ TEST_F(DUndoTest, UndoingADestroyPutsTheSameObjectBackIntoItsOwner) {
   other->Destroy();
   EXPECT_EQ(symbol->graphics.Count(), 1);
   EXPECT_TRUE(u->IsEmpty());
+}
+
+TEST_F(DUndoTest, ActionGuardNamesTheActionOnSuccessAndOnThrowAndJoinsAnOpenOne) {
+  DUndo u(nullptr, 1000);
+  Cell c(&u, 0);
+  {
+    DUndoAction a(&u, "guarded");
+    EXPECT_TRUE(a.Owns());
+    c.Set(1);
+  }
+  EXPECT_EQ(Name(u), "guarded");
+  EXPECT_FALSE(u.IsActionOpen());
+  try {
+    DUndoAction a(&u, "failed");
+    c.Set(2);
+    throw 1;
+  } catch (int) {
+  }
+  EXPECT_FALSE(u.IsActionOpen());
+  EXPECT_EQ(Name(u), "failed");
+  // Inside an open action the guard joins it and leaves its closing to the opener.
+  u.BeginAction();
+  {
+    DUndoAction inner(&u, "inner");
+    EXPECT_FALSE(inner.Owns());
+    c.Set(3);
+  }
+  EXPECT_TRUE(u.IsActionOpen());
+  u.EndAction("outer");
+  EXPECT_EQ(Name(u), "outer");
+  u.Undo();
+  EXPECT_EQ(c.value, 2);
+  u.Undo();
+  EXPECT_EQ(c.value, 1);
+  // Without a journal it does nothing.
+  DUndoAction none(nullptr, "none");
+  EXPECT_FALSE(none.Owns());
+  none.End();
 }
