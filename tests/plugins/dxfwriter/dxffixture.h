@@ -112,13 +112,14 @@ class DxfTest : public ::testing::Test {
     t.vAlign = DTextProp::alignTop;
     t.mirror = 1;
     part->Insert(new DTextPic("Вход", t));
-    t = Text(300, 200, 500, 7);
-    t.vAlign = DTextProp::alignMiddle;
-    t.hAlign = DTextProp::alignRight;
-    part->Insert(new DTextPic("Middle", t));
-    t = Text(300, 900, 500, 0);
-    t.vAlign = DTextProp::alignBottom;
-    part->Insert(new DTextPic("Bottom", t));
+    // (The assignment of a text's look leaves its anchor: each text has its own.)
+    DTextProp middle = Text(300, 200, 500, 7);
+    middle.vAlign = DTextProp::alignMiddle;
+    middle.hAlign = DTextProp::alignRight;
+    part->Insert(new DTextPic("Middle", middle));
+    DTextProp bottom = Text(300, 900, 500, 0);
+    bottom.vAlign = DTextProp::alignBottom;
+    part->Insert(new DTextPic("Bottom", bottom));
     DLineProp fill(0, 0, 3);
     part->Insert(new DFillRectPic(DPoint(2000, 0), DPoint(2400, 800), fill));
     NCommon::NVector<DPoint> points(0, 5);
@@ -163,7 +164,7 @@ class DxfTest : public ::testing::Test {
       placed->prefix = i ? "C" : "R";
       placed->identNumber = 4 + i;
       placed->subNumber = i ? 0 : 2;
-      placed->identProp = Text(2000 * i, 1500, 250, 0);
+      placed->identProp.Assign(Text(2000 * i, 1500, 250, 0));
     }
   }
 
@@ -183,7 +184,7 @@ class DxfTest : public ::testing::Test {
       board->Insert(placed);
       placed->prefix = "D";
       placed->identNumber = i + 1;
-      placed->identProp = Text(5000 * (i + 1), 9000, 1000, 0);
+      placed->identProp.Assign(Text(5000 * (i + 1), 9000, 1000, 0));
     }
     auto* net = new DPlateNetPic("GND");
     board->Insert(net);

@@ -180,6 +180,8 @@ TEST_F(DxfWriterTest, TextsAngleMirrorAndJustification) {
   EXPECT_EQ(One(g, "TEXT", 73, 0), "3");
   EXPECT_EQ(One(g, "TEXT", 73, 1), "2");
   EXPECT_EQ(One(g, "TEXT", 73, 2), "1");
+  EXPECT_EQ(One(g, "TEXT", 10, 2) + "," + One(g, "TEXT", 20, 2), "7.5,22.5");
+  EXPECT_EQ(One(g, "TEXT", 11, 2) + "," + One(g, "TEXT", 21, 2), "7.5,22.5");
 }
 
 TEST_F(DxfWriterTest, SheetWritesEveryDefinitionAndThePlacedSymbols) {
@@ -217,6 +219,7 @@ TEST_F(DxfWriterTest, BoardInsertsFlipOnMirrorAndSideAndSkipTracesAndVias) {
   EXPECT_EQ(One(g, "INSERT", 2, 0), "DIP-14_300");
   EXPECT_EQ(One(g, "INSERT", 2, 3), "DIP-14_300_2");
   EXPECT_EQ(One(g, "TEXT", 1, 6), "D4");  // after the three texts of the first block
+  EXPECT_EQ(One(g, "TEXT", 10, 6) + "," + One(g, "TEXT", 20, 6), "500,225");
 }
 
 TEST(DxfNames, R12BlockKeyIsTheWholeName) {
