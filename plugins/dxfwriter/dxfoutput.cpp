@@ -115,17 +115,29 @@ const char* DxfOutput::BlockName(const DContainerPic* definition) {
   return scratch;
 }
 
-void DxfGroup(int code) {
+namespace {
+
+// Decimal digits without printf: every value line of a file has a group code.
+void IntLine(int value) {
   char text[16];
-  std::snprintf(text, sizeof text, "%d", code);
-  dxfOut.Line(text);
+  char* p = text + sizeof text;
+  *--p = 0;
+  uint32_t v = value < 0 ? 0u - static_cast<uint32_t>(value) : static_cast<uint32_t>(value);
+  do {
+    *--p = static_cast<char>('0' + v % 10);
+    v /= 10;
+  } while (v);
+  if (value < 0) *--p = '-';
+  dxfOut.Line(p);
 }
+
+}  // namespace
+
+void DxfGroup(int code) { IntLine(code); }
 
 void DxfInt(int code, int value) {
   DxfGroup(code);
-  char text[16];
-  std::snprintf(text, sizeof text, "%d", value);
-  dxfOut.Line(text);
+  IntLine(value);
 }
 
 void DxfString(int code, const char* text) {
