@@ -22,6 +22,11 @@ command -v import >/dev/null || need+=(imagemagick)
 command -v clang++ >/dev/null || need+=(clang)
 command -v unrtf >/dev/null || need+=(unrtf)
 [ -d /usr/lib/llvm-14/lib/clang/14.0.6/lib/linux ] || need+=(libclang-rt-14-dev)
+# Outside DXF readers of the DXF writer's checks: ezdxf (in Debian's own python3),
+# LibreCAD's dxf2pdf and poppler's pdftoppm.
+/usr/bin/python3 -c 'import ezdxf' 2>/dev/null || need+=(python3-ezdxf)
+command -v librecad >/dev/null || need+=(librecad)
+command -v pdftoppm >/dev/null || need+=(poppler-utils)
 
 SUDO=
 [ "$(id -u)" = 0 ] || SUDO=sudo
