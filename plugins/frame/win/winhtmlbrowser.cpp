@@ -66,7 +66,8 @@ void FillWindowRecord(HWND caller) {
 }
 
 HtmlHelpEntry FindEntry(HINSTANCE library) {
-  return library ? reinterpret_cast<HtmlHelpEntry>(GetProcAddress(library, "HtmlHelpA")) : nullptr;
+  if (!library) return nullptr;
+  return reinterpret_cast<HtmlHelpEntry>(reinterpret_cast<void*>(GetProcAddress(library, "HtmlHelpA")));
 }
 
 void CloseHelp(HtmlHelpEntry entry, HWND caller, DWORD_PTR cookie) {
