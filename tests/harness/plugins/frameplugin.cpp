@@ -2,7 +2,8 @@
 // version-1 settings block and items under "\tools\sheet\": one that adds a
 // line to the open document (the first open project's first sheet when the
 // command came without a view), one that fails with an NError, and one that
-// opens a dialog with Help. "журнал" answers the settings calls so far.
+// opens a dialog with Help. "журнал" answers the settings calls so far and the
+// block's count of added lines.
 #include <windows.h>
 
 #include <string>
@@ -51,7 +52,8 @@ class FrameMaster : public DSettingsMaster<FrameSettings> {
   int ShortEnter(NWindow* parent, const char* command, DSelectResultEx* result) override {
     std::string text = command ? command : "";
     if (text == "журнал") {
-      if (result) lstrcpynA(result->name, calls.c_str(), sizeof result->name);
+      std::string seen = calls + "runs=" + std::to_string(settings.runs);
+      if (result) lstrcpynA(result->name, seen.c_str(), sizeof result->name);
       return commandDone;
     }
     switch (ListingSwitch(command)) {

@@ -17,3 +17,15 @@ if(KOV_WIN32)
   add_executable(kov_writefolder ${F}/helpers/writefolder.cpp)
   kov_flags(kov_writefolder)
 endif()
+if(TARGET pluginwin_framescenario_test)
+  target_compile_definitions(pluginwin_framescenario_test PRIVATE KOV_PROGRAM_DIR="${KOV_HOST}${KOV_PROGRAM_DIR}")
+  add_dependencies(pluginwin_framescenario_test kovrel_folder kovprobe_host kovplugin_frame kovhhctrl)
+  set_tests_properties(pluginwin_framescenario_test PROPERTIES RESOURCE_LOCK kov_scenario TIMEOUT 300
+                       ENVIRONMENT "WINEDLLOVERRIDES=hhctrl.ocx=n")
+endif()
+if(KOV_WIN32 AND TARGET kovplugin_frame)
+  find_program(KOV_OBJDUMP NAMES ${KOV_MINGW_PREFIX}-objdump i686-w64-mingw32-objdump)
+  add_test(NAME plugin_frame_folder
+           COMMAND ${CMAKE_COMMAND} -DOBJDUMP=${KOV_OBJDUMP} -DDLL=$<TARGET_FILE:kovplugin_frame>
+                   -DPROGRAM=${KOV_PROGRAM_DIR} -P ${F}/folderchecks.cmake)
+endif()
