@@ -96,7 +96,6 @@ TEST(FramePlugin, InKovrel) {
     // From the sheet's tools menu: one action of the command's name, one undo.
     PostMessageA(sheet, WM_COMMAND, addLineCommand, 0);
     EXPECT_TRUE(kovtest::WaitFor([&] { return Field(p.Request("graphpage"), "lastaction") == "Добавить линию"; }));
-    d.Screenshot(sheet, "line");
     PostMessageA(sheet, WM_COMMAND, undoCommand, 0);
     EXPECT_TRUE(kovtest::WaitFor([&] { return Field(p.Request("graphpage"), "undoempty") == "1"; }));
 
