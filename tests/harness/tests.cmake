@@ -56,6 +56,23 @@ if(KOV_WIN32)
     target_compile_definitions(kovplugin_${name} PRIVATE TEST_TITLE="${title}" ${defs})
   endforeach()
 
+  # The plug-in frame in a DLL of its own, as every plug-in carries it.
+  if(COMMAND kov_plugin_frame)
+    kov_plugin(kovplugin_frame SOURCES ${H}/plugins/frameplugin.cpp ${H}/plugins/frameplugin.rc
+               OUTPUT_DIR ${kov_test_plugins})
+    set_target_properties(kovplugin_frame PROPERTIES OUTPUT_NAME frameplugin)
+    kov_plugin_frame(kovplugin_frame)
+  endif()
+  # A stand-in for HTML Help that logs its calls: bin/hhstandin/hhctrl.ocx, away
+  # from the test programs, which choose whether they find it.
+  add_library(kovhhctrl SHARED ${H}/standins/hhctrl.cpp)
+  set_target_properties(kovhhctrl PROPERTIES PREFIX "" OUTPUT_NAME hhctrl SUFFIX .ocx
+                        RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bin/hhstandin
+                        ARCHIVE_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/lib/kovhhctrl)
+  kov_flags(kovhhctrl)
+  # Looked up by its plain name; its runtime linked in, so it loads from any folder.
+  target_link_options(kovhhctrl PRIVATE -Wl,--kill-at -static-libgcc -static-libstdc++)
+
   kov_window_tests(harness ${H} LIBS corekit_win)
   file(GLOB harness_tests CONFIGURE_DEPENDS ${H}/*.cpp)
   foreach(src ${harness_tests})

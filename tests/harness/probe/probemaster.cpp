@@ -97,10 +97,12 @@ std::string Listing(const std::string& path) {
 }
 
 // Asks the master of that title a command through ShortEnter: "<code>\t<name of the result>".
+// A title with blanks is followed by a tab instead of the first blank.
 std::string Ask(const std::string& args) {
   WFrame* frame = GetKovrelWindow();
   if (!frame) return errorPrefix + std::string("no frame");
-  size_t space = args.find(' ');
+  size_t space = args.find('\t');
+  if (space == std::string::npos) space = args.find(' ');
   std::string title = args.substr(0, space), command = space == std::string::npos ? "" : args.substr(space + 1);
   for (DBMaster* m : frame->masters)
     if (m && m->title && title == m->title) {
