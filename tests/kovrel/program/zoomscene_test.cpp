@@ -19,6 +19,8 @@ std::string Fixture() {
   project.Insert(sheet);
   DLineProp prop(0, 0, 0);
   sheet->Insert(new DRectPic(DPoint(0, 0), DPoint(20000, 10000), prop));
+  // Where the zooms go, so that the shots show them.
+  sheet->Insert(new DRectPic(DPoint(6500, 3200), DPoint(7500, 3800), prop));
   return kovscenario::FileBytes(project);
 }
 
@@ -55,6 +57,8 @@ TEST(ZoomScene, TheZoomToolsChangeTheViewOverTheLineTool) {
   GraphScene s("zoomscene", Fixture());
   ASSERT_TRUE(s.Start());
   ASSERT_TRUE(s.Show("Лист"));
+  // The desktop's pointer is put aside: its moves would carry the bands off.
+  SetCursorPos(1270, 1010);
   s.Command(107);
   s.Click(1000, 1000);
   View fitted = ViewOf(s.Info());
