@@ -1,7 +1,8 @@
-// The modes' test support proves itself: the Hide check catches a Hide that
-// forgets a primitive, the test bar's values reach a mode's Refresh, the undo
-// event takes back a drawing mode's last action and leaves the mode active,
-// and the scripted answers fail a test on a leftover or a missing one.
+// The modes' test support proves itself: events reach the mode as the window
+// sends them, the Hide check catches a Hide that forgets a primitive, the test
+// bar's values reach a mode's Refresh, the undo event takes back a drawing
+// mode's last action and leaves the mode active, and the scripted answers fail
+// a test on a leftover or a missing one.
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
@@ -9,6 +10,24 @@
 #include "modetest.h"
 
 namespace {
+
+// Logs the mouse and key calls it gets.
+class CallMode : public kovtest::FakeMode {
+ public:
+  CallMode(kovtest::FakeViewer* viewer, DOwnerPic* document) : kovtest::FakeMode(viewer, document, "Calls") {}
+  void Note(const char* what, DPoint p) {
+    log->push_back(what + (" " + std::to_string(p.x) + "," + std::to_string(p.y)));
+  }
+  void EnterPoint(DPoint p, DContext&) override { Note("enter", p); }
+  void MovePoint(DPoint p, DContext&) override { Note("move", p); }
+  void BeginDrag(DPoint p, DContext&) override { Note("begin", p); }
+  void Drag(DPoint p, DContext&) override { Note("drag", p); }
+  void EndDrag(DPoint p, DContext&) override { Note("end", p); }
+  bool KeyCommand(int code, DContext&) override {
+    log->push_back("key " + std::to_string(code));
+    return true;
+  }
+};
 
 // Shows a line and a rectangle; the forgetful one hides only the line.
 class ToyMode : public kovtest::FakeMode {
@@ -38,6 +57,17 @@ class ModeSupportTest : public ModeTest {
   }
   DSymbolPic* symbol = nullptr;
 };
+
+// A press, moves with the button held and the release are a drag, as the window
+// makes one; a click without a move is only the press.
+TEST_F(ModeSupportTest, EventsReachTheModeAsTheWindowSendsThem) {
+  Make<CallMode>(symbol);
+  Run({Press(0, 0), DragTo(10, 0), DragTo(20, 5), Release(20, 5), C(7, 7), M(8, 8), Release(8, 8), K(DK_F2)});
+  EXPECT_EQ(viewer->Take(), (kovtest::ModeLog{"enter 0,0", "begin 0,0", "drag 10,0", "drag 20,5", "end 20,5",
+                                              "enter 7,7", "move 8,8", "key 1025"}));
+  ASSERT_EQ(steps.size(), 8u);
+  EXPECT_EQ(steps[2].log, kovtest::ModeLog{"drag 20,5"});
+}
 
 TEST_F(ModeSupportTest, HideMustUndoShow) {
   ToyMode fair(viewer.get(), symbol, false), forgetful(viewer.get(), symbol, true);
