@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
-"""Writes the cursors of the text, pin, drawing, origin, designator and ruler
-modes: a cross whose centre is the hot spot, with a mark of what the click
+"""Writes the cursors of the text, pin, drawing, origin, designator, ruler and
+zoom modes: a cross whose centre is the hot spot, with a mark of what the click
 places. Run from this folder; the
 outputs are committed."""
 from makeres import write_cursor
@@ -19,6 +19,9 @@ MARKS = {
     'ruler': ["#########", "#       #", "# # # # #", "#########"],
     'ident': ["###   # ", "#  # ## ", "#  #  # ", "#  #  # ", "###  ###"],
     'org': ["  ###  ", " #   # ", "#  #  #", "# ### #", "#  #  #", " #   # ", "  ###  "],
+    'zoomin': [" ###   ", "# # #  ", "#####  ", "# # #  ", " ###   ", "    ## ", "     ##"],
+    'zoomout': [" ###   ", "#   #  ", "#####  ", "#   #  ", " ###   ", "    ## ", "     ##"],
+    'zoomwindow': ["# # # # #", "         ", "#       #", "         ", "# # # # #"],
 }
 
 

@@ -10,11 +10,14 @@ enum DModeCursor {
   crCircle = 72,     // a circle
   crArc = 73,        // an arc
   crText = 74,       // typing a text
+  crZoomIn = 75,     // zooming in about a click
+  crZoomOut = 76,    // zooming out about a click
   crPinPoint = 87,   // the point of a pin
   crPinNumber = 88,  // the place of a pin number
   crPinName = 89,    // the place of a pin name
   crSymIdent = 91,   // the place of a designator
-  crOrigin = 92      // the origin of a document
+  crOrigin = 92,     // the origin of a document
+  crZoomWindow = 99  // the corners of a zoom window
 };
 
 #endif

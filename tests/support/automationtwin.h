@@ -1,6 +1,7 @@
 // A recording twin of the frame's DAutomation and ShowGuideHint, for the
-// portable tests of modes: it keeps each call and answers as the test sets.
-// Link the library kovtest_automation to use it.
+// portable tests of modes: it keeps each call and answers as the test sets,
+// and its test bar stands in for the property bar. Link the library
+// kovtest_automation to use it.
 #ifndef KOVREL_TEST_AUTOMATIONTWIN_H
 #define KOVREL_TEST_AUTOMATIONTWIN_H
 
@@ -8,7 +9,21 @@
 #include <string>
 #include <vector>
 
+#include "dprop.h"
+
 namespace kovtest {
+
+// The property bar as a mode sees it: ShowPropBox and SetProps show a bundle,
+// GetProps hands back what the user typed into it.
+struct TestBar {
+  int kind = 0;         // of the last ShowPropBox
+  int shows = 0;        // ShowPropBox and SetProps calls
+  DProp shown;          // the last bundle shown, copied
+  // What ShowPropBox without a bundle shows (the user's defaults); may be null.
+  DProp* defaults = nullptr;
+  // What the user typed, written over the bundle GetProps asks to fill.
+  std::function<void(DProp&)> typed;
+};
 
 struct AutomationCall {
   int code;
@@ -27,6 +42,7 @@ struct AutomationTwin {
   // When set, runs on each call after it is kept (to write an answer into p,
   // or to read p while it lives).
   std::function<void(const AutomationCall&)> onCall;
+  TestBar bar;
 
   void Reset() {
     calls.clear();
@@ -34,6 +50,7 @@ struct AutomationTwin {
     answer = 0;
     log = nullptr;
     onCall = nullptr;
+    bar = TestBar();
   }
 };
 

@@ -1,15 +1,21 @@
 // A mode holder for tests of modes: settable grid, default properties and view
 // options, and one log of what the modes asked of it (redraws, button
 // refreshes, prompts, cursors, guide hints, modified marks, editors, mode
-// activations and resumptions), in call order. Its editors are plain DEditor
-// objects with the window's growth step and capacity. CountingMode adds to the same
+// activations and resumptions, questions), in call order. Its editors are plain
+// DEditor objects with the window's growth step and capacity. It keeps the
+// scripted answers to the questions of the modes' window sides (dialogs, Yes/No
+// boxes), which a mode's test subclass takes with Ask. CountingMode adds to the same
 // log each Start and its own deletion; the log outlives the viewer, so the
 // deletions of its destructor stay readable. Header only; link
 // kovtest_automation for the guide hints and DAutomation; a new viewer resets
-// the twin and points its log at the viewer's.
+// the twin, points its log at the viewer's and its test bar's defaults at the
+// viewer's default properties.
 #ifndef KOVREL_TEST_FAKEVIEWER_H
 #define KOVREL_TEST_FAKEVIEWER_H
 
+#include <gtest/gtest.h>
+
+#include <deque>
 #include <memory>
 #include <string>
 #include <utility>
@@ -25,14 +31,23 @@ namespace kovtest {
 
 using ModeLog = std::vector<std::string>;
 
+// What the user answers a question: the dialog's or box's result (IDOK, IDYES,
+// ...) and what was typed into it.
+struct Answer {
+  int result = 0;
+  std::string text;
+};
+
 class FakeViewer : public DViewer {
  public:
   FakeViewer() : log(std::make_shared<ModeLog>()) {
     Twin().Reset();
     Twin().log = log.get();
+    Twin().bar.defaults = &defProp;
   }
   ~FakeViewer() override {
     if (Twin().log == log.get()) Twin().log = nullptr;
+    if (Twin().bar.defaults == &defProp) Twin().bar.defaults = nullptr;
   }
 
   void ActivateMode(DMode* mode) override {
@@ -62,10 +77,28 @@ class FakeViewer : public DViewer {
   void Add(const std::string& line) { log->push_back(line); }
   static std::string NameOf(DMode* mode) { return mode ? mode->GetName() : "-"; }
 
+  // The next scripted answer, logged as "ask <question>"; none left fails the test.
+  Answer Ask(const std::string& question) {
+    Add("ask " + question);
+    if (answers.empty()) {
+      ADD_FAILURE() << "no answer left for \"" << question << "\"";
+      return Answer();
+    }
+    Answer a = answers.front();
+    answers.pop_front();
+    return a;
+  }
+  // Every answer must have been asked for: a leftover fails the test.
+  void ExpectAnswersTaken() {
+    for (const Answer& a : answers) ADD_FAILURE() << "answer left over: " << a.result << " \"" << a.text << "\"";
+    answers.clear();
+  }
+
   std::shared_ptr<ModeLog> log;
   DPoint grid;
   DProp defProp;
   DEnvir options;
+  std::deque<Answer> answers;
 };
 
 // A mode (Base DMode or DTempMode) with settable answers that logs its Start

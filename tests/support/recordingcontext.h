@@ -27,6 +27,7 @@ struct DrawCall {
   std::string text;
   DTextProp textProp;
   bool flag = false;               // raw, closed ...
+  int mode = 0;                    // the context's mode when it was drawn
 };
 
 class RecordingContext : public DContext {
@@ -93,6 +94,7 @@ class RecordingContext : public DContext {
   DrawCall& Record(const char* op, std::vector<DPoint> pts = {}) {
     DrawCall c;
     c.op = op;
+    c.mode = mode;
     c.points = pts;
     for (const DPoint& p : pts) c.converted.push_back(ConvertPoint(p));
     calls.push_back(c);

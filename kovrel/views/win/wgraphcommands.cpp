@@ -18,9 +18,11 @@
 #include "drectmode.h"
 #include "dregionmode.h"
 #include "drulermode.h"
-#include "mselect.h"
 #include "dtextmode.h"
 #include "dviewer.h"
+#include "dviewtransform.h"
+#include "dzoommode.h"
+#include "undolastaction.h"
 #include "wdbrowser.h"
 #include "wdeditparam.h"
 #include "wdentercoord.h"
@@ -63,14 +65,13 @@ int ModeKeyOf(int id) {
   }
 }
 
-// Enabled always (checked while their mode runs). Zoom (136, 137, 171), print
-// (119), export and import (120, 121) and parameters (130, 168) stay out
-// until their modes and dialogs exist.
+// Enabled always (checked while their mode runs). Print (119) stays out until
+// its dialog exists.
 bool Plain(int id) {
   switch (id) {
     case 103: case 106: case 107: case 108: case 109: case 110: case 111:
-    case 129: case 133: case 135: case 138: case 139: case 147: case 154:
-    case 120: case 121: case 130: case 160: case 168: case 192: case 208: case 214:
+    case 129: case 133: case 135: case 136: case 137: case 138: case 139: case 147: case 154:
+    case 120: case 121: case 130: case 160: case 168: case 171: case 192: case 208: case 214:
     case 215: case 217:
       return true;
     default:
@@ -98,6 +99,14 @@ void WGraphCommands::StartTool(int id) {
     case 192: viewer->SetMode(new DFillRectMode(viewer, top)); break;
     case 217: viewer->SetMode(new DRegionMode(viewer, top)); break;
     case 208: viewer->CallMode(new DRulerMode(viewer, top, *unitFactor)); break;
+    case 136:
+    case 137:
+      if (view) viewer->CallMode(new DZoomerMode(viewer, top, id == 136, &view->scale, &view->centre));
+      break;
+    case 171:
+      if (view)
+        viewer->CallMode(new DZoomWindowMode(viewer, top, &view->scale, view->width, view->height, &view->centre));
+      break;
     default: break;
   }
 }
@@ -109,11 +118,7 @@ void WGraphCommands::EnterCoordinates(char first) {
   if (viewer->GetActiveMode()) EnterPoint(*downPoint);
 }
 
-bool WGraphCommands::UndoEmpty() {
-  DProjectPic* project = viewer->document ? viewer->document->GetProject() : nullptr;
-  DUndo* undo = project ? project->GetUndo() : nullptr;
-  return !undo || undo->IsEmpty();
-}
+bool WGraphCommands::UndoEmpty() { return !CanUndo(viewer); }
 
 bool WGraphCommands::Command(int id) {
   if (int key = ModeKeyOf(id)) {
@@ -129,7 +134,8 @@ bool WGraphCommands::Command(int id) {
     case CM_ENDMODE:
       if (DMode* select = viewer->GetSelectMode()) viewer->SetMode(select);
       return true;
-    case 107: case 108: case 109: case 110: case 111: case 147: case 192: case 208: case 217:
+    case 107: case 108: case 109: case 110: case 111: case 136: case 137: case 147: case 171: case 192:
+    case 208: case 217:
       StartTool(id);
       return true;
     case 129:
@@ -159,15 +165,7 @@ bool WGraphCommands::Command(int id) {
       viewer->Redraw();
       return true;
     case CM_UNDO:
-      // Objects the undo takes away must not stay selected.
-      if (auto* select = dynamic_cast<DSelectMode*>(viewer->GetSelectMode())) select->ReleaseForUndo();
-      if (!UndoEmpty()) {
-        DProjectPic* project = viewer->document->GetProject();
-        project->GetUndo()->Undo();
-        // The project differs from the file again.
-        project->modified = 1;
-      }
-      viewer->Redraw();
+      UndoLastAction(viewer);
       return true;
     case 120:
     case 121:
@@ -179,8 +177,8 @@ bool WGraphCommands::Command(int id) {
         if (WDEditParam(container).Execute(window, currentProgram) == 1 && container->GetProject())
           container->GetProject()->modified = 1;
       return true;
-    // Not built yet: they do nothing, and are grey.
-    case 119: case 136: case 137: case 171:
+    // Not built yet: it does nothing, and is grey.
+    case 119:
       return true;
     default:
       return false;
@@ -245,7 +243,7 @@ bool WGraphCommands::State(int id, int& state) {
     case CM_UNDO:
       if (UndoEmpty()) return true;
       break;
-    case 119: case 136: case 137: case 171:
+    case 119:
       return true;
     default:
       break;
@@ -262,7 +260,9 @@ namespace {
 class WindowCommands : public WGraphCommands {
  public:
   explicit WindowCommands(WGraphWindow* w)
-      : WGraphCommands(w, w, &w->unitFactor, &w->view.grid, &w->downPoint), w(w) {}
+      : WGraphCommands(w, w, &w->unitFactor, &w->view.grid, &w->downPoint), w(w) {
+    view = &w->view;
+  }
   void SendModeCommand(int code) override { w->SendModeCommand(code); }
   void EnterPoint(DPoint point) override { w->EnterTypedPoint(point); }
   void FitWindow() override { w->FitWindow(); }

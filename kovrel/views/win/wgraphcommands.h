@@ -12,6 +12,7 @@
 
 class DMode;
 class DViewer;
+class DViewTransform;
 class NControlBar;
 
 class KOV_EXPORT WGraphCommands {
@@ -55,6 +56,8 @@ class KOV_EXPORT WGraphCommands {
   double* unitFactor;
   DPoint* grid;
   DPoint* downPoint;
+  // The window's view, which the zoom tools change; without one they do not start.
+  DViewTransform* view = nullptr;
 
  private:
   void StartTool(int id);

@@ -23,19 +23,6 @@ using kovtest::FakeViewer;
 using kovtest::RecordingContext;
 using Lines = std::vector<std::string>;
 
-// One event of a script: click, move, finish (space bar or middle button),
-// right click, Escape.
-struct Event {
-  char op;
-  DPoint p;
-};
-using Script = std::vector<Event>;
-Event C(int x, int y) { return {'c', DPoint(x, y)}; }
-Event M(int x, int y) { return {'m', DPoint(x, y)}; }
-const Event F{'f', DPoint()};
-const Event R{'r', DPoint()};
-const Event Esc{'e', DPoint()};
-
 // A line that notes in the viewer's log each time it is asked for its points.
 class CountingLine : public DLinePic {
  public:
@@ -78,17 +65,6 @@ class DCommonModeTest : public ModeTest {
     viewer->Take();
     return m;
   }
-  void Run(DMode* m, const Script& script) {
-    for (const Event& e : script) {
-      switch (e.op) {
-        case 'c': m->EnterPoint(e.p, context); break;
-        case 'm': m->MovePoint(e.p, context); break;
-        case 'f': m->Finish(context); break;
-        case 'r': m->CancelPoint(e.p, context); break;
-        case 'e': m->KeyCommand(DK_ESCAPE, context); break;
-      }
-    }
-  }
   // The symbol's graphics without the type numbers; then they are undone,
   // one action at a time, each of which must be an insertion.
   Lines TakeObjects(int& actions) {
@@ -127,12 +103,14 @@ class DCommonModeTest : public ModeTest {
       viewer->options.smartMode = c.smart;
       viewer->defProp.lineMode = c.angleMode;
       M* m = Make<M>();
-      Run(m, c.script);
+      Run(c.script);
       int actions = 0;
       EXPECT_EQ(TakeObjects(actions), c.objects);
       EXPECT_EQ(actions, static_cast<int>(c.objects.size()));  // one insertion each
       EXPECT_EQ(viewer->GetCurrentMode() == m, c.state >= 0);  // -1: the mode was left
-      if (c.state >= 0) EXPECT_EQ(m->state, c.state);
+      if (c.state >= 0) {
+        EXPECT_EQ(m->state, c.state);
+      }
     }
   }
 
@@ -283,13 +261,15 @@ TEST_F(DCommonModeTest, RubberBands) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     DCommonMode* m = c.make();
-    Run(m, c.script);
+    Run(c.script);
     RecordingContext shown;
     m->Show(shown);
     std::string ops;
     for (const kovtest::DrawCall& call : shown.calls) {
       ops += call.op + " ";
-      if (call.op != "DrawCursor") EXPECT_EQ(call.width, 5);
+      if (call.op != "DrawCursor") {
+        EXPECT_EQ(call.width, 5);
+      }
     }
     EXPECT_EQ(ops, c.ops);
     if (shown.calls[0].op == "DrawAngleArc") {

@@ -1,6 +1,6 @@
 // Requests on the master window's current page when it is a graphic window:
-//   "graphpage" - its active mode, modified flags, journal and view, one
-//                 "key=value" per line;
+//   "graphpage" - its active mode, modified flags, journal and view (scale,
+//                 centre, client size), one "key=value" per line;
 //   "graphstates id ..." - the command states of the ids, space separated;
 //   "graphhelp" - WM_HELP sent to the page;
 //   "graphfixture" - a sheet "Фикстура" with the rectangle (0,0)-(10000,5000)
@@ -42,9 +42,9 @@ std::string GraphPage(const std::string&) {
   DUndo* undo = project ? project->GetUndo() : nullptr;
   NCommon::NString last;
   if (undo) undo->GetActionName(last);
-  char view[120];
-  std::snprintf(view, sizeof view, "scale=%.17g\ncentre=%d,%d\n", page->view.scale, int(page->view.centre.x),
-                int(page->view.centre.y));
+  char view[160];
+  std::snprintf(view, sizeof view, "scale=%.17g\ncentre=%d,%d\nclient=%d,%d\n", page->view.scale,
+                int(page->view.centre.x), int(page->view.centre.y), int(page->view.width), int(page->view.height));
   out << "modified=" << (project && project->modified ? 1 : 0) << "\nwindowmodified=" << (page->modified ? 1 : 0)
       << "\nundoempty=" << (!undo || undo->IsEmpty() ? 1 : 0) << "\nlastaction=" << last.Text() << "\n"
       << view;

@@ -14,6 +14,8 @@
 #include "dmode.h"
 #include "drulermode.h"
 #include "dviewer.h"
+#include "dviewtransform.h"
+#include "dzoommode.h"
 #include "kovwintest.h"
 #include "wdentercoord.h"
 #include "wgraphcommands.h"
@@ -107,7 +109,7 @@ TEST(WGraphCommands, StatesWithTheSelectModeAndNothingSelected) {
   } cases[] = {{122, 0}, {123, 0}, {126, 0}, {158, 0}, {124, 0}, {127, 1}, {106, 3}, {107, 1},
                {108, 1}, {109, 1}, {110, 1}, {111, 1}, {192, 1}, {217, 1}, {147, 1}, {208, 1},
                {103, 1}, {129, 1}, {133, 1}, {135, 1}, {138, 1}, {139, 1}, {154, 1}, {160, 1},
-               {214, 1}, {215, 0}, {136, 0}, {137, 0}, {171, 0}, {119, 0}, {120, 1}, {121, 1},
+               {214, 1}, {215, 0}, {136, 1}, {137, 1}, {171, 1}, {119, 0}, {120, 1}, {121, 1},
                {130, 1}, {168, 1}, {999, -1}, {3025, -1}, {260, -1}};
   for (const Case& c : cases) EXPECT_EQ(f.State(c.id), c.state) << c.id;
   f.select->canCopy = true;
@@ -123,6 +125,29 @@ TEST(WGraphCommands, ATemporaryModeShowsItsOwnButtonPressed) {
   f.holder.CallMode(new DRulerMode(&f.holder, f.sheet, 100.0));
   EXPECT_EQ(f.State(208), 3);
   EXPECT_EQ(f.State(107), 1);
+}
+
+TEST(WGraphCommands, TheZoomToolsRunOverTheCurrentModeOnTheView) {
+  Fixture f;
+  EXPECT_TRUE(f.commands.Command(136));
+  EXPECT_FALSE(f.holder.GetTempMode()) << "no view to change";
+  DViewTransform view;
+  view.width = 200;
+  view.height = 100;
+  f.commands.view = &view;
+  for (int id : {136, 137, 171}) {
+    EXPECT_TRUE(f.commands.Command(id));
+    ASSERT_TRUE(f.holder.GetTempMode()) << id;
+    EXPECT_EQ(f.holder.GetTempMode()->GetCommand(), id);
+    EXPECT_EQ(f.holder.GetCurrentMode(), f.select);
+    EXPECT_EQ(f.State(id), 3) << id;
+  }
+  auto* window = dynamic_cast<DZoomWindowMode*>(f.holder.GetTempMode());
+  ASSERT_TRUE(window);
+  EXPECT_EQ(window->scale, &view.scale);
+  EXPECT_EQ(window->centre, &view.centre);
+  EXPECT_EQ(window->clientWidth, 200);
+  EXPECT_EQ(window->clientHeight, 100);
 }
 
 TEST(WGraphCommands, WithoutAModeEditCommandsAreGrey) {
