@@ -67,7 +67,15 @@ void OpenRun(NFile& f, uint16_t a) {
   Puts(f, " ");
 }
 
+// RTF is 7-bit: a byte of 0x80 and above goes as \'hh (a reader that takes
+// the raw byte would drop it). Control bytes stay as they are.
 void RtfByte(NFile& f, uint8_t ch) {
+  if (ch >= 0x80) {
+    static const char hex[] = "0123456789abcdef";
+    char e[4] = {'\\', '\'', hex[ch >> 4], hex[ch & 15]};
+    f.Put(e, 4);
+    return;
+  }
   if (ch == '{' || ch == '}' || ch == '\\') PutByte(f, '\\');
   PutByte(f, ch);
 }

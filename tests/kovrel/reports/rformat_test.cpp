@@ -109,7 +109,8 @@ TEST(RBufferRtf, WholeFormIsOneTableRowPerRow) {
   EXPECT_EQ(Count(r, "\\trowd \\cellx6555\\pard \\ql\\intbl \\cell  \\pard \\intbl \\row\r\n"), 1);
   EXPECT_EQ(Count(r, "\\trowd \\cellx1311\\pard"), 5);
   EXPECT_EQ(Count(r, "\\trowd \\cellx1140\\cellx7410\\cellx7980\\cellx10545\\pard \\qc\\intbl {\\f50 "), 3);
-  EXPECT_NE(r.find("\\pard \\ql\\intbl {\\f50 Резистор МЛТ}\\cell \\pard \\qc\\intbl {\\f50 2}\\cell "),
+  // Bytes of 0x80 and above as \'hh ("Диод").
+  EXPECT_NE(r.find("\\pard \\ql\\intbl {\\f50 \\'c4\\'e8\\'ee\\'e4}\\cell \\pard \\qc\\intbl {\\f50 4}\\cell "),
             std::string::npos);
   std::string tail = " \\pard \\intbl \\row\r\n\\pard {\\f50 \x04}\\par\r\n\\pard \\par}";
   EXPECT_EQ(r.substr(r.size() - tail.size()), tail);
