@@ -56,6 +56,7 @@ TEST(RBufferPaste, WholeRowsGoAfterTheCurrentRow) {
   FormText rows = FourFieldRow(FourFieldRow(FormText(), "8", "Дроссель"), "9", "Реле");
   RBuffer b(nullptr, 1000, 1000);
   EXPECT_TRUE(Paste(b, "Конденсатор", rows.Text() + "<f>").empty());
+  kovtest::WriteSeed("rows", kovtest::FormBody(0, rows.FragmentEnd()));
   auto want = Rows();
   want.insert(want.begin() + 2, {{"8", "Дроссель", "1", "X"}, {"9", "Реле", "1", "X"}});
   EXPECT_EQ(Written(b, own), kovtest::StampedForm(Stamps(), want).Text());
