@@ -34,6 +34,17 @@ TEST(RBufferFormat, BodyReadsAndWritesBackByteExact) {
     std::unique_ptr<RBuffer> b(Loaded(text));
     EXPECT_EQ(Written(*b, own), text);
   }
+  // A whole document body, the form kind first, as the window stores it.
+  kovtest::Bytes body = kovtest::FormBody(3, kovtest::StampedForm(Stamps(), Rows()));
+  NCommon::NMemoryFile in(16, 4096), out(16, 4096);
+  kovtest::Fill(in, body);
+  int32_t kind = 0;
+  in >> kind;
+  RBuffer b(nullptr, 1000, 1000);
+  b.Read(in, false);
+  out << kind;
+  b.Write(out, false);
+  EXPECT_EQ(kovtest::Content(out), body);
   // The fuzz entry's seeds: whole bodies, kind first.
   kovtest::WriteSeed("form0", kovtest::FormBody(0, kovtest::StampedForm(Stamps(), Rows())));
   kovtest::WriteSeed("form3", kovtest::FormBody(3, kovtest::StampedForm(Stamps(), Rows(), false)));
