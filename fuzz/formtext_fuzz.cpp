@@ -2,6 +2,8 @@
 // own format. It is read (a cut-off token is an NError), written in the three
 // forms, and the text behind the kind is pasted as a clipboard fragment into a
 // stamped form. The form keeps its structure: a refused paste changes nothing.
+// Seeds (fuzz/corpus/formtext_fuzz) come from the tests' form-body builder:
+//   KOV_WRITE_SEEDS=$PWD/fuzz/corpus/formtext_fuzz build/native/bin/reports_tests
 #include <cstddef>
 #include <cstdint>
 
