@@ -21,6 +21,10 @@ command -v locale-gen >/dev/null || need+=(locales)
 command -v import >/dev/null || need+=(imagemagick)
 command -v clang++ >/dev/null || need+=(clang)
 command -v unrtf >/dev/null || need+=(unrtf)
+# LibreOffice without its GUI (about 40 s to install) and pdftotext read the form
+# texts' RTF in the tests, to text and to PDF.
+command -v soffice >/dev/null || need+=(libreoffice-writer-nogui)
+command -v pdftotext >/dev/null || need+=(poppler-utils)
 [ -d /usr/lib/llvm-14/lib/clang/14.0.6/lib/linux ] || need+=(libclang-rt-14-dev)
 # Outside DXF readers of the DXF writer's checks: ezdxf (in Debian's own python3),
 # LibreCAD's dxf2pdf and poppler's pdftoppm.

@@ -409,6 +409,74 @@ Bytes NetList10(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t layer, i
   return b;
 }
 
+FormText& FormText::Chars(const std::string& s, const std::string& attr) {
+  if (s.empty()) return *this;
+  if (attr != run) {
+    text += "<a" + attr + ">";
+    run = attr;
+  }
+  for (char c : s) {
+    if (c == '<' || c == '\\') text += '\\';
+    text += c;
+  }
+  return *this;
+}
+
+FormText& FormText::LineEnd(char align) {
+  text += std::string("<e") + align + ">";
+  return *this;
+}
+
+FormText& FormText::Field(int width, char align, char valign) {
+  text += "<c" + std::to_string(width) + align + valign + ">";
+  return *this;
+}
+
+FormText& FormText::Row(bool pageBreak) {
+  text += pageBreak ? "<rp>" : "<r>";
+  return *this;
+}
+
+FormText& FormText::Section(bool pageBreak) {
+  text += pageBreak ? "<sp>" : "<s>";
+  return *this;
+}
+
+FormText& FormText::End() {
+  text += "<p>";
+  return *this;
+}
+
+FormText& FormText::FragmentEnd() {
+  text += "<f>";
+  return *this;
+}
+
+Bytes FormBody(int32_t kind, const FormText& text) {
+  Bytes b;
+  Put32(b, kind);
+  b.insert(b.end(), text.Text().begin(), text.Text().end());
+  return b;
+}
+
+FormText StampedForm(const std::vector<std::string>& stamps, const std::vector<std::vector<std::string>>& rows,
+                     bool closeBySection) {
+  static const int kStampWidths[7] = {115, 70, 23, 23, 23, 23, 23};
+  static const int kWidths[4] = {20, 110, 10, 45};
+  static const char kAligns[4] = {'c', 'l', 'c', 'l'};
+  FormText t;
+  for (int i = 0; i < 7; ++i) {
+    t.Chars(i < static_cast<int>(stamps.size()) ? stamps[i] : "").Field(kStampWidths[i]);
+    if (i < 6 || !closeBySection) t.Row();
+  }
+  t.Section();
+  for (const auto& row : rows) {
+    for (int i = 0; i < 4; ++i) t.Chars(i < static_cast<int>(row.size()) ? row[i] : "").Field(kWidths[i], kAligns[i]);
+    t.Row();
+  }
+  return t.End();
+}
+
 void WriteSeed(const char* name, const Bytes& bytes) {
   const char* dir = std::getenv("KOV_WRITE_SEEDS");
   if (!dir || !*dir) return;

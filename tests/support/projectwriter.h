@@ -60,6 +60,35 @@ Bytes TextDoc11(const std::string& name, const Bytes& content, const std::string
 Bytes Alias11(const std::string& name, const Bytes& symbolRef, const Bytes& prtRef,
               const std::string& params = "", int32_t useCount = 0);
 
+// The content of a form text document: int32 form kind, then the text in the
+// form buffer's own format, put together token by token.
+class FormText {
+ public:
+  // Characters in one attribute ("5", "5b", "3iul": size, then bold, italic,
+  // underline, wrap mark); a run token goes only where the attribute changes,
+  // as the buffer writes it. "<" and "\" are escaped.
+  FormText& Chars(const std::string& text, const std::string& attr = "5");
+  FormText& LineEnd(char align = 'l');
+  FormText& Field(int width, char align = 'l', char valign = 't');
+  FormText& Row(bool pageBreak = false);
+  FormText& Section(bool pageBreak = false);
+  FormText& End();
+  // "<f>", the end of a clipboard fragment.
+  FormText& FragmentEnd();
+  const std::string& Text() const { return text; }
+
+ private:
+  std::string text;
+  std::string run;
+};
+Bytes FormBody(int32_t kind, const FormText& text);
+// A form of seven stamp rows (fields of 115, 70 and five of 23 mm) and body rows
+// of four fields (20 centred, 110, 10 centred, 45 mm). The last stamp row is
+// closed by the section end itself, or with closeBySection false by a row end
+// and then the section end.
+FormText StampedForm(const std::vector<std::string>& stamps, const std::vector<std::vector<std::string>>& rows,
+                     bool closeBySection = true);
+
 // Bodies, version 10: a container is only its 32-byte name (a graphic
 // document's base too; its class appends the rest).
 Bytes GraphTop10(const std::string& name);
