@@ -2,7 +2,7 @@
 
 #include "KovObj.h"
 #include "denvir.h"
-#include "dundo.h"
+#include "dundoaction.h"
 #include "wdmask.h"
 #include "wdnetunion.h"
 #include "dbhistory.h"
@@ -37,17 +37,10 @@ DBHistory* WSheetWindow::GetImportList() { return shared.importList; }
 void WSheetWindow::Renumber() {
   DProjectPic* project = document ? document->GetProject() : nullptr;
   if (!project) return;
-  DUndo* undo = project->GetUndo();
   // Inside a mode's open action the changes join it.
-  bool own = undo && !undo->IsActionOpen();
-  if (own) undo->BeginAction();
-  try {
-    project->Renumeration();
-  } catch (...) {
-    if (own) undo->EndAction(renumberAction);
-    throw;
-  }
-  if (own) undo->EndAction(renumberAction);
+  DUndoAction action(project->GetUndo(), renumberAction);
+  project->Renumeration();
+  action.End();
   Redraw();
 }
 
