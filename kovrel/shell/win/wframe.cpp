@@ -473,7 +473,7 @@ void WFrame::LoadPlugins() {
         continue;
       }
       libraries.Add(library);
-      reinterpret_cast<Entry>(entry)(library, masters);
+      reinterpret_cast<Entry>(reinterpret_cast<void*>(entry))(library, masters);
     } catch (...) {
       // A plug-in that fails takes only its own line.
     }

@@ -132,7 +132,9 @@ class DCommonModeTest : public ModeTest {
       EXPECT_EQ(TakeObjects(actions), c.objects);
       EXPECT_EQ(actions, static_cast<int>(c.objects.size()));  // one insertion each
       EXPECT_EQ(viewer->GetCurrentMode() == m, c.state >= 0);  // -1: the mode was left
-      if (c.state >= 0) EXPECT_EQ(m->state, c.state);
+      if (c.state >= 0) {
+        EXPECT_EQ(m->state, c.state);
+      }
     }
   }
 
@@ -289,7 +291,9 @@ TEST_F(DCommonModeTest, RubberBands) {
     std::string ops;
     for (const kovtest::DrawCall& call : shown.calls) {
       ops += call.op + " ";
-      if (call.op != "DrawCursor") EXPECT_EQ(call.width, 5);
+      if (call.op != "DrawCursor") {
+        EXPECT_EQ(call.width, 5);
+      }
     }
     EXPECT_EQ(ops, c.ops);
     if (shown.calls[0].op == "DrawAngleArc") {
