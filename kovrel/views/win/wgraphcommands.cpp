@@ -18,6 +18,7 @@
 #include "drectmode.h"
 #include "dregionmode.h"
 #include "drulermode.h"
+#include "kovcmd.h"
 #include "mselect.h"
 #include "dtextmode.h"
 #include "dviewer.h"
@@ -53,12 +54,12 @@ void AddRow(NControlBar* bar, const NToolButtonInfo* row, int count) {
 // The edit commands reach the mode as keys.
 int ModeKeyOf(int id) {
   switch (id) {
-    case 122: return DK_COPY;
-    case 123: return DK_CUT;
-    case 124: return DK_PASTE;
-    case 126: return DK_DELETE;
-    case 127: return DK_SELECTALL;
-    case 158: return DK_DUPLICATE;
+    case CM_COPY: return DK_COPY;
+    case CM_CUT: return DK_CUT;
+    case CM_PASTE: return DK_PASTE;
+    case CM_DELETE: return DK_DELETE;
+    case CM_SELECTALL: return DK_SELECTALL;
+    case CM_DUPLICATE: return DK_DUPLICATE;
     default: return 0;
   }
 }
@@ -68,10 +69,10 @@ int ModeKeyOf(int id) {
 // until their modes and dialogs exist.
 bool Plain(int id) {
   switch (id) {
-    case 103: case 106: case 107: case 108: case 109: case 110: case 111:
-    case 129: case 133: case 135: case 138: case 139: case 147: case 154:
-    case 120: case 121: case 130: case 160: case 168: case 192: case 208: case 214:
-    case 215: case 217:
+    case CM_ENTERCOORD: case CM_ENDMODE: case CM_LINE: case CM_ARC: case CM_RECT: case CM_CIRCLE: case CM_TEXT:
+    case CM_RENAME: case CM_RENAMEOBJECT: case CM_FITWINDOW: case CM_GRIDPARAMS: case CM_UNITS: case CM_ORIGIN: case CM_LAYERS:
+    case CM_EXPORT: case CM_IMPORT: case CM_PROPERTIES: case CM_REDRAW: case CM_DOCPARAMS: case CM_FILLRECT: case CM_RULER: case CM_FONTS:
+    case CM_UNDO: case CM_REGION:
       return true;
     default:
       return false;
@@ -89,15 +90,15 @@ void WGraphCommands::StartTool(int id) {
   DGraphTopPic* top = dynamic_cast<DGraphTopPic*>(viewer->document);
   if (!top) throw NCommon::NError(__LINE__, "wgraphwindow");
   switch (id) {
-    case 107: viewer->SetMode(new DLineMode(viewer, top)); break;
-    case 108: viewer->SetMode(new DArcMode(viewer, top)); break;
-    case 109: viewer->SetMode(new DRectMode(viewer, top)); break;
-    case 110: viewer->SetMode(new DCircleMode(viewer, top)); break;
-    case 111: viewer->SetMode(new DTextMode(viewer, top)); break;
-    case 147: viewer->SetMode(new DOrgMode(viewer, top)); break;
-    case 192: viewer->SetMode(new DFillRectMode(viewer, top)); break;
-    case 217: viewer->SetMode(new DRegionMode(viewer, top)); break;
-    case 208: viewer->CallMode(new DRulerMode(viewer, top, *unitFactor)); break;
+    case CM_LINE: viewer->SetMode(new DLineMode(viewer, top)); break;
+    case CM_ARC: viewer->SetMode(new DArcMode(viewer, top)); break;
+    case CM_RECT: viewer->SetMode(new DRectMode(viewer, top)); break;
+    case CM_CIRCLE: viewer->SetMode(new DCircleMode(viewer, top)); break;
+    case CM_TEXT: viewer->SetMode(new DTextMode(viewer, top)); break;
+    case CM_ORIGIN: viewer->SetMode(new DOrgMode(viewer, top)); break;
+    case CM_FILLRECT: viewer->SetMode(new DFillRectMode(viewer, top)); break;
+    case CM_REGION: viewer->SetMode(new DRegionMode(viewer, top)); break;
+    case CM_RULER: viewer->CallMode(new DRulerMode(viewer, top, *unitFactor)); break;
     default: break;
   }
 }
@@ -129,26 +130,26 @@ bool WGraphCommands::Command(int id) {
     case CM_ENDMODE:
       if (DMode* select = viewer->GetSelectMode()) viewer->SetMode(select);
       return true;
-    case 107: case 108: case 109: case 110: case 111: case 147: case 192: case 208: case 217:
+    case CM_LINE: case CM_ARC: case CM_RECT: case CM_CIRCLE: case CM_TEXT: case CM_ORIGIN: case CM_FILLRECT: case CM_RULER: case CM_REGION:
       StartTool(id);
       return true;
-    case 129:
-    case 133:
+    case CM_RENAME:
+    case CM_RENAMEOBJECT:
       if (viewer->document) WDRename(viewer->document).Execute(window, currentProgram);
       return true;
     case CM_FITWINDOW:
       FitWindow();
       return true;
-    case 138:
+    case CM_GRIDPARAMS:
       WDGrid(grid, *unitFactor).Execute(window, currentProgram);
       viewer->Redraw();
       return true;
-    case 139:
+    case CM_UNITS:
       WDUnions(unitFactor).Execute(window, currentProgram);
       return true;
-    case 154:
-    case 214:
-      if (id == 154)
+    case CM_LAYERS:
+    case CM_FONTS:
+      if (id == CM_LAYERS)
         RunLayersDialog(window);
       else
         RunFontsDialog(window);
@@ -169,18 +170,18 @@ bool WGraphCommands::Command(int id) {
       }
       viewer->Redraw();
       return true;
-    case 120:
-    case 121:
-      Exchange(id == 120);
+    case CM_EXPORT:
+    case CM_IMPORT:
+      Exchange(id == CM_EXPORT);
       return true;
-    case 130:
-    case 168:
+    case CM_PROPERTIES:
+    case CM_DOCPARAMS:
       if (auto* container = dynamic_cast<DContainerPic*>(viewer->document))
         if (WDEditParam(container).Execute(window, currentProgram) == 1 && container->GetProject())
           container->GetProject()->modified = 1;
       return true;
     // Not built yet: they do nothing, and are grey.
-    case 119: case 136: case 137: case 171:
+    case CM_PRINT: case CM_ZOOMIN: case CM_ZOOMOUT: case CM_ZOOMAREA:
       return true;
     default:
       return false;
@@ -233,10 +234,10 @@ bool WGraphCommands::State(int id, int& state) {
   state = 0;
   if (PinToolState(viewer, id, state)) return true;
   switch (id) {
-    case 122: case 123: case 126: case 158:
+    case CM_COPY: case CM_CUT: case CM_DELETE: case CM_DUPLICATE:
       state = mode && mode->CanCopy() ? 1 : 0;
       return true;
-    case 124:
+    case CM_PASTE:
       state = mode ? PasteState(mode) : 0;
       return true;
     case CM_SELECTALL:
@@ -245,7 +246,7 @@ bool WGraphCommands::State(int id, int& state) {
     case CM_UNDO:
       if (UndoEmpty()) return true;
       break;
-    case 119: case 136: case 137: case 171:
+    case CM_PRINT: case CM_ZOOMIN: case CM_ZOOMOUT: case CM_ZOOMAREA:
       return true;
     default:
       break;
