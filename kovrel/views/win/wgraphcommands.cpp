@@ -8,19 +8,12 @@
 #include "KovObj.h"
 #include "NControlBar.h"
 #include "NToolButton.h"
-#include "darcmode.h"
 #include "dautomation.h"
-#include "dcirclemode.h"
 #include "dcoordentry.h"
-#include "dlinemode.h"
+#include "dgraphtools.h"
 #include "dmodekey.h"
-#include "dorgmode.h"
-#include "drectmode.h"
-#include "dregionmode.h"
-#include "drulermode.h"
 #include "kovcmd.h"
 #include "mselect.h"
-#include "dtextmode.h"
 #include "dviewer.h"
 #include "wdbrowser.h"
 #include "wdeditparam.h"
@@ -64,15 +57,16 @@ int ModeKeyOf(int id) {
   }
 }
 
-// Enabled always (checked while their mode runs). Zoom (136, 137, 171), print
+// Enabled always (checked while their mode runs); the tools are the rows of
+// graphTools, enabled where they fit. Zoom (136, 137, 171), print
 // (119), export and import (120, 121) and parameters (130, 168) stay out
 // until their modes and dialogs exist.
 bool Plain(int id) {
   switch (id) {
-    case CM_ENTERCOORD: case CM_ENDMODE: case CM_LINE: case CM_ARC: case CM_RECT: case CM_CIRCLE: case CM_TEXT:
-    case CM_RENAME: case CM_RENAMEOBJECT: case CM_FITWINDOW: case CM_GRIDPARAMS: case CM_UNITS: case CM_ORIGIN: case CM_LAYERS:
-    case CM_EXPORT: case CM_IMPORT: case CM_PROPERTIES: case CM_REDRAW: case CM_DOCPARAMS: case CM_FILLRECT: case CM_RULER: case CM_FONTS:
-    case CM_UNDO: case CM_REGION:
+    case CM_ENTERCOORD: case CM_ENDMODE:
+    case CM_RENAME: case CM_RENAMEOBJECT: case CM_FITWINDOW: case CM_GRIDPARAMS: case CM_UNITS: case CM_LAYERS:
+    case CM_EXPORT: case CM_IMPORT: case CM_PROPERTIES: case CM_REDRAW: case CM_DOCPARAMS: case CM_FONTS:
+    case CM_UNDO:
       return true;
     default:
       return false;
@@ -86,21 +80,16 @@ void WGraphCommands::AddViewButtons(NControlBar* bar) { AddRow(bar, viewButtons,
 void WGraphCommands::AddDrawButtons(NControlBar* bar) { AddRow(bar, drawButtons, 9); }
 
 void WGraphCommands::StartTool(int id) {
-  if (!viewer->document) return;
+  const DGraphTool* tool = FindGraphTool(id);
+  if (!tool) return;
   DGraphTopPic* top = dynamic_cast<DGraphTopPic*>(viewer->document);
   if (!top) throw NCommon::NError(__LINE__, "wgraphwindow");
-  switch (id) {
-    case CM_LINE: viewer->SetMode(new DLineMode(viewer, top)); break;
-    case CM_ARC: viewer->SetMode(new DArcMode(viewer, top)); break;
-    case CM_RECT: viewer->SetMode(new DRectMode(viewer, top)); break;
-    case CM_CIRCLE: viewer->SetMode(new DCircleMode(viewer, top)); break;
-    case CM_TEXT: viewer->SetMode(new DTextMode(viewer, top)); break;
-    case CM_ORIGIN: viewer->SetMode(new DOrgMode(viewer, top)); break;
-    case CM_FILLRECT: viewer->SetMode(new DFillRectMode(viewer, top)); break;
-    case CM_REGION: viewer->SetMode(new DRegionMode(viewer, top)); break;
-    case CM_RULER: viewer->CallMode(new DRulerMode(viewer, top, *unitFactor)); break;
-    default: break;
-  }
+  DMode* mode = tool->create(viewer, top, *unitFactor);
+  // A temporary mode (a measurement) runs over the current one.
+  if (auto* temporary = dynamic_cast<DTempMode*>(mode))
+    viewer->CallMode(temporary);
+  else
+    viewer->SetMode(mode);
 }
 
 void WGraphCommands::EnterCoordinates(char first) {
@@ -123,15 +112,17 @@ bool WGraphCommands::Command(int id) {
   }
   int pinState = 0;
   if (PinToolState(viewer, id, pinState)) return StartPinTool(viewer, id);
+  if (const DGraphTool* tool = FindGraphTool(id)) {
+    if (!tool->Fits(viewer->document)) return false;
+    StartTool(id);
+    return true;
+  }
   switch (id) {
     case CM_ENTERCOORD:
       EnterCoordinates(0);
       return true;
     case CM_ENDMODE:
       if (DMode* select = viewer->GetSelectMode()) viewer->SetMode(select);
-      return true;
-    case CM_LINE: case CM_ARC: case CM_RECT: case CM_CIRCLE: case CM_TEXT: case CM_ORIGIN: case CM_FILLRECT: case CM_RULER: case CM_REGION:
-      StartTool(id);
       return true;
     case CM_RENAME:
     case CM_RENAMEOBJECT:
@@ -233,6 +224,11 @@ bool WGraphCommands::State(int id, int& state) {
   DMode* mode = viewer->GetActiveMode();
   state = 0;
   if (PinToolState(viewer, id, state)) return true;
+  if (const DGraphTool* tool = FindGraphTool(id)) {
+    if (!tool->Fits(viewer->document)) return false;
+    state = mode && mode->GetCommand() == id ? 3 : 1;
+    return true;
+  }
   switch (id) {
     case CM_COPY: case CM_CUT: case CM_DELETE: case CM_DUPLICATE:
       state = mode && mode->CanCopy() ? 1 : 0;

@@ -49,6 +49,7 @@ class KOV_EXPORT WGraphCommands {
   DPoint* downPoint;
 
  private:
+  // The mode of the command's row of graphTools.
   void StartTool(int id);
   int PasteState(DMode* mode);
   void Exchange(bool out);

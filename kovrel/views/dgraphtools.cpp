@@ -1,0 +1,56 @@
+#include "dgraphtools.h"
+
+#include "KovObj.h"
+#include "darcmode.h"
+#include "dcirclemode.h"
+#include "dlinemode.h"
+#include "dorgmode.h"
+#include "drectmode.h"
+#include "dregionmode.h"
+#include "drulermode.h"
+#include "dtextmode.h"
+#include "kovcmd.h"
+
+namespace {
+
+template <class Mode>
+DMode* Make(DViewer* viewer, DGraphTopPic* document, double) {
+  return new Mode(viewer, document);
+}
+
+DMode* MakeRuler(DViewer* viewer, DGraphTopPic* document, double unitFactor) {
+  return new DRulerMode(viewer, document, unitFactor);
+}
+
+unsigned KindOf(DBasePic* document) {
+  switch (document ? document->GetObjType() : 0) {
+    case otSheet: return DGraphTool::onSheet;
+    case otSymbol: return DGraphTool::onSymbol;
+    case otPrt: return DGraphTool::onPart;
+    case otPlate: return DGraphTool::onBoard;
+    default: return 0;
+  }
+}
+
+}  // namespace
+
+const DGraphTool graphTools[] = {
+    {CM_LINE, DGraphTool::anyKind, Make<DLineMode>},
+    {CM_ARC, DGraphTool::anyKind, Make<DArcMode>},
+    {CM_RECT, DGraphTool::anyKind, Make<DRectMode>},
+    {CM_CIRCLE, DGraphTool::anyKind, Make<DCircleMode>},
+    {CM_TEXT, DGraphTool::anyKind, Make<DTextMode>},
+    {CM_ORIGIN, DGraphTool::anyKind, Make<DOrgMode>},
+    {CM_FILLRECT, DGraphTool::anyKind, Make<DFillRectMode>},
+    {CM_REGION, DGraphTool::anyKind, Make<DRegionMode>},
+    {CM_RULER, DGraphTool::anyKind, MakeRuler},
+};
+const int graphToolCount = sizeof graphTools / sizeof graphTools[0];
+
+bool DGraphTool::Fits(DBasePic* document) const { return kinds == anyKind || (kinds & KindOf(document)); }
+
+const DGraphTool* FindGraphTool(int command) {
+  for (const DGraphTool& tool : graphTools)
+    if (tool.command == command) return &tool;
+  return nullptr;
+}
