@@ -5,9 +5,11 @@
 #include "dcirclemode.h"
 #include "dlinemode.h"
 #include "dorgmode.h"
+#include "dprtpinmode.h"
 #include "drectmode.h"
 #include "dregionmode.h"
 #include "drulermode.h"
+#include "dsympinmode.h"
 #include "dtextmode.h"
 #include "kovcmd.h"
 
@@ -44,6 +46,8 @@ const DGraphTool graphTools[] = {
     {CM_FILLRECT, DGraphTool::anyKind, Make<DFillRectMode>},
     {CM_REGION, DGraphTool::anyKind, Make<DRegionMode>},
     {CM_RULER, DGraphTool::anyKind, MakeRuler},
+    {CM_SYMBOLPIN, DGraphTool::onSymbol, Make<DSymPinMode>},
+    {CM_PARTPIN, DGraphTool::onPart, Make<DPrtPinMode>},
 };
 const int graphToolCount = sizeof graphTools / sizeof graphTools[0];
 

@@ -25,7 +25,6 @@
 #include "wframe.h"
 #include "wgraphwindow.h"
 #include "wobjectwindow.h"
-#include "wpintools.h"
 
 namespace {
 
@@ -110,8 +109,6 @@ bool WGraphCommands::Command(int id) {
     SendModeCommand(key);
     return true;
   }
-  int pinState = 0;
-  if (PinToolState(viewer, id, pinState)) return StartPinTool(viewer, id);
   if (const DGraphTool* tool = FindGraphTool(id)) {
     if (!tool->Fits(viewer->document)) return false;
     StartTool(id);
@@ -223,7 +220,6 @@ int WGraphCommands::PasteState(DMode* mode) {
 bool WGraphCommands::State(int id, int& state) {
   DMode* mode = viewer->GetActiveMode();
   state = 0;
-  if (PinToolState(viewer, id, state)) return true;
   if (const DGraphTool* tool = FindGraphTool(id)) {
     if (!tool->Fits(viewer->document)) return false;
     state = mode && mode->GetCommand() == id ? 3 : 1;
