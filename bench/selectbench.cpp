@@ -91,7 +91,7 @@ DSheetPic* Generate(DProjectPic& project, int n, int& side) {
         break;
       case 9: {
         if (wires % 10 == 0) {
-          char name[8];
+          char name[16];  // room for any int: the names made here stay within a net's 7
           std::snprintf(name, sizeof name, "B%d", wires / 10);
           net = sheet->CreateNet(name);
         }

@@ -3,6 +3,11 @@
 # Every literal is Windows-1251 in the program; sources stay UTF-8.
 set(KOV_CHARSET_FLAGS -finput-charset=UTF-8 -fexec-charset=CP1251)
 set(KOV_WARN_FLAGS -Wall -Wextra -Wno-unused-parameter -Wno-missing-field-initializers)
+# The code builds clean: a new warning fails the build rather than scrolling past.
+option(KOV_WERROR "treat warnings in our own code as errors" ON)
+if(KOV_WERROR)
+  list(APPEND KOV_WARN_FLAGS -Werror)
+endif()
 
 if(WIN32)
   enable_language(RC)

@@ -16,7 +16,7 @@ if [ ${#entries[@]} -eq 0 ]; then
   echo "fuzz: no entries"
   exit 0
 fi
-CC=clang CXX=clang++ cmake -S . -B "$B" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKOV_FUZZ=ON >/dev/null
+CC=clang CXX=clang++ cmake -S . -B "$B" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKOV_FUZZ=ON -DKOV_WERROR=ON >/dev/null
 cmake --build "$B" -j "$(nproc)"
 
 run_one() {

@@ -21,7 +21,7 @@ struct DPlatePic::NetIndex {
 
   static uint64_t Key(const char* name) {
     char bytes[8] = {};
-    std::strncpy(bytes, name, 7);
+    for (int i = 0; i < 7 && name[i]; ++i) bytes[i] = name[i];
     uint64_t key = 0;
     std::memcpy(&key, bytes, sizeof key);
     return key;

@@ -257,8 +257,9 @@ bool DProjectPic::ForEachTop(DBaseIterator<DContainerPic>& iterator) {
 
 DContainerPic* DProjectPic::FindObject(const char* name) {
   if (!name) throw NError(0, "DProjectPic::FindObject: нулевой указатель");
-  char cut[DContainerPic::nameSize] = {};
-  std::strncpy(cut, name, sizeof cut - 1);
+  // Stored names are cut to the field, so the sought one is cut the same way.
+  const NCommon::NConstString<DContainerPic::nameSize> kept(name);
+  const char* cut = kept.Text();
   if (DContainerPic* found = FindIn(symbols, cut)) return found;
   if (DContainerPic* found = FindIn(parts, cut)) return found;
   if (DContainerPic* found = FindIn(aliases, cut)) return found;

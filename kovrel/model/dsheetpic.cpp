@@ -140,7 +140,8 @@ bool DSheetPic::ForEach(DBaseIterator<DBasePic>& iterator) {
 namespace {
 uint64_t NameKey(const NCommon::NConstString<8>& name) {
   char bytes[8] = {};
-  std::strncpy(bytes, name.Text(), 7);
+  const char* text = name.Text();
+  for (int i = 0; i < 7 && text[i]; ++i) bytes[i] = text[i];
   uint64_t key = 0;
   std::memcpy(&key, bytes, sizeof key);
   return key;

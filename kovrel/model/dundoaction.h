@@ -14,6 +14,14 @@ class DUndoAction {
     undo->BeginAction();
     open = true;
   }
+  // Reopens the last action, so that what follows completes it under its own
+  // name (a null name keeps it); joins an open action like the other.
+  enum AppendTag { append };
+  DUndoAction(DUndo* undo, AppendTag, const char* name = nullptr) : undo(undo), name(name), open(false) {
+    if (!undo || undo->IsActionOpen()) return;
+    undo->AppendAction();
+    open = true;
+  }
   DUndoAction(const DUndoAction&) = delete;
   DUndoAction& operator=(const DUndoAction&) = delete;
   // Closes quietly: a destructor must not throw while an exception unwinds.

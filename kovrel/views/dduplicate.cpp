@@ -1,6 +1,7 @@
 #include "dduplicate.h"
 
 #include "dviewer.h"
+#include "dundoaction.h"
 
 using NCommon::NError;
 
@@ -56,15 +57,10 @@ void DIdentValues::Apply(DSelectMode& mode) {
   if (!symbol) return;
   mode.viewer->SetModified();
   DUndo* undo = mode.undo;
-  if (undo) undo->BeginAction();
-  try {
-    // Journalled, so that undo gives back this designator and not an older one.
-    symbol->SaveState();
-    symbol->SetIdentInfo(prefix.Text(), number, section);
-  } catch (...) {
-    if (undo) undo->EndAction("Нумерация");
-    throw;
-  }
-  if (undo) undo->EndAction("Нумерация");
+  DUndoAction action(undo, "Нумерация");
+  // Journalled, so that undo gives back this designator and not an older one.
+  symbol->SaveState();
+  symbol->SetIdentInfo(prefix.Text(), number, section);
+  action.End();
   mode.viewer->Redraw();
 }

@@ -96,18 +96,11 @@ bool DMode::GetInfo(DPoint point, NCommon::NString& text) {
 bool DMode::Automation(int, int, int, void*) { return false; }
 
 void DMode::InsertObject(DGraphObjectPic* object) {
-  if (undo) undo->BeginAction();
-  try {
-    document->Insert(object);
-    viewer->SetModified();
-    viewer->Redraw();
-  } catch (...) {
-    // A failed insertion must not leave the action open: every later action
-    // of the project would fail to begin.
-    if (undo) undo->EndAction("Вставка");
-    throw;
-  }
-  if (undo) undo->EndAction("Вставка");
+  DUndoAction action(undo, "Вставка");
+  document->Insert(object);
+  viewer->SetModified();
+  viewer->Redraw();
+  action.End();
 }
 
 int DMode::SetPropBox(int kind, DProp* prop) { return DAutomation(ShowPropBox, kind, 0, prop); }

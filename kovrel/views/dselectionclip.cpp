@@ -77,8 +77,9 @@ DSelectionClip::Picture DSelectionClip::PictureOf(const DRect& rect, double scal
     w = (x2 - x1) / p.scale + 10;
     h = (y2 - y1) / p.scale + 10;
   }
-  p.width = static_cast<int>(w < maxPicture ? w : maxPicture);
-  p.height = static_cast<int>(h < maxPicture ? h : maxPicture);
+  const double most = maxPicture;
+  p.width = static_cast<int>(w < most ? w : most);
+  p.height = static_cast<int>(h < most ? h : most);
   return p;
 }
 

@@ -63,16 +63,11 @@ void DSymIdentMode::EndEdit(int result) {
   DTextProp& group = Group(*viewer->GetDefProp());
   // One action, so that undoing an earlier move or restyle of the designator
   // cannot silently take the new text back.
-  if (undo) undo->BeginAction();
-  try {
-    ident->SaveState();
-    ident->SetText(0, text, group);
-    ident->Move(group.position - ident->textProp.position);
-  } catch (...) {
-    if (undo) undo->EndAction("Изменение текста");
-    throw;
-  }
-  if (undo) undo->EndAction("Изменение текста");
+  DUndoAction action(undo, "Изменение текста");
+  ident->SaveState();
+  ident->SetText(0, text, group);
+  ident->Move(group.position - ident->textProp.position);
+  action.End();
   SetState(stPlace);
   DeleteEditor();
   viewer->Redraw();

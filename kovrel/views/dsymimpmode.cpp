@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "dviewer.h"
+#include "dundoaction.h"
 
 using NCommon::NError;
 
@@ -92,17 +93,14 @@ void DSymImpMode::EnterPoint(DPoint point, DContext&) {
     {
       DDestroyGuard guard;
       // One action: undo takes the whole fragment back, nets merged included.
-      if (undo) undo->BeginAction();
-      try {
+      DUndoAction action(undo, "Вставка фрагмента");
+      {
         std::unique_ptr<DCopyIterator> iterator(
             CreateCopyIterator(copies, point.x - fragment->reserved[0], point.y - fragment->reserved[1]));
         if (!iterator) throw NError(0, "DSymImpMode::EnterPoint: не создан итератор копирования");
         ForEachSelected(*fragment, *iterator);
-      } catch (...) {
-        if (undo) undo->EndAction("Вставка фрагмента");
-        throw;
       }
-      if (undo) undo->EndAction("Вставка фрагмента");
+      action.End();
     }
     copies.RemoveAll();
     viewer->SetModified();

@@ -91,15 +91,10 @@ void DTextMode::EndEdit(int result) {
   if (result == DEditor::edAccept && object) {
     // One action, so that undoing an earlier move or restyle of the same
     // text cannot silently take the edit back.
-    if (undo) undo->BeginAction();
-    try {
-      object->SaveState();
-      object->SetText(part, text, prop.textProp);
-    } catch (...) {
-      if (undo) undo->EndAction("Изменение текста");
-      throw;
-    }
-    if (undo) undo->EndAction("Изменение текста");
+    DUndoAction action(undo, "Изменение текста");
+    object->SaveState();
+    object->SetText(part, text, prop.textProp);
+    action.End();
     viewer->Redraw();
     viewer->SetModified();
   } else if (result == DEditor::edAccept && !text.IsEmpty()) {

@@ -495,7 +495,9 @@ TEST(NHLayout, ASpaceAfterAClosingInlineTagIsOneWordSpace) {
     EXPECT_EQ(runs, c.runs) << c.page;
     // Runs of one line stand side by side: the space is the only gap.
     for (size_t i = 1; i < planes.size(); ++i)
-      if (planes[i]->y == planes[i - 1]->y) EXPECT_EQ(planes[i]->x, planes[i - 1]->x + planes[i - 1]->width) << c.page;
+      if (planes[i]->y == planes[i - 1]->y) {
+        EXPECT_EQ(planes[i]->x, planes[i - 1]->x + planes[i - 1]->width) << c.page;
+      }
   }
 }
 

@@ -7,10 +7,8 @@
 #include "KovObj.h"
 #include "NDialog.h"
 #include "dbhistory.h"
+#include "kovcmd.h"
 #include "wobjectwindow.h"
-
-// A project is about to be saved: the pages write their edits into it.
-enum { CM_UPDATEPROJECT = 7501 };
 
 class KOV_EXPORT WDAlias : public NDialog, public WObjectView {
  public:

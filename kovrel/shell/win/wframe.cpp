@@ -10,6 +10,7 @@
 #include "NWFile.h"
 #include "builtinmasters.h"
 #include "dfilefinderthread.h"
+#include "kovcmd.h"
 #include "koverrorhandler.h"
 #include "userconfig.h"
 #include "wdapplet.h"
@@ -367,35 +368,35 @@ bool WFrame::WmCommand(WPARAM wParam, LPARAM lParam) {
     }
   }
   switch (id) {
-    case 104:
+    case CM_EXIT:
       PostMessageA(hWnd, WM_CLOSE, 0, 0);
       break;
-    case 174: {
+    case CM_PROGRAMS: {
       WDApplet applet(&masters);
       applet.Execute(this, currentProgram);
       break;
     }
-    case 118:
+    case CM_PRINTSETUP:
       printer.Setup(this);
       break;
-    case 163:
+    case CM_HELPCONTENTS:
       ShowHelpPage("Contens.htm");
       break;
-    case 165:
+    case CM_HELPSEARCH:
       ShowHelpPage("CFind.htm");
       break;
-    case 166: {
+    case CM_ABOUT: {
       WDAbout about;
       about.Execute(this, currentProgram);
       break;
     }
-    case 211:
+    case CM_GUIDEPANE:
       TogglePane(true);
       break;
-    case 212:
+    case CM_PROJECTPANE:
       TogglePane(false);
       break;
-    case 153:
+    case CM_ENVIRONMENT:
       EnvironmentDialog();
       break;
     default:
@@ -416,17 +417,17 @@ int WFrame::GetCommandState(int id) {
     if (w)
       if (int s = w->GetCommandState(id)) return s;
   switch (id) {
-    case 104:
-    case 174:
-    case 163:
-    case 165:
-    case 153:
-    case 118:
-    case 166:
+    case CM_EXIT:
+    case CM_PROGRAMS:
+    case CM_HELPCONTENTS:
+    case CM_HELPSEARCH:
+    case CM_ENVIRONMENT:
+    case CM_PRINTSETUP:
+    case CM_ABOUT:
       return 1;
-    case 211:
+    case CM_GUIDEPANE:
       return profile && profile->shell.guideShown ? 3 : 1;
-    case 212:
+    case CM_PROJECTPANE:
       return profile && profile->shell.projectShown ? 3 : 1;
     default:
       return id >= 240 && id <= 249 ? 1 : 0;
@@ -473,7 +474,7 @@ void WFrame::LoadPlugins() {
         continue;
       }
       libraries.Add(library);
-      reinterpret_cast<Entry>(entry)(library, masters);
+      reinterpret_cast<Entry>(reinterpret_cast<void*>(entry))(library, masters);
     } catch (...) {
       // A plug-in that fails takes only its own line.
     }

@@ -12,6 +12,7 @@
 #include "NToolButton.h"
 #include "NWFile.h"
 #include "commandline.h"
+#include "kovcmd.h"
 #include "userconfig.h"
 #include "wframe.h"
 #include "wfunctions.h"
@@ -354,30 +355,30 @@ bool WProjectWindow::WmSize(WPARAM, LPARAM lParam) {
 
 int WProjectWindow::GetCommandState(int id) {
   switch (id) {
-    case 116: {
+    case CM_SAVE: {
       WProject* now = Current();
       return now && now->project->modified ? 1 : 0;
     }
-    case 101:
-    case 102:
-    case 117:
-    case 131:
-    case 184:
-    case 198:
-    case 221:
-    case 222:
+    case CM_OPEN:
+    case CM_NEWPROJECT:
+    case CM_SAVEAS:
+    case CM_NEWOBJECT:
+    case CM_SORT:
+    case CM_PROJECTDOCTOR:
+    case CM_NUMBERSHEETS:
+    case CM_REMARKS:
       return 1;
-    case 122:
-    case 123:
-    case 126:
-    case 158:
-    case 220: {
+    case CM_COPY:
+    case CM_CUT:
+    case CM_DELETE:
+    case CM_DUPLICATE:
+    case CM_REPLACE: {
       WProject* now = Current();
       if (!now || !now->tree) return 0;
       HTREEITEM item = now->tree->GetNextItem(nullptr, TVGN_CARET);
       return item && now->tree->GetNextItem(item, TVGN_PARENT) ? 1 : 0;
     }
-    case 124:
+    case CM_PASTE:
       return ClipboardHasDocument() ? 1 : 0;
     default:
       return 0;
@@ -417,49 +418,49 @@ bool WProjectWindow::WmCommand(WPARAM wParam, LPARAM) {
     case 3:
       CmCloseProject();
       break;
-    case 101:
+    case CM_OPEN:
       CmOpen();
       break;
-    case 102:
+    case CM_NEWPROJECT:
       NewProject();
       break;
-    case 116:
+    case CM_SAVE:
       if (current >= 0) Save(current);
       break;
-    case 117:
+    case CM_SAVEAS:
       if (current >= 0) SaveAs(current);
       break;
-    case 122:
+    case CM_COPY:
       CmCopy();
       break;
-    case 123:
+    case CM_CUT:
       CmCut();
       break;
-    case 124:
+    case CM_PASTE:
       CmPaste();
       break;
-    case 126:
+    case CM_DELETE:
       CmDelete();
       break;
-    case 158:
+    case CM_DUPLICATE:
       CmDuplicate();
       break;
-    case 184:
+    case CM_SORT:
       CmSort();
       break;
-    case 198:
+    case CM_PROJECTDOCTOR:
       CmDoctor();
       break;
-    case 220:
+    case CM_REPLACE:
       CmReplace();
       break;
-    case 221:
+    case CM_NUMBERSHEETS:
       CmSheetNumbers();
       break;
-    case 222:
+    case CM_REMARKS:
       CmRemark();
       break;
-    case 131:
+    case CM_NEWOBJECT:
       CmNewElement();
       break;
     default:

@@ -10,9 +10,13 @@
 
 namespace {
 
+// Into a 260-byte field: cut to 259 characters, the rest zero.
 void CopyName(char* dst, const char* src) {
-  std::strncpy(dst, src ? src : "", 259);
-  dst[259] = 0;
+  size_t n = 0;
+  if (src)
+    while (n < 259 && src[n]) ++n;
+  std::memcpy(dst, src ? src : "", n);
+  std::memset(dst + n, 0, 260 - n);
 }
 
 const char* NameOf(DContainerPic* c) { return c ? c->GetName() : ""; }

@@ -8,20 +8,13 @@
 #include "KovObj.h"
 #include "NControlBar.h"
 #include "NToolButton.h"
-#include "darcmode.h"
 #include "dautomation.h"
-#include "dcirclemode.h"
 #include "dcoordentry.h"
-#include "dlinemode.h"
+#include "dgraphtools.h"
+#include "dmode.h"
 #include "dmodekey.h"
-#include "dorgmode.h"
-#include "drectmode.h"
-#include "dregionmode.h"
-#include "drulermode.h"
-#include "dtextmode.h"
+#include "kovcmd.h"
 #include "dviewer.h"
-#include "dviewtransform.h"
-#include "dzoommode.h"
 #include "undolastaction.h"
 #include "wdbrowser.h"
 #include "wdeditparam.h"
@@ -33,7 +26,6 @@
 #include "wframe.h"
 #include "wgraphwindow.h"
 #include "wobjectwindow.h"
-#include "wpintools.h"
 
 namespace {
 
@@ -55,24 +47,25 @@ void AddRow(NControlBar* bar, const NToolButtonInfo* row, int count) {
 // The edit commands reach the mode as keys.
 int ModeKeyOf(int id) {
   switch (id) {
-    case 122: return DK_COPY;
-    case 123: return DK_CUT;
-    case 124: return DK_PASTE;
-    case 126: return DK_DELETE;
-    case 127: return DK_SELECTALL;
-    case 158: return DK_DUPLICATE;
+    case CM_COPY: return DK_COPY;
+    case CM_CUT: return DK_CUT;
+    case CM_PASTE: return DK_PASTE;
+    case CM_DELETE: return DK_DELETE;
+    case CM_SELECTALL: return DK_SELECTALL;
+    case CM_DUPLICATE: return DK_DUPLICATE;
     default: return 0;
   }
 }
 
-// Enabled always (checked while their mode runs). Print (119) stays out until
-// its dialog exists.
+// Enabled always (checked while their mode runs); the tools are the rows of
+// graphTools, enabled where they fit. Print (119) stays out until its dialog
+// exists.
 bool Plain(int id) {
   switch (id) {
-    case 103: case 106: case 107: case 108: case 109: case 110: case 111:
-    case 129: case 133: case 135: case 136: case 137: case 138: case 139: case 147: case 154:
-    case 120: case 121: case 130: case 160: case 168: case 171: case 192: case 208: case 214:
-    case 215: case 217:
+    case CM_ENTERCOORD: case CM_ENDMODE:
+    case CM_RENAME: case CM_RENAMEOBJECT: case CM_FITWINDOW: case CM_GRIDPARAMS: case CM_UNITS: case CM_LAYERS:
+    case CM_EXPORT: case CM_IMPORT: case CM_PROPERTIES: case CM_REDRAW: case CM_DOCPARAMS: case CM_FONTS:
+    case CM_UNDO:
       return true;
     default:
       return false;
@@ -86,29 +79,17 @@ void WGraphCommands::AddViewButtons(NControlBar* bar) { AddRow(bar, viewButtons,
 void WGraphCommands::AddDrawButtons(NControlBar* bar) { AddRow(bar, drawButtons, 9); }
 
 void WGraphCommands::StartTool(int id) {
-  if (!viewer->document) return;
+  const DGraphTool* tool = FindGraphTool(id);
+  if (!tool) return;
   DGraphTopPic* top = dynamic_cast<DGraphTopPic*>(viewer->document);
   if (!top) throw NCommon::NError(__LINE__, "wgraphwindow");
-  switch (id) {
-    case 107: viewer->SetMode(new DLineMode(viewer, top)); break;
-    case 108: viewer->SetMode(new DArcMode(viewer, top)); break;
-    case 109: viewer->SetMode(new DRectMode(viewer, top)); break;
-    case 110: viewer->SetMode(new DCircleMode(viewer, top)); break;
-    case 111: viewer->SetMode(new DTextMode(viewer, top)); break;
-    case 147: viewer->SetMode(new DOrgMode(viewer, top)); break;
-    case 192: viewer->SetMode(new DFillRectMode(viewer, top)); break;
-    case 217: viewer->SetMode(new DRegionMode(viewer, top)); break;
-    case 208: viewer->CallMode(new DRulerMode(viewer, top, *unitFactor)); break;
-    case 136:
-    case 137:
-      if (view) viewer->CallMode(new DZoomerMode(viewer, top, id == 136, &view->scale, &view->centre));
-      break;
-    case 171:
-      if (view)
-        viewer->CallMode(new DZoomWindowMode(viewer, top, &view->scale, view->width, view->height, &view->centre));
-      break;
-    default: break;
-  }
+  DMode* mode = tool->create(DToolPlace{viewer, top, *unitFactor, view});
+  if (!mode) return;
+  // A temporary mode (a measurement) runs over the current one.
+  if (auto* temporary = dynamic_cast<DTempMode*>(mode))
+    viewer->CallMode(temporary);
+  else
+    viewer->SetMode(mode);
 }
 
 void WGraphCommands::EnterCoordinates(char first) {
@@ -125,8 +106,11 @@ bool WGraphCommands::Command(int id) {
     SendModeCommand(key);
     return true;
   }
-  int pinState = 0;
-  if (PinToolState(viewer, id, pinState)) return StartPinTool(viewer, id);
+  if (const DGraphTool* tool = FindGraphTool(id)) {
+    if (!tool->Fits(viewer->document)) return false;
+    StartTool(id);
+    return true;
+  }
   switch (id) {
     case CM_ENTERCOORD:
       EnterCoordinates(0);
@@ -134,27 +118,23 @@ bool WGraphCommands::Command(int id) {
     case CM_ENDMODE:
       if (DMode* select = viewer->GetSelectMode()) viewer->SetMode(select);
       return true;
-    case 107: case 108: case 109: case 110: case 111: case 136: case 137: case 147: case 171: case 192:
-    case 208: case 217:
-      StartTool(id);
-      return true;
-    case 129:
-    case 133:
+    case CM_RENAME:
+    case CM_RENAMEOBJECT:
       if (viewer->document) WDRename(viewer->document).Execute(window, currentProgram);
       return true;
     case CM_FITWINDOW:
       FitWindow();
       return true;
-    case 138:
+    case CM_GRIDPARAMS:
       WDGrid(grid, *unitFactor).Execute(window, currentProgram);
       viewer->Redraw();
       return true;
-    case 139:
+    case CM_UNITS:
       WDUnions(unitFactor).Execute(window, currentProgram);
       return true;
-    case 154:
-    case 214:
-      if (id == 154)
+    case CM_LAYERS:
+    case CM_FONTS:
+      if (id == CM_LAYERS)
         RunLayersDialog(window);
       else
         RunFontsDialog(window);
@@ -167,18 +147,18 @@ bool WGraphCommands::Command(int id) {
     case CM_UNDO:
       UndoLastAction(viewer);
       return true;
-    case 120:
-    case 121:
-      Exchange(id == 120);
+    case CM_EXPORT:
+    case CM_IMPORT:
+      Exchange(id == CM_EXPORT);
       return true;
-    case 130:
-    case 168:
+    case CM_PROPERTIES:
+    case CM_DOCPARAMS:
       if (auto* container = dynamic_cast<DContainerPic*>(viewer->document))
         if (WDEditParam(container).Execute(window, currentProgram) == 1 && container->GetProject())
           container->GetProject()->modified = 1;
       return true;
     // Not built yet: it does nothing, and is grey.
-    case 119:
+    case CM_PRINT:
       return true;
     default:
       return false;
@@ -229,12 +209,16 @@ int WGraphCommands::PasteState(DMode* mode) {
 bool WGraphCommands::State(int id, int& state) {
   DMode* mode = viewer->GetActiveMode();
   state = 0;
-  if (PinToolState(viewer, id, state)) return true;
+  if (const DGraphTool* tool = FindGraphTool(id)) {
+    if (!tool->Fits(viewer->document)) return false;
+    state = mode && mode->GetCommand() == id ? 3 : 1;
+    return true;
+  }
   switch (id) {
-    case 122: case 123: case 126: case 158:
+    case CM_COPY: case CM_CUT: case CM_DELETE: case CM_DUPLICATE:
       state = mode && mode->CanCopy() ? 1 : 0;
       return true;
-    case 124:
+    case CM_PASTE:
       state = mode ? PasteState(mode) : 0;
       return true;
     case CM_SELECTALL:
@@ -243,7 +227,7 @@ bool WGraphCommands::State(int id, int& state) {
     case CM_UNDO:
       if (UndoEmpty()) return true;
       break;
-    case 119:
+    case CM_PRINT:
       return true;
     default:
       break;

@@ -8,6 +8,7 @@
 
 #include "NWindow.h"
 #include "dgeometry.h"
+#include "kovcmd.h"
 #include "kovdef.h"
 
 class DMode;
@@ -17,15 +18,6 @@ class NControlBar;
 
 class KOV_EXPORT WGraphCommands {
  public:
-  enum {
-    CM_ENTERCOORD = 103,
-    CM_ENDMODE = 106,
-    CM_DELETE = 126,
-    CM_SELECTALL = 127,
-    CM_FITWINDOW = 135,
-    CM_REDRAW = 160,
-    CM_UNDO = 215
-  };
   // The class mask of plain text offered to the mode's CanPaste.
   static const unsigned textMask = 0x20000000;
 
@@ -60,6 +52,7 @@ class KOV_EXPORT WGraphCommands {
   DViewTransform* view = nullptr;
 
  private:
+  // The mode of the command's row of graphTools.
   void StartTool(int id);
   int PasteState(DMode* mode);
   void Exchange(bool out);

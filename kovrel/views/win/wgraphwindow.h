@@ -11,14 +11,13 @@
 
 #include "dviewer.h"
 #include "dviewtransform.h"
+#include "kovcmd.h"
 #include "wobjectwindow.h"
 
 class DContext;
 class NContext;
 class WContext;
 class WPaintBitmap;
-
-enum { CM_FITWINDOW = 135, CM_REDRAW = 160 };
 
 class KOV_EXPORT WGraphWindow : public WObjectWindow, public DViewer {
  public:

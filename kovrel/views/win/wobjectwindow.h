@@ -8,24 +8,13 @@
 #include <cstdint>
 
 #include "NWindow.h"
+#include "kovcmd.h"
 
 class DBasePic;
 class DBHistory;
 class NControlBar;
 class NMenu;
 class NOwnedMenu;
-
-// Commands the master window sends to its pages; the argument is the lParam.
-enum {
-  CM_SETOBJECT = 3025,
-  CM_ISOBJECT = 3026,
-  CM_GETLASTUSE = 3027,
-  CM_ACTIVATE = 3028,
-  CM_DEACTIVATE = 3029,
-  CM_ISPROJECT = 3030,
-  // Write what the page holds apart from the model back into its document.
-  CM_COMMIT = 3031
-};
 
 enum { firstToolCommand = 260, lastToolCommand = 289 };
 

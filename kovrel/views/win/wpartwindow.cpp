@@ -3,6 +3,7 @@
 #include "KovObj.h"
 #include "dprtpinmode.h"
 #include "dbhistory.h"
+#include "kovcmd.h"
 #include "wkindshared.h"
 
 using NCommon::NError;
@@ -36,7 +37,7 @@ bool WDefinitionWindow::WmCommand(WPARAM wParam, LPARAM lParam) {
       CmDeactivate();
       SetResult(1);
       return true;
-    case 215: {
+    case CM_UNDO: {
       // An undone change is a change the instances must follow.
       bool done = WGraphWindow::WmCommand(wParam, lParam);
       modified = true;
@@ -67,9 +68,9 @@ void WPartWindow::UpdateInstances() { PartOf(document)->UpdateImp(); }
 
 int WPartWindow::GetCommandState(int id) {
   switch (id) {
-    case 169:
+    case CM_PARTPIN:
       return ToolState(this, id);
-    case 146:  // the part's designator mode is not there yet
+    case CM_DESIGNATOR:  // the part's designator mode is not there yet
       return 0;
     default:
       return WGraphWindow::GetCommandState(id);
@@ -78,10 +79,10 @@ int WPartWindow::GetCommandState(int id) {
 
 bool WPartWindow::WmCommand(WPARAM wParam, LPARAM lParam) {
   switch (LOWORD(wParam)) {
-    case 169:
+    case CM_PARTPIN:
       SetMode(new DPrtPinMode(this, PartOf(document)));
       return true;
-    case 146:
+    case CM_DESIGNATOR:
       return true;
     default:
       return WDefinitionWindow::WmCommand(wParam, lParam);

@@ -1,4 +1,5 @@
-// The pin tools of the kind windows: command 145 on a symbol, 169 on a part.
+// The pin tools of the kind windows, rows of graphTools: command 145 on a
+// symbol, 169 on a part.
 #ifndef KOVREL_VIEWS_WIN_WPINTOOLS_H
 #define KOVREL_VIEWS_WIN_WPINTOOLS_H
 

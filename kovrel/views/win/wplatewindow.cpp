@@ -2,6 +2,7 @@
 
 #include "KovObj.h"
 #include "denvir.h"
+#include "kovcmd.h"
 #include "wdmask.h"
 #include "dbhistory.h"
 #include "wkindshared.h"
@@ -38,12 +39,12 @@ void WPlateWindow::ToggleShowNets() {
 
 int WPlateWindow::GetCommandState(int id) {
   switch (id) {
-    case 216:
+    case CM_SHOWGRID:
       return DEnvir::envir && DEnvir::envir->showUnrouted ? 3 : 1;
-    case 191:
+    case CM_MASK:
       return 1;
     // The board tools that are not there yet.
-    case 173: case 185: case 194: case 201: case 202: case 203: case 204: case 206: case 207:
+    case CM_MOVEPART: case CM_MOVEIDENT: case CM_PADS: case CM_POLYGON: case CM_TRACK: case CM_LINEARDIM: case CM_DIAMETERDIM: case CM_VIA: case CM_INSERTPART:
       return 0;
     default:
       return WGraphWindow::GetCommandState(id);
@@ -52,15 +53,15 @@ int WPlateWindow::GetCommandState(int id) {
 
 bool WPlateWindow::WmCommand(WPARAM wParam, LPARAM lParam) {
   switch (LOWORD(wParam)) {
-    case 216:
+    case CM_SHOWGRID:
       ToggleShowNets();
       return true;
-    case 191: {
+    case CM_MASK: {
       WDMask dialog(DEnvir::envir);
       dialog.Execute(this, currentProgram);
       return true;
     }
-    case 173: case 185: case 194: case 201: case 202: case 203: case 204: case 206: case 207:
+    case CM_MOVEPART: case CM_MOVEIDENT: case CM_PADS: case CM_POLYGON: case CM_TRACK: case CM_LINEARDIM: case CM_DIAMETERDIM: case CM_VIA: case CM_INSERTPART:
       return true;
     default:
       return WGraphWindow::WmCommand(wParam, lParam);

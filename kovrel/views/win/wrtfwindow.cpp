@@ -7,6 +7,7 @@
 #include "KovObj.h"
 #include "NControlBar.h"
 #include "NMenu.h"
+#include "kovcmd.h"
 #include "wframe.h"
 
 NControlBar* WRTFWindow::bar = nullptr;
@@ -105,13 +106,13 @@ void WRTFWindow::Deactivate() {
 
 int WRTFWindow::GetCommandState(int id) {
   switch (id) {
-    case 122:
-    case 123: {
+    case CM_COPY:
+    case CM_CUT: {
       CHARRANGE range = {};
       SendMessageA(control.GetHWND(), EM_EXGETSEL, 0, reinterpret_cast<LPARAM>(&range));
       return range.cpMin != range.cpMax ? 1 : 0;
     }
-    case 124:
+    case CM_PASTE:
       return SendMessageA(control.GetHWND(), EM_CANPASTE, 0, 0) ? 1 : 0;
     default:
       return WObjectWindow::GetCommandState(id);
@@ -126,16 +127,16 @@ bool WRTFWindow::WmCommand(WPARAM wParam, LPARAM lParam) {
     return true;
   }
   switch (id) {
-    case 122:
+    case CM_COPY:
       SendMessageA(control.GetHWND(), WM_COPY, 0, 0);
       break;
-    case 123:
+    case CM_CUT:
       SendMessageA(control.GetHWND(), WM_CUT, 0, 0);
       break;
-    case 124:
+    case CM_PASTE:
       SendMessageA(control.GetHWND(), WM_PASTE, 0, 0);
       break;
-    case 116:
+    case CM_SAVE:
     case CM_COMMIT:
       WriteBack();
       // 116 goes on to the project window's save.

@@ -2,7 +2,8 @@
 
 #include "KovObj.h"
 #include "denvir.h"
-#include "dundo.h"
+#include "dundoaction.h"
+#include "kovcmd.h"
 #include "wdmask.h"
 #include "wdnetunion.h"
 #include "dbhistory.h"
@@ -37,17 +38,10 @@ DBHistory* WSheetWindow::GetImportList() { return shared.importList; }
 void WSheetWindow::Renumber() {
   DProjectPic* project = document ? document->GetProject() : nullptr;
   if (!project) return;
-  DUndo* undo = project->GetUndo();
   // Inside a mode's open action the changes join it.
-  bool own = undo && !undo->IsActionOpen();
-  if (own) undo->BeginAction();
-  try {
-    project->Renumeration();
-  } catch (...) {
-    if (own) undo->EndAction(renumberAction);
-    throw;
-  }
-  if (own) undo->EndAction(renumberAction);
+  DUndoAction action(project->GetUndo(), renumberAction);
+  project->Renumeration();
+  action.End();
   Redraw();
 }
 
@@ -80,19 +74,19 @@ void WSheetWindow::CmEditComp() {
 
 int WSheetWindow::GetCommandState(int id) {
   switch (id) {
-    case 175:
-    case 176: {
+    case CM_NUMBER:
+    case CM_SYMBOLPARAMS: {
       DSelectMode* select = SymbolSelection();
       return select && select->selection.Count() == 1 ? 1 : 0;
     }
-    case 219:
+    case CM_PICKCOMPONENT:
       return SymbolSelection() ? 1 : 0;
-    case 170:
-    case 186:
-    case 191:
+    case CM_RENUMBER:
+    case CM_NETMODE:
+    case CM_MASK:
       return 1;
     // The sheet tools that are not there yet.
-    case 148: case 149: case 150: case 151: case 152: case 157: case 183: case 185:
+    case CM_COMPONENT: case CM_NET: case CM_DISCONNECT: case CM_BOARDAREA: case CM_BUS: case CM_NETNAME: case CM_NETLIST: case CM_MOVEIDENT:
       return 0;
     default:
       return WGraphWindow::GetCommandState(id);
@@ -101,31 +95,31 @@ int WSheetWindow::GetCommandState(int id) {
 
 bool WSheetWindow::WmCommand(WPARAM wParam, LPARAM lParam) {
   switch (LOWORD(wParam)) {
-    case 170:
+    case CM_RENUMBER:
       Renumber();
       return true;
-    case 186: {
+    case CM_NETMODE: {
       WDNetUnion dialog(DEnvir::envir);
       dialog.Execute(this, currentProgram);
       return true;
     }
-    case 191: {
+    case CM_MASK: {
       WDMask dialog(DEnvir::envir);
       dialog.Execute(this, currentProgram);
       return true;
     }
-    case 175:
+    case CM_NUMBER:
       SendModeCommand(DK_NUMERATE);
       return true;
-    case 176:
+    case CM_SYMBOLPARAMS:
       SendModeCommand(DK_PARAMETERS);
       return true;
-    case 219:
+    case CM_PICKCOMPONENT:
       CmEditComp();
       return true;
     // Nothing to browse for until the board placement mode exists.
-    case 7502:
-    case 148: case 149: case 150: case 151: case 152: case 157: case 183: case 185:
+    case CM_BROWSEPLACEMENT:
+    case CM_COMPONENT: case CM_NET: case CM_DISCONNECT: case CM_BOARDAREA: case CM_BUS: case CM_NETNAME: case CM_NETLIST: case CM_MOVEIDENT:
       return true;
     default:
       return WGraphWindow::WmCommand(wParam, lParam);

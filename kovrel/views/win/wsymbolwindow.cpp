@@ -4,6 +4,7 @@
 #include "dsymidentmode.h"
 #include "dsympinmode.h"
 #include "dbhistory.h"
+#include "kovcmd.h"
 #include "wdpackpin.h"
 #include "wkindshared.h"
 
@@ -39,10 +40,10 @@ void WSymbolWindow::UpdateInstances() { SymbolOf(document)->UpdateImp(); }
 
 int WSymbolWindow::GetCommandState(int id) {
   switch (id) {
-    case 145:
-    case 146:
+    case CM_SYMBOLPIN:
+    case CM_DESIGNATOR:
       return ToolState(this, id);
-    case 167:
+    case CM_PINOUT:
       return document && SymbolOf(document)->pins.Count() > 0 ? 1 : 0;
     default:
       return WGraphWindow::GetCommandState(id);
@@ -51,13 +52,13 @@ int WSymbolWindow::GetCommandState(int id) {
 
 bool WSymbolWindow::WmCommand(WPARAM wParam, LPARAM lParam) {
   switch (LOWORD(wParam)) {
-    case 145:
+    case CM_SYMBOLPIN:
       SetMode(new DSymPinMode(this, SymbolOf(document)));
       return true;
-    case 146:
+    case CM_DESIGNATOR:
       SetMode(new DSymIdentMode(this, SymbolOf(document)));
       return true;
-    case 167:
+    case CM_PINOUT:
       if (document && SymbolOf(document)->pins.Count() > 0) {
         RunPackPinDialog(this, SymbolOf(document));
         SetModified();

@@ -196,7 +196,7 @@ std::string Box(const std::string& text) {
 // programs that have none of it.
 template <class T>
 T* HostSymbol(const char* name) {
-  T* p = reinterpret_cast<T*>(GetProcAddress(GetModuleHandleA(nullptr), name));
+  T* p = reinterpret_cast<T*>(reinterpret_cast<void*>(GetProcAddress(GetModuleHandleA(nullptr), name)));
   if (!p) throw NCommon::NError(0, name);
   return p;
 }

@@ -102,7 +102,9 @@ TEST_P(PinPointRoads, APartOffItsBoardLeavesItsNetsAndComesBack) {
   DPlatePic* other = new DPlatePic("Плата 3", "");
   project->Insert(other);
   Run({[&] { try { other->Insert(part); } catch (const NCommon::NError& e) { ADD_FAILURE() << e.text; } }}, 1);
-  if (Journal()) EXPECT_EQ(part->GetPlate(), board2);
+  if (Journal()) {
+    EXPECT_EQ(part->GetPlate(), board2);
+  }
 }
 
 TEST_P(PinPointRoads, ADeletedBoardNetLetsItsPinsGo) {
@@ -121,7 +123,9 @@ TEST_P(PinPointRoads, ADeletedBoardNetKeepsThePinsTheSchematicDrives) {
   ASSERT_NE(n1, nullptr);
   PinPoints before = PinPointsOf(*project);
   Run({[&] { n1->Destroy(); }}, 1);
-  if (!Journal()) EXPECT_EQ(PinPointsOf(*project), before);
+  if (!Journal()) {
+    EXPECT_EQ(PinPointsOf(*project), before);
+  }
 }
 
 // A row drives its part only while the part is on a board.

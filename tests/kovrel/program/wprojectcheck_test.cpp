@@ -208,8 +208,12 @@ TEST_F(ProjectCommands, CheckSheetOrderParametersAndRemark) {
         EXPECT_EQ(s->sheetNumber, 1);
         EXPECT_STREQ(s->param.Text(), "R=10\r\nU=5");
       }
-      if (std::string(s->GetName()) == "B") EXPECT_EQ(s->sheetNumber, 2);
-      if (std::string(s->GetName()) == "C") EXPECT_EQ(s->sheetNumber, 0);
+      if (std::string(s->GetName()) == "B") {
+        EXPECT_EQ(s->sheetNumber, 2);
+      }
+      if (std::string(s->GetName()) == "C") {
+        EXPECT_EQ(s->sheetNumber, 0);
+      }
     }
   }
   project->modified = 0;

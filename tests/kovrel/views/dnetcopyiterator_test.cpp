@@ -136,7 +136,9 @@ TEST_F(DNetCopyIteratorTest, WiresNeedASheetAndAKnownRule) {
       ADD_FAILURE() << "no error";
     } catch (const NCommon::NError& e) {
       EXPECT_STREQ(e.text, c.text);
-      if (c.code >= 0) EXPECT_EQ(e.code, c.code);
+      if (c.code >= 0) {
+        EXPECT_EQ(e.code, c.code);
+      }
     }
     EXPECT_EQ(copies.Count(), 0);
   }

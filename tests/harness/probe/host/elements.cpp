@@ -24,6 +24,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 
 #include "ExpKovrel.h"
@@ -112,7 +113,8 @@ std::string Shown(const std::string& name) {
   HTREEITEM folder = TreeView_GetParent(tree, item);
   bool expanded = folder && (TreeView_GetItemState(tree, folder, TVIS_EXPANDED) & TVIS_EXPANDED);
   RECT r;
-  *reinterpret_cast<HTREEITEM*>(&r) = item;
+  // The message takes the item in the rectangle it fills.
+  std::memcpy(&r, &item, sizeof item);
   bool visible = SendMessageA(tree, TVM_GETITEMRECT, TRUE, reinterpret_cast<LPARAM>(&r)) != 0;
   return std::string(expanded ? "1" : "0") + "\t" + (visible ? "1" : "0");
 }

@@ -25,11 +25,12 @@ namespace {
 std::string log;
 int answer = 0;
 
-DBMasterItem items[] = {{nullptr, 0, nullptr, 0, nullptr}};
+DBMasterItem toolItems[] = {{nullptr, 0, nullptr, 0, nullptr}};
 
 class SelectToolMaster : public DBMaster {
  public:
-  SelectToolMaster() : DBMaster("kovprobe-select", 1, items, currentProgram) {}
+  // Not "items": inside the class that names the base's own member, not yet set.
+  SelectToolMaster() : DBMaster("kovprobe-select", 1, toolItems, currentProgram) {}
   // Menus list their tools through Enter too, without a result.
   int Enter(NWindow*, NCommon::NString* path, DSelectResultEx* result) override {
     if (!result) return 0;

@@ -11,6 +11,7 @@
 
 #include "KovObj.h"
 #include "dcoordentry.h"
+#include "dgraphtools.h"
 #include "dmode.h"
 #include "drulermode.h"
 #include "dviewer.h"
@@ -220,6 +221,35 @@ TEST(WGraphCommands, EditCommandsGoToTheModeAsKeys) {
   EXPECT_EQ(f.commands.fits, 1);
   EXPECT_TRUE(f.commands.Command(160));
   EXPECT_EQ(f.holder.redraws, 1);
+}
+
+// Each row of the tool table, on a sheet: offered, its mode started by its
+// command and shown pressed, a measurement over the select mode; a row for
+// other kinds of document is not the table's there.
+TEST(WGraphCommands, EachToolOfTheTableStartsItsModeWhereItFits) {
+  ASSERT_GT(graphToolCount, 0);
+  for (int i = 0; i < graphToolCount; ++i) {
+    const DGraphTool& tool = graphTools[i];
+    Fixture f;
+    // The zoom tools change the window's view.
+    DViewTransform view;
+    view.width = 200;
+    view.height = 100;
+    f.commands.view = &view;
+    if (!tool.Fits(f.sheet)) {
+      EXPECT_EQ(f.State(tool.command), -1) << tool.command;
+      EXPECT_FALSE(f.commands.Command(tool.command)) << tool.command;
+      continue;
+    }
+    EXPECT_EQ(f.State(tool.command), 1) << tool.command;
+    EXPECT_TRUE(f.commands.Command(tool.command)) << tool.command;
+    DMode* mode = f.holder.GetActiveMode();
+    ASSERT_TRUE(mode) << tool.command;
+    EXPECT_EQ(mode->GetCommand(), tool.command);
+    EXPECT_EQ(f.State(tool.command), 3) << tool.command;
+    // A measurement runs over the select mode; the others replace it.
+    EXPECT_EQ(f.holder.GetCurrentMode() == f.select, f.holder.GetTempMode() == mode) << tool.command;
+  }
 }
 
 TEST(WGraphCommands, ToolsBecomeTheModeAndEndModeReturnsToSelect) {
