@@ -25,3 +25,10 @@ if(TARGET dxfwin_dxfscenario_test)
   set_tests_properties(dxfwriter_exported_readers PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 300
                        FIXTURES_REQUIRED dxf_exported)
 endif()
+# The shipped DLL exports what the host and the dialogs look up.
+if(KOV_WIN32 AND TARGET dxfwriter)
+  find_program(KOV_OBJDUMP NAMES ${KOV_MINGW_PREFIX}-objdump i686-w64-mingw32-objdump)
+  add_test(NAME dxfwriter_exports
+           COMMAND ${CMAKE_COMMAND} -DOBJDUMP=${KOV_OBJDUMP} -DDLL=$<TARGET_FILE:dxfwriter>
+                   -DPROGRAM=${KOV_PROGRAM_DIR} -P ${T}/plugins/frame/folderchecks.cmake)
+endif()
