@@ -202,6 +202,14 @@ TEST(DxfExportScenario, FromEveryKindThenAgainAfterARestart) {
     EXPECT_EQ(x.Reply(id), "3\t");
     EXPECT_EQ(d.ReadFile(std::string(folder) + "old.txt"), "old");
 
+    // The one master of the library, listed under each kind's export path.
+    EXPECT_EQ(d.Probe().Request("libraryentry dxfwriter.dll null"), "error 72 dxfwriter count 0");
+    for (const char* kind : {"plate", "sheet", "symbol", "part"})
+      EXPECT_NE(d.Probe().Request(std::string("listing \\export\\") + kind + "\\")
+                    .find(std::string(DxfExport::title) + "\t1\t" + DxfExport::command + "\n"),
+                std::string::npos)
+          << kind;
+
     profile = x.Close();
     EXPECT_EQ(DxfScene::StoredFolder(profile), out);
   }
