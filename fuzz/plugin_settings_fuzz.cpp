@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "NStream.h"
+#include "dxfexport.h"
 #include "settingsblock.h"
 
 namespace {
@@ -40,7 +41,7 @@ void Run(const uint8_t* data, size_t size, int version) {
 }
 
 // Each plug-in adds its master here.
-void (*const masters[])(const uint8_t*, size_t, int) = {Run<FrameBlockMaster>};
+void (*const masters[])(const uint8_t*, size_t, int) = {Run<FrameBlockMaster>, Run<DxfExport>};
 
 }  // namespace
 

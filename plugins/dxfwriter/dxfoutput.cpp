@@ -45,6 +45,11 @@ void DxfOutput::Finish() {
   file = nullptr;
 }
 
+void DxfOutput::Abandon() {
+  filled = 0;
+  file = nullptr;
+}
+
 void DxfOutput::Line(const char* text) {
   size_t n = std::strlen(text);
   if (filled + n + 2 > sizeof buffer) {

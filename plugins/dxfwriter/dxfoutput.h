@@ -33,6 +33,8 @@ class DxfOutput {
   // Writes out what is buffered and lets the file go; its owner closes it (a
   // disk file replaces its target only then, after the whole file was written).
   void Finish();
+  // Lets a failed file go without writing what is buffered.
+  void Abandon();
   // The counters as when the library loads.
   void Restart();
 

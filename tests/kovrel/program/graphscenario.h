@@ -22,6 +22,7 @@
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "kovrelscenario.h"
 #include "objectlist.h"
@@ -64,7 +65,9 @@ class GraphScene {
       return false;
     }
     kovtest::Scenario s = WithProbe(profileBytes.empty() ? PageProfile(d) : profileBytes);
+    s.tools.insert(s.tools.end(), tools.begin(), tools.end());
     s.files.push_back({projectName, bytes});
+    s.files.insert(s.files.end(), files.begin(), files.end());
     s.commandLine = "\"" + ProjectPath() + "\"";
     return d.Start(s) && d.WaitMainWindow();
   }
@@ -149,6 +152,9 @@ class GraphScene {
   }
 
   kovtest::Driver d;
+  // More lines of "tools.cfg" (the program folder's plug-ins) and files, set before Start.
+  std::vector<std::string> tools;
+  std::vector<kovtest::ScenarioFile> files;
 
  private:
   // Size and last write of the project file, without opening it.

@@ -36,13 +36,15 @@ struct NewProfile {
   UserConfig config;
 };
 
-// A profile the program wrote, read back.
+// A profile the program wrote, read back; masters (when given) take their blocks.
 struct Profile {
-  explicit Profile(const std::string& bytes) : config("") {
+  explicit Profile(const std::string& bytes, NCommon::NPointerVector<DBMaster>* masters = nullptr) : config("") {
     NCommon::NMemoryFile m(static_cast<int>(bytes.size()) + 1, 1000);
     m.Write(bytes.data(), static_cast<int>(bytes.size()));
     m.Seek(0, 0);
+    config.masters = masters;
     config.Load(m);
+    config.masters = nullptr;
   }
   UserConfig config;
 };
