@@ -19,6 +19,7 @@
 #include "dregionmode.h"
 #include "drulermode.h"
 #include "mselect.h"
+#include "mwselectprint.h"
 #include "dtextmode.h"
 #include "dviewer.h"
 #include "wdbrowser.h"
@@ -63,13 +64,12 @@ int ModeKeyOf(int id) {
   }
 }
 
-// Enabled always (checked while their mode runs). Zoom (136, 137, 171), print
-// (119), export and import (120, 121) and parameters (130, 168) stay out
-// until their modes and dialogs exist.
+// Enabled always (checked while their mode runs). Zoom (136, 137, 171) stays
+// out until its modes exist.
 bool Plain(int id) {
   switch (id) {
     case 103: case 106: case 107: case 108: case 109: case 110: case 111:
-    case 129: case 133: case 135: case 138: case 139: case 147: case 154:
+    case 119: case 129: case 133: case 135: case 138: case 139: case 147: case 154:
     case 120: case 121: case 130: case 160: case 168: case 192: case 208: case 214:
     case 215: case 217:
       return true;
@@ -79,6 +79,13 @@ bool Plain(int id) {
 }
 
 }  // namespace
+
+// The frame's printer; without a frame an empty one, which names no printer.
+NPrinter* WGraphCommands::PrinterOf() {
+  if (WFrame* frame = GetKovrelWindow()) return &frame->printer;
+  static NPrinter none;
+  return &none;
+}
 
 void WGraphCommands::AddViewButtons(NControlBar* bar) { AddRow(bar, viewButtons, 10); }
 
@@ -98,6 +105,8 @@ void WGraphCommands::StartTool(int id) {
     case 192: viewer->SetMode(new DFillRectMode(viewer, top)); break;
     case 217: viewer->SetMode(new DRegionMode(viewer, top)); break;
     case 208: viewer->CallMode(new DRulerMode(viewer, top, *unitFactor)); break;
+    case 119: viewer->SetMode(new WinSelectPrintMode(viewer, top, *unitFactor, dynamic_cast<NProcedWindow*>(window),
+                                                     PrinterOf())); break;
     default: break;
   }
 }
@@ -129,7 +138,7 @@ bool WGraphCommands::Command(int id) {
     case CM_ENDMODE:
       if (DMode* select = viewer->GetSelectMode()) viewer->SetMode(select);
       return true;
-    case 107: case 108: case 109: case 110: case 111: case 147: case 192: case 208: case 217:
+    case 107: case 108: case 109: case 110: case 111: case 119: case 147: case 192: case 208: case 217:
       StartTool(id);
       return true;
     case 129:
@@ -180,7 +189,7 @@ bool WGraphCommands::Command(int id) {
           container->GetProject()->modified = 1;
       return true;
     // Not built yet: they do nothing, and are grey.
-    case 119: case 136: case 137: case 171:
+    case 136: case 137: case 171:
       return true;
     default:
       return false;
@@ -245,7 +254,7 @@ bool WGraphCommands::State(int id, int& state) {
     case CM_UNDO:
       if (UndoEmpty()) return true;
       break;
-    case 119: case 136: case 137: case 171:
+    case 136: case 137: case 171:
       return true;
     default:
       break;

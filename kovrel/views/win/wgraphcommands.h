@@ -13,6 +13,7 @@
 class DMode;
 class DViewer;
 class NControlBar;
+class NPrinter;
 
 class KOV_EXPORT WGraphCommands {
  public:
@@ -58,6 +59,7 @@ class KOV_EXPORT WGraphCommands {
 
  private:
   void StartTool(int id);
+  NPrinter* PrinterOf();
   int PasteState(DMode* mode);
   void Exchange(bool out);
   bool UndoEmpty();
