@@ -3,3 +3,11 @@
 kov_portable_tests(reports_tests ${CMAKE_CURRENT_LIST_DIR} LIBS kovreports kovtest_automation)
 kov_window_tests(reportswin ${CMAKE_CURRENT_LIST_DIR}/win LIBS kovshell_win kovreports_win
                  RC ${CMAKE_SOURCE_DIR}/kovrel/kovrel.rc)
+if(KOV_WIN32)
+  target_compile_definitions(reportswin_mwselectprint_test PRIVATE KOV_PAGES_DIR="${KOV_HOST}${CMAKE_BINARY_DIR}/printpages")
+  # ImageMagick reads the pages the print mode wrote.
+  add_test(NAME reportswin_pages_imagemagick
+           COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/win/checkpages.sh ${CMAKE_BINARY_DIR}/printpages)
+  set_tests_properties(reportswin_mwselectprint_test PROPERTIES FIXTURES_SETUP kov_print_pages)
+  set_tests_properties(reportswin_pages_imagemagick PROPERTIES FIXTURES_REQUIRED kov_print_pages LABELS window)
+endif()
