@@ -252,6 +252,20 @@ TEST_F(PrintMode, APickedWindowComesBackToTheDialog) {
   EXPECT_EQ(target.pages, 0);
 }
 
+TEST_F(PrintMode, EscapeWhileWaitingForTheFirstCornerPrintsNothing) {
+  Line(0, 0, 10000, 10000);
+  TestPrintTarget target;
+  Print(target, [](HWND dialog) {
+    Click(dialog, WDPrint::whatId + 2);
+    Click(dialog, WDPrint::pickId);
+  });
+  ASSERT_TRUE(dynamic_cast<WinSelectPrintMode*>(window->GetActiveMode()));
+  SendMessageA(hwnd, WM_KEYDOWN, VK_ESCAPE, 1);
+  SendMessageA(hwnd, WM_KEYUP, VK_ESCAPE, 0xC0000001);
+  EXPECT_EQ(window->GetActiveMode(), window->GetSelectMode());
+  EXPECT_EQ(target.log, std::vector<std::string>{"PageSize"});
+}
+
 TEST_F(PrintMode, ABoardOfOneHorizontalLineOpensTheDialog) {
   DPlatePic* board = new DPlatePic("Плата", "");
   project->Insert(board);
