@@ -130,6 +130,25 @@ TEST_F(PrintMode, TwiceThePageWidthIsThreePagesThatOverlap) {
   EXPECT_GT(inked, 0);
 }
 
+// The board that scripts/print-e2e.sh prints on a real printer: its page here,
+// for the script to set beside the PDF.
+TEST_F(PrintMode, TheEndToEndBoardOnTheTarget) {
+  DPlatePic* board = new DPlatePic("Плата", "");
+  project->Insert(board);
+  DLineProp prop(0, 0, 0);
+  board->Insert(new DRectPic(DPoint(0, 0), DPoint(60000, 90000), prop));
+  board->Insert(new DLinePic(DPoint(0, 0), DPoint(60000, 90000), prop));
+  board->Insert(new DLinePic(DPoint(0, 90000), DPoint(60000, 0), prop));
+  TestPrintTarget target(PagesDir("board"));
+  {
+    kovtest::DialogDriver driver(dialogCaption, Ok);
+    WinSelectPrintMode mode(window, board, 1000, window, &printer, &target);
+    mode.Activate();
+  }
+  EXPECT_EQ(target.pages, 1);
+  EXPECT_FALSE(target.landscape);
+}
+
 TEST_F(PrintMode, HiddenLayersPrint) {
   DLayerManager::man.GetLayer(1)->state = DLayer::hidden;
   Line(0, 0, 10000, 10000, 1);
