@@ -19,6 +19,7 @@ const int bandLayer = -13;
 // Every layer prints in the colour of this one, visible or not.
 const int printLayer = -14;
 const char* const jobName = "Документ KOVREL3";
+const char* const noBitmap = "Не хватает памяти для изображения страницы";
 
 void ToDisplay(const DRect& r, double factor, double* out) {
   out[0] = r.x1 / factor;
@@ -140,6 +141,12 @@ void WinSelectPrintMode::Print() {
   viewer->CancelMode();
 }
 
+// Never a blank page instead: the job ends, and the user is told.
+void WinSelectPrintMode::NoBitmap(WPrintJob& job) {
+  job.Abort();
+  MessageBoxA(window ? window->GetHWND() : nullptr, noBitmap, "Ошибка!", MB_OK);
+}
+
 void WinSelectPrintMode::Render(WPrintJob& job, PrintSettings& s) {
   DPrintLayout::Device device = {target->Caps(PHYSICALWIDTH), target->Caps(PHYSICALHEIGHT),
                                  target->Caps(PHYSICALOFFSETX), target->Caps(PHYSICALOFFSETY),
@@ -151,9 +158,7 @@ void WinSelectPrintMode::Render(WPrintJob& job, PrintSettings& s) {
   // Past this the bitmap cannot be made anyway: 32 bits a pixel in 2 GB.
   const double most = 500000000.0;
   if (!measured || g.bitmapW > 1000000 || g.bitmapH > 1000000 || g.bitmapW * g.bitmapH > most) {
-    job.Abort();
-    MessageBoxA(window ? window->GetHWND() : nullptr, "Не хватает памяти для изображения страницы", "Ошибка!",
-                MB_OK);
+    NoBitmap(job);
     return;
   }
   int bw = static_cast<int>(g.bitmapW), bh = static_cast<int>(g.bitmapH);
@@ -165,9 +170,7 @@ void WinSelectPrintMode::Render(WPrintJob& job, PrintSettings& s) {
   NBitMap bitmap;
   HBITMAP made = MakePage(memory.GetHDC(), bw, bh);
   if (!made) {
-    job.Abort();
-    MessageBoxA(window ? window->GetHWND() : nullptr, "Не хватает памяти для изображения страницы", "Ошибка!",
-                MB_OK);
+    NoBitmap(job);
     return;
   }
   bitmap.Attach(made);

@@ -14,6 +14,7 @@
 class DGraphObjectPic;
 class NPrinter;
 class NProcedWindow;
+class WPrintJob;
 struct PrintSettings;
 
 // The rectangle over the objects walked; the start value when none was.
@@ -55,8 +56,9 @@ class KOV_EXPORT WinSelectPrintMode : public DMode {
 
  private:
   void RunDialog();
-  // Draws the area and sends its tiles; false when the job was aborted.
-  void Render(class WPrintJob& job, PrintSettings& s);
+  // Draws the area once and sends its tiles.
+  void Render(WPrintJob& job, PrintSettings& s);
+  void NoBitmap(WPrintJob& job);
 
   NPrinter* printer;
   WPrintTarget* target;

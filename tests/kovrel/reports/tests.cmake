@@ -8,7 +8,7 @@ if(KOV_WIN32)
   # ImageMagick reads the pages the print mode wrote.
   add_test(NAME reportswin_pages_imagemagick
            COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/win/checkpages.sh ${CMAKE_BINARY_DIR}/printpages)
-  set_tests_properties(reportswin_mwselectprint_test PROPERTIES FIXTURES_SETUP kov_print_pages)
+  set_tests_properties(reportswin_mwselectprint_test PROPERTIES FIXTURES_SETUP kov_print_pages TIMEOUT 300)
   set_tests_properties(reportswin_pages_imagemagick PROPERTIES FIXTURES_REQUIRED kov_print_pages LABELS window)
 endif()
 if(KOV_WIN32)

@@ -32,7 +32,18 @@ int PdfCount(const std::string& dir) {
   return n;
 }
 
-void Click(HWND dialog, int id) { SendMessageA(GetDlgItem(dialog, id), BM_CLICK, 0, 0); }
+// As a click would, without the mouse (which another window may hold).
+void Click(HWND dialog, int id) {
+  HWND item = GetDlgItem(dialog, id);
+  auto radio = [](HWND w) { return (SendMessageA(w, WM_GETDLGCODE, 0, 0) & DLGC_RADIOBUTTON) != 0; };
+  if (radio(item)) {
+    for (HWND other = GetNextDlgGroupItem(dialog, item, FALSE); other && other != item;
+         other = GetNextDlgGroupItem(dialog, other, FALSE))
+      if (radio(other)) SendMessageA(other, BM_SETCHECK, BST_UNCHECKED, 0);
+    SendMessageA(item, BM_SETCHECK, BST_CHECKED, 0);
+  }
+  SendMessageA(dialog, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), reinterpret_cast<LPARAM>(item));
+}
 
 TEST(KovrelPrintPdf, ABoardReachesThePrinterAndAPickedWindowComesBack) {
   const char* out = std::getenv("KOV_PRINT_PDF");

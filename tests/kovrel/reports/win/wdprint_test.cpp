@@ -34,7 +34,18 @@ class Scripted : public WDPrint {
   }
   std::string Text(int id) { return kovtest::WindowText(GetDlgItem(GetHWND(), id)); }
   bool Enabled(int id) { return IsWindowEnabled(GetDlgItem(GetHWND(), id)) != 0; }
-  void Click(int id) { SendMessageA(GetDlgItem(GetHWND(), id), BM_CLICK, 0, 0); }
+  // As a click would, without the mouse (which another window may hold).
+  void Click(int id) {
+    HWND item = GetDlgItem(GetHWND(), id);
+    auto radio = [](HWND w) { return (SendMessageA(w, WM_GETDLGCODE, 0, 0) & DLGC_RADIOBUTTON) != 0; };
+    if (radio(item)) {
+      for (HWND other = GetNextDlgGroupItem(GetHWND(), item, FALSE); other && other != item;
+           other = GetNextDlgGroupItem(GetHWND(), other, FALSE))
+        if (radio(other)) SendMessageA(other, BM_SETCHECK, BST_UNCHECKED, 0);
+      SendMessageA(item, BM_SETCHECK, BST_CHECKED, 0);
+    }
+    SendMessageA(GetHWND(), WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), reinterpret_cast<LPARAM>(item));
+  }
   void Type(int id, const char* text) { SetDlgItemTextA(GetHWND(), id, text); }
   HANDLE Picture() { return reinterpret_cast<HANDLE>(SendDlgItemMessageA(GetHWND(), pictureId, STM_GETIMAGE, IMAGE_BITMAP, 0)); }
 
