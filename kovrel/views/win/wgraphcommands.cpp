@@ -14,6 +14,7 @@
 #include "dmode.h"
 #include "dmodekey.h"
 #include "kovcmd.h"
+#include "mwselectprint.h"
 #include "dviewer.h"
 #include "undolastaction.h"
 #include "wdbrowser.h"
@@ -58,14 +59,13 @@ int ModeKeyOf(int id) {
 }
 
 // Enabled always (checked while their mode runs); the tools are the rows of
-// graphTools, enabled where they fit. Print (119) stays out until its dialog
-// exists.
+// graphTools, enabled where they fit.
 bool Plain(int id) {
   switch (id) {
     case CM_ENTERCOORD: case CM_ENDMODE:
     case CM_RENAME: case CM_RENAMEOBJECT: case CM_FITWINDOW: case CM_GRIDPARAMS: case CM_UNITS: case CM_LAYERS:
     case CM_EXPORT: case CM_IMPORT: case CM_PROPERTIES: case CM_REDRAW: case CM_DOCPARAMS: case CM_FONTS:
-    case CM_UNDO:
+    case CM_UNDO: case CM_PRINT:
       return true;
     default:
       return false;
@@ -73,6 +73,13 @@ bool Plain(int id) {
 }
 
 }  // namespace
+
+// The frame's printer; without a frame an empty one, which names no printer.
+NPrinter* WGraphCommands::PrinterOf() {
+  if (WFrame* frame = GetKovrelWindow()) return &frame->printer;
+  static NPrinter none;
+  return &none;
+}
 
 void WGraphCommands::AddViewButtons(NControlBar* bar) { AddRow(bar, viewButtons, 10); }
 
@@ -118,6 +125,12 @@ bool WGraphCommands::Command(int id) {
     case CM_ENDMODE:
       if (DMode* select = viewer->GetSelectMode()) viewer->SetMode(select);
       return true;
+    case CM_PRINT:
+      // The print mode needs the window and its printer: not a row of the portable table.
+      if (auto* top = dynamic_cast<DGraphTopPic*>(viewer->document))
+        viewer->SetMode(
+            new WinSelectPrintMode(viewer, top, *unitFactor, dynamic_cast<NProcedWindow*>(window), PrinterOf()));
+      return true;
     case CM_RENAME:
     case CM_RENAMEOBJECT:
       if (viewer->document) WDRename(viewer->document).Execute(window, currentProgram);
@@ -156,9 +169,6 @@ bool WGraphCommands::Command(int id) {
       if (auto* container = dynamic_cast<DContainerPic*>(viewer->document))
         if (WDEditParam(container).Execute(window, currentProgram) == 1 && container->GetProject())
           container->GetProject()->modified = 1;
-      return true;
-    // Not built yet: it does nothing, and is grey.
-    case CM_PRINT:
       return true;
     default:
       return false;
@@ -227,8 +237,6 @@ bool WGraphCommands::State(int id, int& state) {
     case CM_UNDO:
       if (UndoEmpty()) return true;
       break;
-    case CM_PRINT:
-      return true;
     default:
       break;
   }

@@ -15,6 +15,7 @@ class DMode;
 class DViewer;
 class DViewTransform;
 class NControlBar;
+class NPrinter;
 
 class KOV_EXPORT WGraphCommands {
  public:
@@ -54,6 +55,7 @@ class KOV_EXPORT WGraphCommands {
  private:
   // The mode of the command's row of graphTools.
   void StartTool(int id);
+  NPrinter* PrinterOf();
   int PasteState(DMode* mode);
   void Exchange(bool out);
   bool UndoEmpty();

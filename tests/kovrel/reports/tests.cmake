@@ -1,3 +1,26 @@
-# The form text documents: portable tests in both builds, the Windows services' under Wine.
-kov_portable_tests(reports_tests ${T}/kovrel/reports LIBS kovreports)
-kov_window_tests(reportswin ${T}/kovrel/reports/win LIBS kovreports_win)
+# Printing: the portable layout arithmetic natively and under Wine; the print
+# dialog and the print mode on a recording print target under Wine.
+kov_portable_tests(reports_tests ${CMAKE_CURRENT_LIST_DIR} LIBS kovreports kovtest_automation)
+kov_window_tests(reportswin ${CMAKE_CURRENT_LIST_DIR}/win LIBS kovshell_win kovreports_win
+                 RC ${CMAKE_SOURCE_DIR}/kovrel/kovrel.rc)
+if(KOV_WIN32)
+  target_compile_definitions(reportswin_mwselectprint_test PRIVATE KOV_PAGES_DIR="${KOV_HOST}${CMAKE_BINARY_DIR}/printpages")
+  # ImageMagick reads the pages the print mode wrote.
+  add_test(NAME reportswin_pages_imagemagick
+           COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/win/checkpages.sh ${CMAKE_BINARY_DIR}/printpages)
+  set_tests_properties(reportswin_mwselectprint_test PROPERTIES FIXTURES_SETUP kov_print_pages TIMEOUT 300)
+  set_tests_properties(reportswin_pages_imagemagick PROPERTIES FIXTURES_REQUIRED kov_print_pages LABELS window)
+endif()
+if(KOV_WIN32)
+  # kovrel.exe itself: one at a time with the other scenarios.
+  target_include_directories(reportswin_printscene_test PRIVATE ${CMAKE_SOURCE_DIR}/tests/kovrel/program)
+  target_compile_definitions(reportswin_printscene_test PRIVATE KOV_PROGRAM_DIR="${KOV_HOST}${KOV_PROGRAM_DIR}")
+  add_dependencies(reportswin_printscene_test kovrel_folder kovprobe_host)
+  set_tests_properties(reportswin_printscene_test PROPERTIES RESOURCE_LOCK kov_scenario TIMEOUT 300)
+endif()
+if(KOV_WIN32)
+  target_include_directories(reportswin_printpdf_test PRIVATE ${CMAKE_SOURCE_DIR}/tests/kovrel/program)
+  target_compile_definitions(reportswin_printpdf_test PRIVATE KOV_PROGRAM_DIR="${KOV_HOST}${KOV_PROGRAM_DIR}")
+  add_dependencies(reportswin_printpdf_test kovrel_folder kovprobe_host)
+  set_tests_properties(reportswin_printpdf_test PROPERTIES RESOURCE_LOCK kov_scenario TIMEOUT 300)
+endif()
