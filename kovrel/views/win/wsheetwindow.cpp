@@ -9,7 +9,10 @@
 #include "wkindshared.h"
 #include "ExpKovrel.h"
 #include "dduplicate.h"
+#include "ducompinmode.h"
+#include "dwirenamemode.h"
 #include "mselect.h"
+#include "mwwire.h"
 #include "wframe.h"
 
 namespace {
@@ -91,8 +94,10 @@ int WSheetWindow::GetCommandState(int id) {
     case 186:
     case 191:
       return 1;
+    case 149: case 150: case 157:
+      return ToolState(this, id);
     // The sheet tools that are not there yet.
-    case 148: case 149: case 150: case 151: case 152: case 157: case 183: case 185:
+    case 148: case 151: case 152: case 183: case 185:
       return 0;
     default:
       return WGraphWindow::GetCommandState(id);
@@ -123,9 +128,18 @@ bool WSheetWindow::WmCommand(WPARAM wParam, LPARAM lParam) {
     case 219:
       CmEditComp();
       return true;
+    case 149:
+      if (document) SetMode(new WinWireMode(this, document, this));
+      return true;
+    case 150:
+      if (document) SetMode(new DUcomPinMode(this, document));
+      return true;
+    case 157:
+      if (document) SetMode(new DWireNameMode(this, document));
+      return true;
     // Nothing to browse for until the board placement mode exists.
     case 7502:
-    case 148: case 149: case 150: case 151: case 152: case 157: case 183: case 185:
+    case 148: case 151: case 152: case 183: case 185:
       return true;
     default:
       return WGraphWindow::WmCommand(wParam, lParam);
