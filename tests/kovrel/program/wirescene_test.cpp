@@ -56,7 +56,7 @@ TEST(WireScene, AWireJoinsTwoUserNetsUnderTheChosenName) {
   s.Command(149);
   EXPECT_TRUE(Has(s.Info(), "mode=MWire\nstate=0\nprompt=Укажите начальную точку цепи\n")) << s.Info();
   EXPECT_EQ(s.Request("graphcursor"), "94 1");
-  EXPECT_EQ(s.Request("toolbutton 149"), "1 0");
+  EXPECT_TRUE(kovscenario::WaitFor([&] { return s.Request("toolbutton 149") == "1 0"; }));
 
   // On CLK: the automatic name gives way without a question.
   s.Click(2000, 5000);

@@ -130,6 +130,8 @@ TEST_F(DWireModeTest, TwoClicksMakeOneOrthogonalWireOfAnAutomaticNet) {
   Run({C(0, 0), C(1000, 200), R});
   EXPECT_EQ(ActionNames(), (std::vector<std::string>{"", "Вставка цепи", "Вставка цепи"}));
   EXPECT_EQ(wire->state, DWireMode::stStart);
+  // The inserting click marks the document changed (for the save question).
+  EXPECT_NE(std::find(steps[1].log.begin(), steps[1].log.end(), "modified"), steps[1].log.end());
   // A new name after the wire, not used in the project.
   std::string next = wire->netName.Text();
   EXPECT_NE(next, first);
