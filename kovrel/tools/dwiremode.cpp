@@ -148,7 +148,7 @@ void DWireMode::Paint(DContext& context) {
   DEnvir* options = viewer->GetViewOptions();
   DSheetNetPic* net = shownNet.IsEmpty() ? nullptr : Sheet()->GetNet(shownNet);
   DIDrawWithoutNet draw(context, net, options && options->showUnrouted);
-  draw(document);
+  if (document) draw(document);
   context.SetInvertMode();
   Show(context);
 }
