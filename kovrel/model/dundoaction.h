@@ -1,7 +1,8 @@
 // DUndoAction: one named undo action over a scope. It opens an action unless the
 // project has no journal or an action is open already (then the changes join
 // that one), and closes it under its name when the scope ends, on an exception
-// too, so that the journal never stays open for the next action.
+// too, so that the journal never stays open for the next action. It may
+// instead continue the action closed last.
 #ifndef KOVREL_DUNDOACTION_H
 #define KOVREL_DUNDOACTION_H
 

@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
-"""Writes the cursors of the text, pin, drawing, origin, designator, ruler and
-zoom modes: a cross whose centre is the hot spot, with a mark of what the click
-places. Run from this folder; the
-outputs are committed."""
+"""Writes the cursors of the text, pin, drawing, origin, designator, ruler,
+zoom, wire and pin disconnect modes: a cross whose centre is the hot spot,
+with a mark of what the click places. Run from this folder; the outputs are
+committed."""
 from makeres import write_cursor
 
 # Marks of up to 9x7 drawn right below the cross's right arm.
@@ -22,6 +22,8 @@ MARKS = {
     'zoomin': [" ###   ", "# # #  ", "#####  ", "# # #  ", " ###   ", "    ## ", "     ##"],
     'zoomout': [" ###   ", "#   #  ", "#####  ", "#   #  ", " ###   ", "    ## ", "     ##"],
     'zoomwindow': ["# # # # #", "         ", "#       #", "         ", "# # # # #"],
+    'wire': ["#      ", "#      ", "#      ", "#######", "      #", "      #", "      #"],
+    'ucom': ["###    ", "  #    ", "  #    ", "       ", "    #  ", "    #  ", "    ###"],
 }
 
 

@@ -10,7 +10,10 @@
 #include "wkindshared.h"
 #include "ExpKovrel.h"
 #include "dduplicate.h"
+#include "ducompinmode.h"
+#include "dwirenamemode.h"
 #include "mselect.h"
+#include "mwwire.h"
 #include "wframe.h"
 
 namespace {
@@ -85,8 +88,10 @@ int WSheetWindow::GetCommandState(int id) {
     case CM_NETMODE:
     case CM_MASK:
       return 1;
+    case CM_NET: case CM_DISCONNECT: case CM_NETNAME:
+      return ToolState(this, id);
     // The sheet tools that are not there yet.
-    case CM_COMPONENT: case CM_NET: case CM_DISCONNECT: case CM_BOARDAREA: case CM_BUS: case CM_NETNAME: case CM_NETLIST: case CM_MOVEIDENT:
+    case CM_COMPONENT: case CM_BOARDAREA: case CM_BUS: case CM_NETLIST: case CM_MOVEIDENT:
       return 0;
     default:
       return WGraphWindow::GetCommandState(id);
@@ -117,9 +122,18 @@ bool WSheetWindow::WmCommand(WPARAM wParam, LPARAM lParam) {
     case CM_PICKCOMPONENT:
       CmEditComp();
       return true;
+    case CM_NET:
+      if (document) SetMode(new WinWireMode(this, document, this));
+      return true;
+    case CM_DISCONNECT:
+      if (document) SetMode(new DUcomPinMode(this, document));
+      return true;
+    case CM_NETNAME:
+      if (document) SetMode(new DWireNameMode(this, document));
+      return true;
     // Nothing to browse for until the board placement mode exists.
     case CM_BROWSEPLACEMENT:
-    case CM_COMPONENT: case CM_NET: case CM_DISCONNECT: case CM_BOARDAREA: case CM_BUS: case CM_NETNAME: case CM_NETLIST: case CM_MOVEIDENT:
+    case CM_COMPONENT: case CM_BOARDAREA: case CM_BUS: case CM_NETLIST: case CM_MOVEIDENT:
       return true;
     default:
       return WGraphWindow::WmCommand(wParam, lParam);
