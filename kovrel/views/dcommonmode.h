@@ -10,6 +10,11 @@
 #include "dmode.h"
 #include "dprop.h"
 
+// windows.h turns SetProp into SetPropA; the modes' slot keeps its name.
+#ifdef SetProp
+#undef SetProp
+#endif
+
 class KOV_EXPORT DCommonMode : public DMode {
  public:
   // The mark kind of a proposal: where the same object as the last one would end.

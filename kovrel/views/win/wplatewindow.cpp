@@ -2,6 +2,10 @@
 
 #include "KovObj.h"
 #include "denvir.h"
+#include "dtrasemode.h"
+#include "dviamode.h"
+#include "mwpolygon.h"
+#include "userconfig.h"
 #include "wdmask.h"
 #include "dbhistory.h"
 #include "wkindshared.h"
@@ -42,8 +46,10 @@ int WPlateWindow::GetCommandState(int id) {
       return DEnvir::envir && DEnvir::envir->showUnrouted ? 3 : 1;
     case 191:
       return 1;
+    case 201: case 202: case 206:
+      return ToolState(this, id);
     // The board tools that are not there yet.
-    case 173: case 185: case 194: case 201: case 202: case 203: case 204: case 206: case 207:
+    case 173: case 185: case 194: case 203: case 204: case 207:
       return 0;
     default:
       return WGraphWindow::GetCommandState(id);
@@ -60,9 +66,31 @@ bool WPlateWindow::WmCommand(WPARAM wParam, LPARAM lParam) {
       dialog.Execute(this, currentProgram);
       return true;
     }
-    case 173: case 185: case 194: case 201: case 202: case 203: case 204: case 206: case 207:
+    case 201: case 202: case 206:
+      if (document) StartBoardTool(LOWORD(wParam));
+      return true;
+    case 173: case 185: case 194: case 203: case 204: case 207:
       return true;
     default:
       return WGraphWindow::WmCommand(wParam, lParam);
+  }
+}
+
+void WPlateWindow::StartBoardTool(int id) {
+  switch (id) {
+    case 201: {
+      // The creator hands its dialog the profile's clearance.
+      UserConfig* profile = UserConfig::current;
+      SetMode(new WinPolygonMode(this, document, this, profile ? &profile->shell.polygonClearance : nullptr));
+      return;
+    }
+    case 202:
+      SetMode(new DTraseMode(this, document));
+      return;
+    case 206:
+      SetMode(new DViaMode(this, document));
+      return;
+    default:
+      return;
   }
 }

@@ -197,7 +197,7 @@ TEST_F(PolygonWindows, ATraceAtThirtyDegreesTurnsItsQuadrilateralByItsAngle) {
   ASSERT_EQ(s.polygon->windows.Count(), 3);
   const DPolyWindow& q = s.polygon->windows[0];
   ASSERT_EQ(q.kind, DPolyWindow::wkQuad);
-  const double d = 1000, cs = std::cos(M_PI / 6), sn = std::sin(M_PI / 6);
+  const double d = 1000, cs = std::sqrt(3.0) / 2, sn = 0.5;  // 30 degrees
   const double along[4] = {0, 0, 10000, 10000}, across[4] = {-d, d, d, -d};
   for (int i = 0; i < 4; ++i) {
     SCOPED_TRACE(i);
