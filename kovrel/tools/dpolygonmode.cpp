@@ -75,14 +75,18 @@ void DPolygonMode::CreatePolygon() {
     SetState(0);
     return;
   }
+  // Asked for before the insertion: without a cutter no polygon goes in.
+  std::unique_ptr<DPolygonWindowCreator> creator(CreateWindowCreator());
+  if (!creator) {
+    SetState(0);
+    throw NCommon::NError(56, "mpolygon");
+  }
   DProp* defaults = viewer->GetDefProp();
   DRoadProp road = defaults ? defaults->roadProp : DRoadProp(0, 0);
   {
     DUndoAction action(undo, "Вставка полигона");
     auto* polygon = new DPolygonPic(points, road);
     net->Insert(polygon);
-    std::unique_ptr<DPolygonWindowCreator> creator(CreateWindowCreator());
-    if (!creator) throw NCommon::NError(56, "mpolygon");
     creator->CreateWindows(polygon);
     action.End();
   }

@@ -23,7 +23,9 @@ class TestPolygonMode : public DPolygonMode {
     kovtest::Answer a = Fake()->Ask("net");
     return a.result == 1 ? dynamic_cast<DPlatePic*>(document)->GetNet(a.text.c_str()) : nullptr;
   }
-  DPolygonWindowCreator* CreateWindowCreator() override { return new Creator(Fake()); }
+  DPolygonWindowCreator* CreateWindowCreator() override { return noCreator ? nullptr : new Creator(Fake()); }
+
+  bool noCreator = false;
 
  private:
   struct Creator : DPolygonWindowCreator {
@@ -101,6 +103,21 @@ TEST_F(DPolygonModeTest, FinishClosesTheOutlineButTwoPointsMakeNoPolygon) {
   Run({C(20000, 20000), C(30000, 20000), C(30000, 30000), F});
   ASSERT_NE(Polygon(), nullptr);
   EXPECT_EQ(Polygon()->windows.Count(), 0);  // the circle lies on the other layer
+}
+
+TEST_F(DPolygonModeTest, WithoutACutterNoPolygonGoesIn) {
+  mode->noCreator = true;
+  Answer(1, "GND");
+  try {
+    Run(triangle);
+    ADD_FAILURE() << "no error";
+  } catch (const NCommon::NError& e) {
+    EXPECT_EQ(e.code, 56);
+    EXPECT_STREQ(e.text, "mpolygon");
+  }
+  EXPECT_EQ(Roads(gnd), 2);
+  EXPECT_EQ(mode->state, 0);
+  EXPECT_FALSE(project->GetUndo()->IsActionOpen());
 }
 
 TEST_F(DPolygonModeTest, PreviewAndFixedAnswers) {
