@@ -3,6 +3,7 @@
 // mark, an undo in the middle of a trace, the preview and the paint order.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -82,6 +83,24 @@ TEST_F(DTraseModeTest, TheLayerSwitchMarksAViaOnlyOffTheStartLayer) {
     Run({R});
   }
   EXPECT_EQ(Roads(gnd), 2);
+}
+
+TEST_F(DTraseModeTest, ALayerTypedIntoTheBarMarksAViaAndRedraws) {
+  Run({C(2000, 5000)});
+  TypeIntoBar([](DProp& p) { p.roadProp.layer = bottomLayer; });
+  EXPECT_TRUE(mode->viaMark);
+  EXPECT_EQ(mode->roadProp.layer.value, bottomLayer);
+  const kovtest::ModeLog& log = steps.back().log;
+  EXPECT_NE(std::find(log.begin(), log.end(), "redraw"), log.end());
+  TypeIntoBar([](DProp& p) { p.roadProp.width = 400; });
+  EXPECT_TRUE(mode->viaMark);
+  EXPECT_EQ(mode->roadProp.width.value, 400);
+  Run({C(2000, 9000)});
+  auto* added = dynamic_cast<DTrasePic*>(gnd->roads[2]);
+  ASSERT_NE(added, nullptr);
+  EXPECT_EQ(added->roadProp.layer.value, bottomLayer);
+  EXPECT_EQ(added->roadProp.width.value, 400);
+  EXPECT_FALSE(mode->viaMark);
 }
 
 TEST_F(DTraseModeTest, WithOneTraceLayerOrNoneTheLayerStays) {
