@@ -78,6 +78,21 @@ TEST(BoardToolScene, TraceViaAndPolygonWithItsWindows) {
   PostMessageA(layers, WM_COMMAND, IDOK, 0);
   ASSERT_TRUE(s.d.WaitGone(layers));
   s.Request("ping");
+  // A second outline: cancelled in the net dialog, then OK with no net chosen.
+  for (int answer : {IDCANCEL, IDOK}) {
+    s.Click(25000, 5000);
+    s.Click(30000, 5000);
+    s.Click(30000, 10000);
+    s.Click(25000, 10000);  // the angle stays orthogonal: the first point is reached square
+    s.Down(25000, 5000);
+    PostMessageA(s.Page(), WM_LBUTTONUP, 0, 0);
+    HWND again = s.d.WaitDialog("Выберите цепь для полигона");
+    ASSERT_TRUE(again);
+    PostMessageA(again, WM_COMMAND, answer, 0);
+    ASSERT_TRUE(s.d.WaitGone(again));
+    EXPECT_FALSE(s.d.WaitDialog("Формирование окон в полигоне", 500));
+    s.Request("ping");
+  }
   s.Command(135);  // fitted, the whole board with the new polygon
   s.d.Screenshot(s.d.MainWindow(), "polygon");
 
@@ -88,6 +103,7 @@ TEST(BoardToolScene, TraceViaAndPolygonWithItsWindows) {
   EXPECT_TRUE(Has(text, "trase 10000,5000 15000,5000")) << text;
   EXPECT_TRUE(Has(text, "via 12500,5000")) << text;
   EXPECT_TRUE(Has(text, "polygon ")) << text;
+  EXPECT_FALSE(Has(text, "25000,5000")) << text;
   // The VCC trace cuts a quadrilateral and two circles at the default 0.5 mm.
   EXPECT_TRUE(Has(text, "windows3")) << text;
   DPlatePic* board = saved->project.boards[0];
