@@ -61,6 +61,8 @@ TEST(BoardToolScene, TraceViaAndPolygonWithItsWindows) {
   s.Click(30000, 20000);
   s.Click(30000, 30000);
   s.Click(20000, 30000);
+  s.Move(21000, 24000);
+  s.d.Screenshot(s.d.MainWindow(), "outline");
   s.Move(20000, 20000);
   s.Down(20000, 20000);
   // The button's release reaches the page once the dialogs are answered.
