@@ -14,7 +14,7 @@ const char* const guides[] = {"TraseFirst", "TraseNext"};
 
 int Row(int state) { return state == 1 ? 1 : 0; }
 
-// The layer of the ids that mark "no layer" or "various" in a bundle.
+// A layer of the table: not "none" (-1), not "various" (-2), not past its end.
 bool IsRealLayer(int layer) { return layer >= 0 && layer < DLayerManager::man.Count(); }
 
 }  // namespace
@@ -71,7 +71,8 @@ class DIDrawRoads : public DBaseIterator<DBasePic> {
     auto* net = dynamic_cast<DPlateNetPic*>(object);
     if (!net) return true;
     Roads roads(*this);
-    return net->ForEach(roads) || true;
+    net->ForEach(roads);
+    return true;
   }
   DContext& context;
   int layer;
