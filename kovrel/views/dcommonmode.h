@@ -10,7 +10,7 @@
 #include "dmode.h"
 #include "dprop.h"
 
-// windows.h turns SetProp into SetPropA; the mode's slot keeps its name.
+// windows.h turns SetProp into SetPropA; the modes' slot keeps its name.
 #ifdef SetProp
 #undef SetProp
 #endif

@@ -3,6 +3,10 @@
 #include "KovObj.h"
 #include "denvir.h"
 #include "kovcmd.h"
+#include "dtrasemode.h"
+#include "dviamode.h"
+#include "mwpolygon.h"
+#include "userconfig.h"
 #include "wdmask.h"
 #include "dbhistory.h"
 #include "wkindshared.h"
@@ -43,8 +47,10 @@ int WPlateWindow::GetCommandState(int id) {
       return DEnvir::envir && DEnvir::envir->showUnrouted ? 3 : 1;
     case CM_MASK:
       return 1;
+    case CM_POLYGON: case CM_TRACK: case CM_VIA:
+      return ToolState(this, id);
     // The board tools that are not there yet.
-    case CM_MOVEPART: case CM_MOVEIDENT: case CM_PADS: case CM_POLYGON: case CM_TRACK: case CM_LINEARDIM: case CM_DIAMETERDIM: case CM_VIA: case CM_INSERTPART:
+    case CM_MOVEPART: case CM_MOVEIDENT: case CM_PADS: case CM_LINEARDIM: case CM_DIAMETERDIM: case CM_INSERTPART:
       return 0;
     default:
       return WGraphWindow::GetCommandState(id);
@@ -61,9 +67,31 @@ bool WPlateWindow::WmCommand(WPARAM wParam, LPARAM lParam) {
       dialog.Execute(this, currentProgram);
       return true;
     }
-    case CM_MOVEPART: case CM_MOVEIDENT: case CM_PADS: case CM_POLYGON: case CM_TRACK: case CM_LINEARDIM: case CM_DIAMETERDIM: case CM_VIA: case CM_INSERTPART:
+    case CM_POLYGON: case CM_TRACK: case CM_VIA:
+      if (document) StartBoardTool(LOWORD(wParam));
+      return true;
+    case CM_MOVEPART: case CM_MOVEIDENT: case CM_PADS: case CM_LINEARDIM: case CM_DIAMETERDIM: case CM_INSERTPART:
       return true;
     default:
       return WGraphWindow::WmCommand(wParam, lParam);
+  }
+}
+
+void WPlateWindow::StartBoardTool(int id) {
+  switch (id) {
+    case CM_POLYGON: {
+      // The creator hands its dialog the profile's clearance.
+      UserConfig* profile = UserConfig::current;
+      SetMode(new WinPolygonMode(this, document, this, profile ? &profile->shell.polygonClearance : nullptr));
+      return;
+    }
+    case CM_TRACK:
+      SetMode(new DTraseMode(this, document));
+      return;
+    case CM_VIA:
+      SetMode(new DViaMode(this, document));
+      return;
+    default:
+      return;
   }
 }
