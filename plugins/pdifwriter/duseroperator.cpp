@@ -42,6 +42,11 @@ void DUserOperator::Finish() {
   file = nullptr;
 }
 
+void DUserOperator::Drop() {
+  buffer.clear();
+  file = nullptr;
+}
+
 void DUserOperator::Put(const char* text) {
   if (text) buffer += text;
   if (buffer.size() >= (1u << 14)) Flush();

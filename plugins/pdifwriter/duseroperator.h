@@ -35,6 +35,8 @@ class DUserOperator final : public DBaseUserOperator {
   // file's errors come out of it) and lets the file go.
   void Open(NCommon::NFile& file);
   void Finish();
+  // Lets the file go without writing what is buffered (a failed export).
+  void Drop();
 
   // Value formats.
   void Put(const char* text);
