@@ -1,4 +1,4 @@
-// Disk files on the real file system (POSIX twin natively, Windows under Wine).
+// Disk files on the real file system (the POSIX calls natively, the Windows ones under Wine).
 #include <gtest/gtest.h>
 
 #include <algorithm>
