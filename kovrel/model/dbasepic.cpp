@@ -220,6 +220,8 @@ DDestroyGuard::~DDestroyGuard() {
     parked.pop_back();
     delete object;
   }
+  // A destructor may have turned one too.
+  DListBatch::Settle();
   guardDepth = 0;
 }
 

@@ -21,9 +21,10 @@ struct Entry {
   int known;          // the count after the last step seen (a turned list)
 };
 
+// Never destroyed: lists of static objects die after it would.
 std::vector<Entry>& Entries() {
-  static std::vector<Entry> entries;
-  return entries;
+  static auto* entries = new std::vector<Entry>;
+  return *entries;
 }
 
 Entry* Find(DListBatch::List* list) {
@@ -142,4 +143,11 @@ void DListBatch::Settle() {
       Turn(e);
     }
   Entries().clear();
+}
+
+void DListBatch::Forget(List& list) {
+  auto& entries = Entries();
+  if (entries.empty()) return;
+  entries.erase(std::remove_if(entries.begin(), entries.end(), [&](const Entry& e) { return e.list == &list; }),
+                entries.end());
 }

@@ -21,6 +21,8 @@ struct KOV_EXPORT DListBatch {
   static void Straighten(List& list);
   // Every list back in its real order: the end of the outermost guard.
   static void Settle();
+  // A list that dies is no longer looked after.
+  static void Forget(List& list);
 };
 
 #endif

@@ -28,6 +28,7 @@ class DVector : public NCommon::NPointerVector<T> {
  public:
   using Base = NCommon::NPointerVector<T>;
   DVector(int size = 10, int delta = 10) : Base(size, delta, true) {}
+  ~DVector() { DListBatch::Forget(*this); }
 
   void Write(DStream& stream) const {
     DVectorIO::WriteCount(stream, this->count);
