@@ -12,18 +12,26 @@
 //   kovrel_bench --peak FILE.kvp        (run by the benchmark itself) loads FILE and
 //                                       prints the memory the load took
 //
-// Every time is the median of the rounds (3 unless told). "read" is one plain
-// system read of the whole file into a buffer allocated beforehand; "load" and
-// "save" go through the program's own disk file (NWFileRead/NWFileWrite under
-// DStream) and, in brackets, through a memory file; "free" is the destruction of
-// the loaded project, timed apart. The x columns are ratios to the plain read.
-// "peak" is the memory the load took per byte of file (a fresh process).
+// Every time is the median of the rounds (5 unless told), every step of a round
+// run once, in turn, in this process: the two floors and the program's paths see
+// the same state of the machine. "read" is one plain system read of the whole
+// file into a touched buffer aligned to a page (the kernel copies into an
+// unaligned one several times slower); "write" is one plain write of the same
+// bytes into a new file, closed and renamed over the one before (a save cannot
+// be cheaper). "load" and "save" go through the program's own disk file
+// (NWFileRead/NWFileWrite under DStream) and, in brackets, through a memory file;
+// a save replaces the file of the round before, the old file's release included.
+// "free" is the destruction of the loaded project, timed apart; "peak" the memory
+// the load took per byte of file (a fresh process). The ratios come last: load
+// over read, save over write. The second line of a size has the same writes
+// with the data on the disk (fsync) before the time ends.
 // Build it optimised and without sanitizers for real numbers:
 //   cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF
 //   cmake --build build/release --target kovrel_bench
 // The cross build has the same target (build/win32/bin/kovrel_bench.exe, run with wine).
 #include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -101,6 +109,65 @@ void PlainRead(const char* path, char* buf, long long size) {
   ::close(fd);
 #endif
   if (done != size) throw NCommon::ReadFileError(3, "bench");
+}
+
+// A buffer of size bytes at a page boundary, every page touched.
+class PageBuffer {
+ public:
+  explicit PageBuffer(long long size) : raw(new char[static_cast<size_t>(size) + 4096]) {
+    auto at = reinterpret_cast<uintptr_t>(raw.get());
+    data = raw.get() + (4096 - at % 4096) % 4096;
+    std::memset(data, 0, static_cast<size_t>(size));
+  }
+  char* data;
+
+ private:
+  std::unique_ptr<char[]> raw;
+};
+
+// The bytes in a new file beside path, closed (after fsync when asked) and renamed over path.
+void PlainWrite(const char* path, const char* buf, long long size, bool sync) {
+  std::string fresh = std::string(path) + ".new";
+#ifdef _WIN32
+  HANDLE h = CreateFileA(fresh.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (h == INVALID_HANDLE_VALUE) throw NCommon::OpenFileError(4, "bench");
+  long long done = 0;
+  while (done < size) {
+    DWORD put = 0;
+    if (!WriteFile(h, buf + done, static_cast<DWORD>(size - done), &put, nullptr) || put == 0) break;
+    done += put;
+  }
+  bool ok = done == size && (!sync || FlushFileBuffers(h));
+  ok = CloseHandle(h) && ok;
+  ok = ok && MoveFileExA(fresh.c_str(), path, MOVEFILE_REPLACE_EXISTING);
+#else
+  int fd = ::open(fresh.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0666);
+  if (fd < 0) throw NCommon::OpenFileError(4, "bench");
+  long long done = 0;
+  while (done < size) {
+    ssize_t put = ::write(fd, buf + done, static_cast<size_t>(size - done));
+    if (put <= 0) break;
+    done += put;
+  }
+  bool ok = done == size && (!sync || ::fsync(fd) == 0);
+  ok = ::close(fd) == 0 && ok;
+  ok = ok && ::rename(fresh.c_str(), path) == 0;
+#endif
+  if (!ok) throw NCommon::WriteFileError(5, "bench");
+}
+
+// The file's data on the disk.
+void SyncFile(const char* path) {
+#ifdef _WIN32
+  HANDLE h = CreateFileA(path, GENERIC_WRITE, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
+  bool ok = h != INVALID_HANDLE_VALUE && FlushFileBuffers(h);
+  if (h != INVALID_HANDLE_VALUE) CloseHandle(h);
+#else
+  int fd = ::open(path, O_RDONLY);
+  bool ok = fd >= 0 && ::fsync(fd) == 0;
+  if (fd >= 0) ::close(fd);
+#endif
+  if (!ok) throw NCommon::WriteFileError(6, "bench");
 }
 
 std::vector<char> Contents(const char* path) {
@@ -184,9 +251,16 @@ void GenerateFile(const char* path, double mb) {
   SaveFile(path, project);
 }
 
+#ifdef _WIN32
+const char* const kBuild = "win32";
+#else
+const char* const kBuild = "native";
+#endif
+
 void FileHeader() {
-  std::printf("%8s %8s | %7s | %7s %5s %7s | %6s | %7s %5s %7s | %6s %6s | %5s %4s\n", "objects", "MB", "read s",
-              "load s", "x", "(mem)", "free s", "save s", "x", "(mem)", "ld s/MB", "sv s/MB", "peak", "same");
+  std::printf("%-6s %8s %6s | %7s %7s %7s %6s | %7s %7s %7s | %7s %7s | %5s %4s | %6s %6s\n", "build", "objects",
+              "MB", "read s", "load s", "(mem)", "free s", "write s", "save s", "(mem)", "ld s/MB", "sv s/MB", "peak",
+              "same", "ld/rd", "sv/wr");
 }
 
 struct FileResult {
@@ -214,31 +288,60 @@ bool SameAs(const char* path, NCommon::NMemoryFile& memory) {
 FileResult BenchFile(const char* path, int rounds, bool peak, bool lean = false) {
   long long size = FileSize(path);
   double mb = static_cast<double>(size) / 1e6;
+  std::string out = std::string(path) + ".saved";
+  std::string plain = std::string(path) + ".plain";
 
-  std::unique_ptr<char[]> buffer(new char[static_cast<size_t>(size)]);
-  std::memset(buffer.get(), 0, static_cast<size_t>(size));  // pages exist before timing
-  // The plain read is cheap and the noisiest: more rounds.
-  double read = Time(3 * rounds, [&] { PlainRead(path, buffer.get(), size); });
-  buffer.reset();
+  // The first round replaces files as the others do.
+  std::unique_ptr<DProjectPic> project(new DProjectPic("bench", false));
+  LoadFile(path, *project);
+  SaveFile(out.c_str(), *project);
+  project.reset();
+  {
+    PageBuffer buffer(size);
+    PlainRead(path, buffer.data, size);
+    PlainWrite(plain.c_str(), buffer.data, size, false);
+  }
 
-  std::vector<double> loads, frees;
-  int objects = 0;
+  auto seconds = [](Clock::time_point a, Clock::time_point b) { return std::chrono::duration<double>(b - a).count(); };
+  std::vector<double> reads, writes, syncWrites, loads, frees, saves, syncSaves;
   for (int i = 0; i < rounds; ++i) {
-    auto* project = new DProjectPic("bench", false);
+    {
+      // The buffer and the project do not share the 32-bit address space.
+      PageBuffer buffer(size);
+      auto t0 = Clock::now();
+      PlainRead(path, buffer.data, size);
+      auto t1 = Clock::now();
+      PlainWrite(plain.c_str(), buffer.data, size, false);
+      auto t2 = Clock::now();
+      PlainWrite(plain.c_str(), buffer.data, size, true);
+      auto t3 = Clock::now();
+      reads.push_back(seconds(t0, t1));
+      writes.push_back(seconds(t1, t2));
+      syncWrites.push_back(seconds(t2, t3));
+    }
+    project.reset(new DProjectPic("bench", false));
     auto t0 = Clock::now();
     LoadFile(path, *project);
     auto t1 = Clock::now();
-    delete project;
+    SaveFile(out.c_str(), *project);
     auto t2 = Clock::now();
-    loads.push_back(std::chrono::duration<double>(t1 - t0).count());
-    frees.push_back(std::chrono::duration<double>(t2 - t1).count());
+    SaveFile(out.c_str(), *project);
+    SyncFile(out.c_str());
+    auto t3 = Clock::now();
+    project.reset();
+    auto t4 = Clock::now();
+    loads.push_back(seconds(t0, t1));
+    saves.push_back(seconds(t1, t2));
+    syncSaves.push_back(seconds(t2, t3));
+    frees.push_back(seconds(t3, t4));
   }
-  double load = Median(loads), free = Median(frees);
+  std::remove(plain.c_str());
+  double read = Median(reads), write = Median(writes), load = Median(loads), save = Median(saves);
+  double free = Median(frees), syncWrite = Median(syncWrites), syncSave = Median(syncSaves);
 
-  std::unique_ptr<DProjectPic> project;
+  project.reset(new DProjectPic("bench", false));
   double loadMemory = -1;
   if (lean) {
-    project.reset(new DProjectPic("bench", false));
     LoadFile(path, *project);
   } else {
     std::unique_ptr<NCommon::NMemoryFile> memory(new NCommon::NMemoryFile(0, 1 << 16));
@@ -261,14 +364,13 @@ FileResult BenchFile(const char* path, int rounds, bool peak, bool lean = false)
     bool OnLeaf(DBasePic*) override { return ++n, true; }
   } counter;
   project->ForEach(counter);
-  objects = counter.n;
+  int objects = counter.n;
 
-  std::string out = std::string(path) + ".saved";
-  double save = Time(rounds, [&] { SaveFile(out.c_str(), *project); });
   std::unique_ptr<NCommon::NMemoryFile> target;
   double saveMemory = -1;
   bool same = true;
   if (!lean) {
+    SaveFile(out.c_str(), *project);
     saveMemory = Time(rounds, [&] {
       DStream stream(*target);
       project->Save(11, stream);
@@ -287,9 +389,11 @@ FileResult BenchFile(const char* path, int rounds, bool peak, bool lean = false)
   char loadMemoryText[16] = "-", saveMemoryText[16] = "-";
   if (loadMemory >= 0) std::snprintf(loadMemoryText, sizeof loadMemoryText, "%.3f", loadMemory);
   if (saveMemory >= 0) std::snprintf(saveMemoryText, sizeof saveMemoryText, "%.3f", saveMemory);
-  std::printf("%8d %8.1f | %7.3f | %7.3f %5.1f %7s | %6.3f | %7.3f %5.1f %7s | %7.4f %7.4f | %5s %4s\n", objects,
-              mb, read, load, load / read, loadMemoryText, free, save, save / read, saveMemoryText, load / mb,
-              save / mb, peakText, lean ? "-" : same ? "yes" : "NO");
+  std::printf("%-6s %8d %6.1f | %7.3f %7.3f %7s %6.3f | %7.3f %7.3f %7s | %7.4f %7.4f | %5s %4s | %6.2f %6.2f\n",
+              kBuild, objects, mb, read, load, loadMemoryText, free, write, save, saveMemoryText, load / mb, save / mb,
+              peakText, lean ? "-" : same ? "yes" : "NO", load / read, save / write);
+  std::printf("%-6s %8s %6.1f | %7s %7s %7s %6s | %7.3f %7.3f %7s | %7s %7.4f | %5s %4s | %6s %6.2f\n", kBuild, "fsync",
+              mb, "", "", "", "", syncWrite, syncSave, "", "", syncSave / mb, "", "", "", syncSave / syncWrite);
   std::fflush(stdout);
   FileResult r;
   r.mb = mb;
@@ -305,7 +409,7 @@ void BenchSizes(const std::vector<double>& sizes, bool peak, bool leanLargest = 
     std::string path = "kovrel_bench_" + std::to_string(static_cast<int>(mb)) + ".kvp";
     GenerateFile(path.c_str(), mb);
     bool lean = leanLargest && mb == sizes.back() && sizes.size() > 1;
-    results.push_back(BenchFile(path.c_str(), 3, peak, lean));
+    results.push_back(BenchFile(path.c_str(), 5, peak, lean));
     std::remove(path.c_str());
   }
   if (results.size() > 1) {
@@ -481,7 +585,7 @@ int main(int argc, char** argv) {
     }
     if (argc >= 2) {
       FileHeader();
-      BenchFile(argv[1], argc >= 3 ? std::atoi(argv[2]) : 3, true);
+      BenchFile(argv[1], argc >= 3 ? std::atoi(argv[2]) : 5, true);
       return 0;
     }
     BenchSizes({10, 50, 200}, true);

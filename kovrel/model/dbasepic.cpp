@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "KovObj.h"
+#include "dlistbatch.h"
 #include "dobjectpool.h"
 
 using NCommon::NError;
@@ -208,6 +209,9 @@ DDestroyGuard::~DDestroyGuard() {
     --guardDepth;
     return;
   }
+  // Lists turned round for a mass edit get their order back before anything
+  // else may look at them.
+  DListBatch::Settle();
   // Still inside the guard while freeing, so destructors that dispose more
   // objects park them here and the loop frees them too.
   auto& parked = Parked();
@@ -216,6 +220,8 @@ DDestroyGuard::~DDestroyGuard() {
     parked.pop_back();
     delete object;
   }
+  // A destructor may have turned one too.
+  DListBatch::Settle();
   guardDepth = 0;
 }
 

@@ -266,7 +266,7 @@ void DPlatePic::Remove(DBasePic* object) {
   if (!object) throw NError(0, "DPlatePic::Remove: нулевой указатель");
   if (!AnyHolds(object, graphics, nets, parts)) return;
   CheckOwnChild(object);
-  int at = TakeOutOfFirst(object, graphics, nets, parts);
+  int at = TakeOutOfFirst(object, Batched(graphics), nets, parts);
   if (netIndex && object->GetObjType() == otPlateNet) netIndex->Removed(*this, static_cast<DPlateNetPic*>(object));
   RemoveFrom(object, at);
   // A placed part off the board leaves its nets and gives up its use of the part;
@@ -281,7 +281,7 @@ void DPlatePic::Remove(DBasePic* object) {
 void DPlatePic::Restore(DUndo* undo) {
   DBasePic* back = nullptr;
   int32_t at = RestoreRecord(undo, back);
-  PutBackAt(back, at, graphics, nets, parts);
+  PutBackAt(back, at, Batched(graphics), nets, parts);
   if (netIndex && back && at >= 0 && back->GetObjType() == otPlateNet)
     netIndex->Moved(*this, static_cast<DPlateNetPic*>(back));
 }

@@ -49,7 +49,7 @@ void DPrtPic::Remove(DBasePic* object) {
   if (!object) return;
   if (!AnyHolds(object, graphics, pins)) return;
   CheckOwnChild(object);
-  RemoveFrom(object, TakeOutOfFirst(object, graphics, pins));
+  RemoveFrom(object, TakeOutOfFirst(object, Batched(graphics), pins));
 }
 
 bool DPrtPic::ForEach(DBaseIterator<DBasePic>& iterator) {
@@ -84,7 +84,7 @@ void DPrtPic::Read(DStream& stream) {
 void DPrtPic::Restore(DUndo* undo) {
   DBasePic* back = nullptr;
   int32_t at = DLibraryIO::Restore(*this, *undo, reserved, back);
-  PutBackAt(back, at, graphics, pins);
+  PutBackAt(back, at, Batched(graphics), pins);
 }
 
 DBasePic* DPrtPic::Copy() {

@@ -121,7 +121,7 @@ void DSheetPic::Remove(DBasePic* object) {
     if (object->GetObjType() == otSheetNet)
       for (DGraphObjectPic* child : static_cast<DSheetNetPic*>(object)->children) index->Drop(child);
   }
-  RemoveFrom(object, TakeOutOfFirst(object, graphics, areas, nets, symbols));
+  RemoveFrom(object, TakeOutOfFirst(object, Batched(graphics), areas, nets, symbols));
   // A placed symbol off the sheet gives up its part and library uses.
   if (object->GetObjType() == otSymImp) static_cast<DSymImpPic*>(object)->Detach();
 }
@@ -129,7 +129,7 @@ void DSheetPic::Remove(DBasePic* object) {
 void DSheetPic::Restore(DUndo* undo) {
   DBasePic* back = nullptr;
   int32_t at = RestoreRecord(undo, back);
-  PutBackAt(back, at, graphics, areas, nets, symbols);
+  PutBackAt(back, at, Batched(graphics), areas, nets, symbols);
 }
 
 bool DSheetPic::ForEach(DBaseIterator<DBasePic>& iterator) {

@@ -65,7 +65,7 @@ void DSymbolPic::Remove(DBasePic* object) {
   if (!object) return;
   if (!AnyHolds(object, graphics, pins)) return;
   CheckOwnChild(object);
-  RemoveFrom(object, TakeOutOfFirst(object, graphics, pins));
+  RemoveFrom(object, TakeOutOfFirst(object, Batched(graphics), pins));
 }
 
 bool DSymbolPic::ForEach(DBaseIterator<DBasePic>& iterator) {
@@ -109,7 +109,7 @@ void DSymbolPic::Restore(DUndo* undo) {
   DBasePic* back = nullptr;
   int32_t at = DLibraryIO::Restore(*this, *undo, count, back);
   sectionCount = count;
-  PutBackAt(back, at, graphics, pins);
+  PutBackAt(back, at, Batched(graphics), pins);
 }
 
 DBasePic* DSymbolPic::Copy() {

@@ -7,6 +7,7 @@
 #include <utility>  // NVector.h uses std::move
 
 #include "NVector.h"
+#include "dlistbatch.h"
 #include "downerpic.h"
 
 // The stream side of DVector, kept out of the template.
@@ -27,6 +28,7 @@ class DVector : public NCommon::NPointerVector<T> {
  public:
   using Base = NCommon::NPointerVector<T>;
   DVector(int size = 10, int delta = 10) : Base(size, delta, true) {}
+  ~DVector() { DListBatch::Forget(*this); }
 
   void Write(DStream& stream) const {
     DVectorIO::WriteCount(stream, this->count);
@@ -80,6 +82,7 @@ class DVector : public NCommon::NPointerVector<T> {
   // Moves the object to index to (clamped), the others keeping their order;
   // false when it is not there.
   bool MoveObjectTo(const DBasePic* object, int to) {
+    DListBatch::Straighten(*this);
     int from = IndexOfObject(object);
     if (from < 0) return false;
     if (to > this->count - 1) to = this->count - 1;
@@ -108,24 +111,59 @@ class DVector : public NCommon::NPointerVector<T> {
   }
 };
 
+// A list whose mass removals and restores go through DListBatch (an owner's
+// graphics: nothing reads their order while a deletion or an undo runs).
+template <class T>
+struct DBatched {
+  DVector<T>& list;
+  int IndexOfObject(const DBasePic* object) const { return list.IndexOfObject(object); }
+};
+template <class T>
+DBatched<T> Batched(DVector<T>& list) {
+  return DBatched<T>{list};
+}
+
+namespace DVectorSteps {
+template <class T>
+int TakeOut(DVector<T>& list, const DBasePic* object) {
+  int at = list.IndexOfObject(object);
+  if (at >= 0) list.Detach(at);
+  return at;
+}
+template <class T>
+int TakeOut(DBatched<T> batched, const DBasePic* object) {
+  if (!DCast<T>(const_cast<DBasePic*>(object))) return -1;
+  return DListBatch::TakeOut(batched.list, object);
+}
+template <class T>
+bool PutBack(DVector<T>& list, const DBasePic* object, int at) {
+  return list.MoveObjectTo(object, at);
+}
+template <class T>
+bool PutBack(DBatched<T> batched, const DBasePic* object, int at) {
+  if (!DCast<T>(const_cast<DBasePic*>(object))) return false;
+  return DListBatch::PutBack(batched.list, object, at);
+}
+}  // namespace DVectorSteps
+
 // The owners' Remove: whether one of their lists holds the object, and taking
 // it out of the first that does (its index there, -1 when none held it).
 template <class... V>
-bool AnyHolds(const DBasePic* object, V&... lists) {
+bool AnyHolds(const DBasePic* object, V&&... lists) {
   return (... || (lists.IndexOfObject(object) >= 0));
 }
 template <class... V>
-int TakeOutOfFirst(const DBasePic* object, V&... lists) {
+int TakeOutOfFirst(const DBasePic* object, V&&... lists) {
   int at = -1;
-  (void)(... || ((at = lists.IndexOfObject(object)) >= 0 && lists.Detach(at)));
+  (void)(... || ((at = DVectorSteps::TakeOut(lists, object)) >= 0));
   return at;
 }
 // The owners' Restore: an object an undo put back into one of the lists goes
 // to the index it had there (nothing for an index below 0).
 template <class... V>
-void PutBackAt(const DBasePic* object, int at, V&... lists) {
+void PutBackAt(const DBasePic* object, int at, V&&... lists) {
   if (!object || at < 0) return;
-  (void)(... || lists.MoveObjectTo(object, at));
+  (void)(... || DVectorSteps::PutBack(lists, object, at));
 }
 
 #endif

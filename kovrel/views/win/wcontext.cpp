@@ -40,16 +40,29 @@ void WGdiDevice::SetTransparent() { SetBkMode(Hdc(), TRANSPARENT); }
 
 void WGdiDevice::SetRasterMode(int rop) {
   SetROP2(Hdc(), rop == ropNot ? R2_NOT : rop == ropNotXor ? R2_NOTXORPEN : R2_COPYPEN);
+  copyMode = rop == ropCopy;
+}
+
+void WGdiDevice::Stroke(int style, int width, int32_t colour) {
+  thin = style == penSolid && width <= 1;
+  thinColour = colour;
 }
 
 void WGdiDevice::NewPen(int style, int width, int32_t colour) {
   Hdc();
+  thin = false;
   pen.CreatePen(GdiPenStyle(style), width, Rgb(colour));
   dc->SelectPen(pen);
+  Stroke(style, width, colour);
+  penThin = thin;
+  penColour = colour;
 }
 
 void WGdiDevice::SelectPen() {
-  if (pen.GetHandle()) dc->SelectPen(pen);
+  if (!pen.GetHandle()) return;
+  dc->SelectPen(pen);
+  thin = penThin;
+  thinColour = penColour;
 }
 
 void WGdiDevice::NewBrush(int32_t colour) {
@@ -64,11 +77,14 @@ void WGdiDevice::SelectBrush() {
 
 void WGdiDevice::BeginTempPen(int style, int width, int32_t colour) {
   Hdc();
+  thin = false;
   tempPen.CreatePen(GdiPenStyle(style), width, Rgb(colour));
   dc->SelectPen(tempPen);
+  Stroke(style, width, colour);
 }
 
 void WGdiDevice::EndTempPen() {
+  thin = false;
   try {
     tempPen.Destroy();
   } catch (...) {
@@ -97,8 +113,26 @@ void WGdiDevice::Arc(int cx, int cy, int radius, int start, int end) {
   dc->DrawArc(cx, cy, radius, start, end);
 }
 
+bool WGdiDevice::Dots(HDC h) {
+  if (!thin) return false;
+  if (copyMode < 0) copyMode = GetROP2(h) == R2_COPYPEN;
+  return copyMode == 1;
+}
+
 void WGdiDevice::Circle(int cx, int cy, int radius) {
   HDC h = Hdc();
+  // A board has thousands of circles a pixel or two across, where the system's
+  // ellipse costs many times the dots it sets: those are set directly.
+  if (radius <= 1 && radius >= 0 && Dots(h)) {
+    // An ellipse in one pixel's box sets none; in three pixels', the four beside the centre.
+    if (radius == 0) return;
+    COLORREF c = Rgb(thinColour);
+    SetPixelV(h, cx - 1, cy, c);
+    SetPixelV(h, cx + 1, cy, c);
+    SetPixelV(h, cx, cy - 1, c);
+    SetPixelV(h, cx, cy + 1, c);
+    return;
+  }
   // Equal start and end points: the whole ellipse, never filled.
   ::Arc(h, cx - radius, cy - radius, cx + radius + 1, cy + radius + 1, cx + radius, cy, cx + radius, cy);
 }

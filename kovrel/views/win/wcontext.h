@@ -10,7 +10,8 @@
 // The GDI side: owns the context's pen, brush and the fonts of the moment.
 class WGdiDevice : public DScreenDevice {
  public:
-  explicit WGdiDevice(NContext* dc) : dc(dc) {}
+  explicit WGdiDevice(NContext* dc)
+      : dc(dc), penThin(false), penColour(0), thin(false), thinColour(0), copyMode(-1) {}
   ~WGdiDevice() override;
 
   void SetTransparent() override;
@@ -32,8 +33,16 @@ class WGdiDevice : public DScreenDevice {
 
  private:
   HDC Hdc() const;
+  // Whether the pen now in the context is solid and a pixel wide, and its colour.
+  void Stroke(int style, int width, int32_t colour);
+  bool Dots(HDC h);
 
   NContext* dc;
+  bool penThin;  // pen's, for SelectPen
+  int32_t penColour;
+  bool thin;  // the context's pen (false when not known)
+  int32_t thinColour;
+  int copyMode;  // the raster mode copies (1), does not (0), not known (-1)
   NPen pen;
   NBrush brush;
   NPen tempPen;

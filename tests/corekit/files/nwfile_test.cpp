@@ -1,4 +1,4 @@
-// Disk files on the real file system (POSIX twin natively, Windows under Wine).
+// Disk files on the real file system (the POSIX calls natively, the Windows ones under Wine).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -213,6 +213,22 @@ TEST_F(DiskFile, ResetEmptiesAFileOpenForWriting) {
   EXPECT_EQ(f.Pos(), 0);
   f.Close();
   EXPECT_TRUE(Get("a.bin").empty());
+}
+
+// An opening for writing alone starts empty whatever its disposition (the
+// keeping ones are emptied by the file itself, the others by their opening).
+TEST_F(DiskFile, AnOpeningForWritingAloneStartsEmpty) {
+  for (uint32_t disposition : {NFileMode::openExisting, NFileMode::openAlways, NFileMode::createAlways,
+                               NFileMode::truncateExisting}) {
+    SCOPED_TRACE(disposition);
+    Put("a.bin", kOld);
+    NWFile f(Path("a.bin").c_str(), NFileMode::genericWrite, 0, nullptr, disposition, 0, 0);
+    EXPECT_EQ(f.Length(), 0);
+    f.Write("ab", 2);
+    f.Close();
+    EXPECT_EQ(Get("a.bin"), kovtest::Of("ab"));
+    EXPECT_EQ(Entries(), std::vector<std::string>{"a.bin"});
+  }
 }
 
 TEST_F(DiskFile, ClosedFileRefusesEveryOperationButClose) {

@@ -180,4 +180,36 @@ TEST(WContext, ZeroScaleAndObjectsBalance) {
   EXPECT_EQ(gdiObjectCount, objects);
 }
 
+// A circle of a pixel or two drawn directly has the pixels the system's ellipse gives it.
+TEST(WContext, TinyCirclesKeepTheSystemsPixels) {
+  NClientContext screen(static_cast<HWND>(nullptr));
+  for (int width : {0, 1, 3})
+    for (int radius : {0, 1, 2}) {
+      SCOPED_TRACE("width " + std::to_string(width) + " radius " + std::to_string(radius));
+      NMemoryContext drawn(&screen, 11, 11), plain(&screen, 11, 11);
+      for (NMemoryContext* m : {&drawn, &plain}) {
+        RECT all = {0, 0, 11, 11};
+        FillRect(m->GetHDC(), &all, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+        SetROP2(m->GetHDC(), R2_COPYPEN);
+      }
+      {
+        WGdiDevice device(&drawn);
+        device.NewPen(DScreenDevice::penSolid, width, RGB(0, 0, 255));
+        device.Circle(5, 5, radius);
+      }
+      HPEN pen = CreatePen(PS_SOLID, width, RGB(0, 0, 255));
+      HGDIOBJ old = SelectObject(plain.GetHDC(), pen);
+      Arc(plain.GetHDC(), 5 - radius, 5 - radius, 6 + radius, 6 + radius, 5 + radius, 5, 5 + radius, 5);
+      SelectObject(plain.GetHDC(), old);
+      DeleteObject(pen);
+      std::string a, b;
+      for (int y = 0; y < 11; ++y, a += '\n', b += '\n')
+        for (int x = 0; x < 11; ++x) {
+          a += GetPixel(drawn.GetHDC(), x, y) == white ? '.' : '#';
+          b += GetPixel(plain.GetHDC(), x, y) == white ? '.' : '#';
+        }
+      EXPECT_EQ(a, b);
+    }
+}
+
 }  // namespace

@@ -1,24 +1,23 @@
-// NWFile over a Windows file handle, and its two ready-made forms.
+// NWFile: the buffer, the tracked position and length and the replacing write,
+// the same in both builds; the system calls are in nwfilecalls.h.
 #include "NWFile.h"
 
 #include <cstring>
 #include <exception>
 
-#include "NPath.h"
+#include "nwfilecalls.h"
 
 using namespace NCommon;
+using namespace NFileMode;
+namespace Calls = NWFileCalls;
 
 namespace {
 const char* const kModule = "winfile";
-
-bool IsPlainFile(const char* name) {
-  DWORD a = GetFileAttributesA(name);
-  return a != INVALID_FILE_ATTRIBUTES && !(a & FILE_ATTRIBUTE_DIRECTORY);
-}
+const int64_t kLargest = 0x7fffffff;
 }  // namespace
 
 NWFile::NWFile()
-    : handle(nullptr), pos(0), length(0), failed(false), exceptionsAtOpen(0), io(*this), writable(false) {
+    : handle(NFileHandle()), pos(0), length(0), failed(false), exceptionsAtOpen(0), io(*this), writable(false) {
   target[0] = temporary[0] = 0;
 }
 
@@ -40,55 +39,53 @@ NWFile::~NWFile() {
 void NWFile::Forget() {
   getNext = getEnd = putNext = putEnd = nullptr;
   io.Drop();
-  handle = nullptr;
+  handle = NFileHandle();
   pos = length = 0;
   target[0] = temporary[0] = 0;
   failed = false;
 }
 
 void NWFile::Discard() {
-  if (temporary[0]) DeleteFileA(temporary);
+  if (temporary[0]) Calls::Remove(temporary);
   target[0] = temporary[0] = 0;
 }
 
 void NWFile::OpenEx(const char* name, uint32_t access, uint32_t share, NFileSecurity security,
                     uint32_t disposition, uint32_t flags, NFileHandle templ) {
   Close();
-  HANDLE h = INVALID_HANDLE_VALUE;
-  if (name && (disposition == CREATE_ALWAYS || disposition == TRUNCATE_EXISTING) && IsPlainFile(name)) {
+  if (!name) throw OpenFileError(errOpen, kModule);
+  NFileHandle h;
+  if ((disposition == createAlways || disposition == truncateExisting) && Calls::IsPlainFile(name)) {
     // Refuse as the direct open would (read-only or locked target) before writing anything.
-    HANDLE probe = CreateFileA(name, access, share, security, OPEN_EXISTING, flags, templ);
-    if (probe == INVALID_HANDLE_VALUE) throw OpenFileError(errOpen, kModule);
-    CloseHandle(probe);
-    char folder[260];
-    ExtractFolder(name, folder);
-    if (std::strlen(name) > 259) throw OpenFileError(errOpen, kModule);
-    if (!GetTempFileNameA(folder[0] ? folder : ".", "kov", 0, temporary)) {
-      temporary[0] = 0;
-      throw OpenFileError(errOpen, kModule);
-    }
-    h = CreateFileA(temporary, access, share, security, CREATE_ALWAYS, flags, templ);
-    if (h == INVALID_HANDLE_VALUE) {
+    NFileHandle probe = Calls::Open(name, access, share, security, openExisting, flags, templ);
+    if (!Calls::IsHandle(probe)) throw OpenFileError(errOpen, kModule);
+    Calls::Close(probe);
+    if (std::strlen(name) >= sizeof target) throw OpenFileError(errOpen, kModule);
+    h = Calls::CreateBeside(name, temporary, access, share, security, flags, templ);
+    if (!Calls::IsHandle(h)) {
       Discard();
       throw OpenFileError(errOpen, kModule);
     }
     std::strcpy(target, name);
   } else {
-    h = CreateFileA(name, access, share, security, disposition, flags, templ);
-    if (h == INVALID_HANDLE_VALUE) throw OpenFileError(errOpen, kModule);
+    h = Calls::Open(name, access, share, security, disposition, flags, templ);
+    if (!Calls::IsHandle(h)) throw OpenFileError(errOpen, kModule);
   }
   handle = h;
   pos = 0;
   failed = false;
-  writable = (access & GENERIC_WRITE) != 0;
+  writable = (access & genericWrite) != 0;
   exceptionsAtOpen = std::uncaught_exceptions();
-  if (access == GENERIC_WRITE && !SetEndOfFile(handle)) {
+  // A file just created or emptied by its opening is not truncated again: on
+  // some file systems that makes the close write the whole file out at once.
+  bool empty = disposition == createNew || disposition == createAlways || disposition == truncateExisting;
+  if (access == genericWrite && !empty && !Calls::Truncate(handle)) {
     failed = true;
     Close();
     throw NError(errTruncate, kModule);
   }
-  DWORD size = GetFileSize(handle, nullptr);
-  if (size == INVALID_FILE_SIZE) {
+  int64_t size = 0;
+  if (!Calls::Size(handle, size) || size > kLargest) {
     failed = true;
     Close();
     throw NError(errSize, kModule);
@@ -98,11 +95,10 @@ void NWFile::OpenEx(const char* name, uint32_t access, uint32_t share, NFileSecu
 
 void NWFile::Attach(NFileHandle h) {
   Close();
-  if (!h || h == INVALID_HANDLE_VALUE) throw OpenFileError(errAttach, kModule);
-  DWORD p = SetFilePointer(h, 0, nullptr, FILE_CURRENT);
-  if (p == INVALID_SET_FILE_POINTER) throw SeekFileError(errAttachPos, kModule);
-  DWORD size = GetFileSize(h, nullptr);
-  if (size == INVALID_FILE_SIZE) throw FileError(errAttachSize, kModule);
+  if (!Calls::IsHandle(h)) throw OpenFileError(errAttach, kModule);
+  int64_t p = 0, size = 0;
+  if (!Calls::Tell(h, p) || p < 0 || p > kLargest) throw SeekFileError(errAttachPos, kModule);
+  if (!Calls::Size(h, size) || size > kLargest) throw FileError(errAttachSize, kModule);
   handle = h;
   pos = static_cast<int>(p);
   length = static_cast<int>(size);
@@ -112,8 +108,8 @@ void NWFile::Attach(NFileHandle h) {
 
 void NWFile::Open(const char* name, int mode) {
   uint32_t access = static_cast<uint32_t>(mode);
-  uint32_t disposition = access == GENERIC_WRITE ? CREATE_ALWAYS : access == GENERIC_READ ? OPEN_EXISTING : 0;
-  OpenEx(name, access, FILE_SHARE_READ, nullptr, disposition, 0, nullptr);
+  uint32_t disposition = access == genericWrite ? createAlways : access == genericRead ? openExisting : 0;
+  OpenEx(name, access, shareRead, nullptr, disposition, 0, NFileHandle());
 }
 
 void NWFile::Close() {
@@ -122,9 +118,9 @@ void NWFile::Close() {
   // Bytes of a write already given up are not worth writing.
   bool flushed = failed ? (io.Drop(), true) : io.Flush();
   if (!flushed) failed = true;
-  bool closed = CloseHandle(handle) != 0;
+  bool closed = Calls::Close(handle);
   bool replace = target[0] && closed && !failed;
-  if (replace && !MoveFileExA(temporary, target, MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+  if (replace && !Calls::Replace(temporary, target)) {
     Discard();
     Forget();
     throw CloseFileError(errReplace, kModule);
@@ -146,32 +142,16 @@ void NWFile::Flush() {
   Settle();
   Require(errNoWrite);
   FlushOrFail();
-  SetFilePointer(handle, pos, nullptr, FILE_BEGIN);
+  Calls::Seek(handle, pos);
 }
 
 bool NWFile::RawRead(int at, void* buf, int n, int& got) {
   got = 0;
-  if (SetFilePointer(handle, at, nullptr, FILE_BEGIN) != static_cast<DWORD>(at)) return false;
-  char* p = static_cast<char*>(buf);
-  while (got < n) {
-    DWORD part = 0;
-    if (!ReadFile(handle, p + got, static_cast<DWORD>(n - got), &part, nullptr)) return false;
-    if (part == 0) break;
-    got += static_cast<int>(part);
-  }
-  return true;
+  return Calls::Seek(handle, at) && Calls::Read(handle, buf, n, got);
 }
 
 bool NWFile::RawWrite(int at, const void* buf, int n) {
-  if (SetFilePointer(handle, at, nullptr, FILE_BEGIN) != static_cast<DWORD>(at)) return false;
-  const char* p = static_cast<const char*>(buf);
-  while (n > 0) {
-    DWORD put = 0;
-    if (!WriteFile(handle, p, static_cast<DWORD>(n), &put, nullptr) || put == 0) return false;
-    p += put;
-    n -= static_cast<int>(put);
-  }
-  return true;
+  return Calls::Seek(handle, at) && Calls::Write(handle, buf, n);
 }
 
 void NWFile::Require(int line) {
@@ -183,10 +163,10 @@ void NWFile::Reset() {
   Require(errNoReset);
   io.Drop();
   pos = 0;
-  if (SetFilePointer(handle, 0, nullptr, FILE_BEGIN) != 0) throw SeekFileError(errResetSeek, kModule);
-  if (!SetEndOfFile(handle)) throw FileError(errResetTruncate, kModule);
-  DWORD size = GetFileSize(handle, nullptr);
-  if (size == INVALID_FILE_SIZE) throw FileError(errResetSize, kModule);
+  if (!Calls::Seek(handle, 0)) throw SeekFileError(errResetSeek, kModule);
+  if (!Calls::Truncate(handle)) throw FileError(errResetTruncate, kModule);
+  int64_t size = 0;
+  if (!Calls::Size(handle, size) || size > kLargest) throw FileError(errResetSize, kModule);
   length = static_cast<int>(size);
 }
 
@@ -229,7 +209,7 @@ void NWFile::Seek(int offset, int origin) {
     default: throw FileError(errOrigin, kModule);
   }
   // The buffer reaches the system at the next transfer.
-  if (wanted < 0 || wanted > 0x7fffffff) throw SeekFileError(errSeek, kModule);
+  if (wanted < 0 || wanted > kLargest) throw SeekFileError(errSeek, kModule);
   pos = static_cast<int>(wanted);
 }
 
@@ -257,9 +237,9 @@ void NWFile::Write(const void* buf, int n) {
 }
 
 NWFileRead::NWFileRead(const char* name) {
-  OpenEx(name, GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+  OpenEx(name, genericRead, shareRead, nullptr, openExisting, attributeNormal, NFileHandle());
 }
 
 NWFileWrite::NWFileWrite(const char* name) {
-  OpenEx(name, GENERIC_WRITE, FILE_SHARE_READ, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+  OpenEx(name, genericWrite, shareRead, nullptr, createAlways, attributeNormal, NFileHandle());
 }

@@ -1,0 +1,37 @@
+// The system calls under NWFile, one small file per system (nwindow/, posix/).
+// They throw nothing: a failure is a false result or no handle, the error value
+// is the caller's to choose.
+#ifndef KOVREL_NWFILECALLS_H
+#define KOVREL_NWFILECALLS_H
+
+#include <cstdint>
+
+#include "NWFile.h"
+
+namespace NWFileCalls {
+
+bool IsHandle(NFileHandle h);
+bool IsPlainFile(const char* name);
+// With the Windows opening parameters (NFileMode); no handle when refused.
+NFileHandle Open(const char* name, uint32_t access, uint32_t share, NFileSecurity security, uint32_t disposition,
+                 uint32_t flags, NFileHandle templ);
+// A new empty file in target's folder, open with access; its name goes to
+// temporary (260 bytes, "" when nothing was created).
+NFileHandle CreateBeside(const char* target, char* temporary, uint32_t access, uint32_t share,
+                         NFileSecurity security, uint32_t flags, NFileHandle templ);
+bool Close(NFileHandle h);
+bool Seek(NFileHandle h, int at);
+bool Tell(NFileHandle h, int64_t& at);
+bool Size(NFileHandle h, int64_t& size);
+// Ends the file at the system position.
+bool Truncate(NFileHandle h);
+// Up to n bytes at the system position (fewer only at the end of the file).
+bool Read(NFileHandle h, void* buf, int n, int& got);
+bool Write(NFileHandle h, const void* buf, int n);
+// Puts from in the place of to, replacing it.
+bool Replace(const char* from, const char* to);
+void Remove(const char* name);
+
+}  // namespace NWFileCalls
+
+#endif
