@@ -11,11 +11,22 @@ using namespace NCommon;
 namespace {
 const char* const kModule = "winfile";
 
+// The reason of the last failure, for the message the user sees (one GUI thread).
+DWORD lastSystemError = 0;
+
+// Notes the thread's error code now; answers the module's name for the throw.
+const char* Noted() {
+  lastSystemError = GetLastError();
+  return kModule;
+}
+
 bool IsPlainFile(const char* name) {
   DWORD a = GetFileAttributesA(name);
   return a != INVALID_FILE_ATTRIBUTES && !(a & FILE_ATTRIBUTE_DIRECTORY);
 }
 }  // namespace
+
+uint32_t NWFile::LastSystemError() { return lastSystemError; }
 
 NWFile::NWFile()
     : handle(nullptr), pos(0), length(0), failed(false), exceptionsAtOpen(0), io(*this), writable(false) {
@@ -54,28 +65,31 @@ void NWFile::Discard() {
 void NWFile::OpenEx(const char* name, uint32_t access, uint32_t share, NFileSecurity security,
                     uint32_t disposition, uint32_t flags, NFileHandle templ) {
   Close();
+  lastSystemError = 0;
   HANDLE h = INVALID_HANDLE_VALUE;
   if (name && (disposition == CREATE_ALWAYS || disposition == TRUNCATE_EXISTING) && IsPlainFile(name)) {
     // Refuse as the direct open would (read-only or locked target) before writing anything.
     HANDLE probe = CreateFileA(name, access, share, security, OPEN_EXISTING, flags, templ);
-    if (probe == INVALID_HANDLE_VALUE) throw OpenFileError(errOpen, kModule);
+    if (probe == INVALID_HANDLE_VALUE) throw OpenFileError(errOpen, Noted());
     CloseHandle(probe);
     char folder[260];
     ExtractFolder(name, folder);
     if (std::strlen(name) > 259) throw OpenFileError(errOpen, kModule);
     if (!GetTempFileNameA(folder[0] ? folder : ".", "kov", 0, temporary)) {
+      Noted();
       temporary[0] = 0;
       throw OpenFileError(errOpen, kModule);
     }
     h = CreateFileA(temporary, access, share, security, CREATE_ALWAYS, flags, templ);
     if (h == INVALID_HANDLE_VALUE) {
+      Noted();
       Discard();
       throw OpenFileError(errOpen, kModule);
     }
     std::strcpy(target, name);
   } else {
     h = CreateFileA(name, access, share, security, disposition, flags, templ);
-    if (h == INVALID_HANDLE_VALUE) throw OpenFileError(errOpen, kModule);
+    if (h == INVALID_HANDLE_VALUE) throw OpenFileError(errOpen, Noted());
   }
   handle = h;
   pos = 0;
@@ -121,10 +135,15 @@ void NWFile::Close() {
   if (!handle) return;
   // Bytes of a write already given up are not worth writing.
   bool flushed = failed ? (io.Drop(), true) : io.Flush();
-  if (!flushed) failed = true;
+  if (!flushed) {
+    failed = true;
+    Noted();
+  }
   bool closed = CloseHandle(handle) != 0;
+  if (!closed) Noted();
   bool replace = target[0] && closed && !failed;
   if (replace && !MoveFileExA(temporary, target, MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+    Noted();
     Discard();
     Forget();
     throw CloseFileError(errReplace, kModule);
@@ -138,7 +157,7 @@ void NWFile::Close() {
 void NWFile::FlushOrFail() {
   if (io.HasPending() && !io.Flush()) {
     failed = true;
-    throw WriteFileError(errWrite, kModule);
+    throw WriteFileError(errWrite, Noted());
   }
 }
 
@@ -249,7 +268,7 @@ void NWFile::Write(const void* buf, int n) {
   if (!buf || n <= 0) throw NError(errWriteArgs, kModule);
   if (!writable || !io.Write(pos, buf, n)) {
     failed = true;
-    throw WriteFileError(errWrite, kModule);
+    throw WriteFileError(errWrite, Noted());
   }
   pos += n;
   if (pos > length) length = pos;
