@@ -5,41 +5,12 @@
 #include <vector>
 
 #include "dautomation.h"
+#include "dundoaction.h"
 #include "dviewer.h"
 
 using NCommon::NError;
 
 namespace {
-
-// One named undo action; a failure on the way closes it under the same name,
-// so that the journal never stays open for the next action.
-class Action {
- public:
-  Action(DUndo* undo, const char* name) : undo(undo), name(name), open(false) {
-    if (!undo) return;
-    undo->BeginAction();
-    open = true;
-  }
-  Action(const Action&) = delete;
-  Action& operator=(const Action&) = delete;
-  ~Action() {
-    if (!open) return;
-    try {
-      undo->EndAction(name);
-    } catch (...) {
-    }
-  }
-  void End() {
-    if (!open) return;
-    open = false;
-    undo->EndAction(name);
-  }
-
- private:
-  DUndo* undo;
-  const char* name;
-  bool open;
-};
 
 // Texts, guide pages and cursors by state; 5 and 6 are not states.
 const char* const prompts[] = {"Нет выбранных элементов",
@@ -299,7 +270,7 @@ bool DSelectMode::KeyUp(int code, DContext&) {
 
 void DSelectMode::Refresh(DContext& context) {
   DDestroyGuard guard;
-  Action action(undo, "Изменение свойств");
+  DUndoAction action(undo, "Изменение свойств");
   DISaveState save;
   ForEachSelected(selection, save);
   if (selection.Count() > 0) viewer->SetModified();
@@ -469,8 +440,10 @@ void DSelectMode::ReleaseForUndo() {
 void DSelectMode::Deselect(bool update) {
   {
     DDestroyGuard guard;
-    // What follows joins the last action: a move completes inside "Перенос".
-    if (undo) undo->AppendAction();
+    // What follows joins the last action: a move completes inside "Перенос";
+    // inside an open action (the copies of a duplicate) it joins that one.
+    bool own = undo && !undo->IsActionOpen();
+    if (own) undo->AppendAction();
     try {
       touchedNets.Flush();
       std::vector<uint32_t> netSerials;
@@ -494,10 +467,10 @@ void DSelectMode::Deselect(bool update) {
       touchedNets.Flush();
     } catch (...) {
       touchedNets.Flush();
-      if (undo && undo->IsActionOpen()) undo->EndAction(nullptr);
+      if (own && undo->IsActionOpen()) undo->EndAction(nullptr);
       throw;
     }
-    if (undo) undo->EndAction(nullptr);
+    if (own) undo->EndAction(nullptr);
   }
   if (update) UpdateProps();
 }
@@ -540,7 +513,7 @@ void DSelectMode::BeginMove(DPoint point, DContext&) {
   viewer->SetModified();
   {
     DDestroyGuard guard;
-    Action action(undo, "Перенос");
+    DUndoAction action(undo, "Перенос");
     int journaled = selection.Count();
     DISaveState save;
     ForEachSelected(selection, save);
@@ -616,7 +589,7 @@ void DSelectMode::InsertCopy(int dx, int dy) {
   DSelectorPic copies(false);
   {
     DDestroyGuard guard;
-    Action action(undo, "Копирование");
+    DUndoAction action(undo, "Копирование");
     std::unique_ptr<DCopyIterator> iterator(CreateCopyIterator(copies, dx, dy));
     if (!iterator) throw NError(0, "DSelectMode::InsertCopy: не создан итератор копирования");
     ForEachSelected(*copySource, *iterator);
@@ -666,7 +639,7 @@ void DSelectMode::PaintCopy(DContext& context) {
 void DSelectMode::DeleteSelection() {
   viewer->SetModified();
   {
-    Action action(undo, "Удаление");
+    DUndoAction action(undo, "Удаление");
     selection.DeleteAll();
     action.End();
   }
@@ -706,7 +679,7 @@ void DSelectMode::EnterPaste(DPoint point) {
   DSelectorPic copies(false);
   {
     DDestroyGuard guard;
-    Action action(undo, "Вставка из кармана");
+    DUndoAction action(undo, "Вставка из кармана");
     std::unique_ptr<DCopyIterator> iterator(
         copySource ? CreateCopyIterator(copies, point.x - first.x, point.y - first.y) : nullptr);
     if (!iterator) throw NError(0, "DSelectMode::EnterPaste: не создан итератор вставки");
@@ -737,7 +710,7 @@ void DSelectMode::Turn(DContext& context) {
   DDestroyGuard guard;
   // Journaled as its own action: otherwise undoing the move before it would
   // take the turn back too.
-  Action action(undo, "Поворот");
+  DUndoAction action(undo, "Поворот");
   DISaveState save;
   ForEachSelected(selection, save);
   context.SetInvertMode();
