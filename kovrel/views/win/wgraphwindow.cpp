@@ -5,6 +5,7 @@
 #include "NGdi.h"
 #include "dautomation.h"
 #include "deditor.h"
+#include "dextentdevice.h"
 #include "dmode.h"
 #include "mwselect.h"
 #include "userconfig.h"
@@ -330,10 +331,25 @@ void WGraphWindow::UpdateScrollBars() {
 
 // ---- view commands
 
+namespace {
+// Pixels left free at each side of a fitted document, so that rounding never
+// takes its outermost pixel.
+const int fitMargin = 4;
+}  // namespace
+
+// The rectangle is what the document draws (pads with their size, texts, line
+// widths), not its objects' points: the fit cuts nothing.
 void WGraphWindow::FitWindow() {
   DRect all;
   ReadClientSize();
-  view.Fit(document && document->GetAllOverRect(all) ? &all : nullptr);
+  bool found = false;
+  if (document) {
+    NClientContext dc(this);
+    WGdiDevice fonts(&dc);
+    DEnvir* options = GetViewOptions();
+    found = DrawnExtent(document, &fonts, options && options->showUnrouted, all);
+  }
+  view.Fit(found ? &all : nullptr, fitMargin);
   Redraw();
 }
 
