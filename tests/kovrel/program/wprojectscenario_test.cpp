@@ -164,7 +164,16 @@ TEST(KovrelProjects, CreatorWriteErrorBackupTreeAndClipboard) {
   p.Request("modified 1");
   d.PostCommand(117);
   ASSERT_TRUE(d.AnswerFileDialog(saveTitle, d.PathOf("b")));
-  EXPECT_NE(Answer(d, "Ошибка!", IDOK), "no box");
+  // The box names the file and the system's reason, and keeps the code.
+  HWND refused = d.WaitDialog("Ошибка!", 8000);
+  ASSERT_TRUE(refused);
+  d.Screenshot(refused, "refused");
+  std::string box = kovtest::StaticTexts(refused);
+  kovtest::PressButton(refused, IDOK);
+  d.WaitGone(refused);
+  const std::string head = "Не могу записать файл!\n\"" + d.PathOf("b.kvp") + "\"\n";
+  EXPECT_EQ(box.substr(0, head.size()), head) << box;
+  EXPECT_GT(box.find("\nwinfile : 38"), head.size()) << "no reason: " << box;
   EXPECT_EQ(kovtest::RemoteText(frame), title + " [c.kvp]");
   EXPECT_EQ(p.Request("projects"), "current 0\n" + Line(d.PathOf("c.kvp"), 1, "Чужой") + docs);
 
