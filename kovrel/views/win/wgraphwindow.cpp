@@ -469,9 +469,52 @@ bool WGraphWindow::KeyToMode(bool down, WPARAM key) {
   return down ? mode->KeyCommand(code, fresh.context) : mode->KeyUp(code, fresh.context);
 }
 
-bool WGraphWindow::WmKeyDown(WPARAM wParam, LPARAM) { return KeyToMode(true, wParam); }
+namespace {
+// The keys the document menus show after a tab, with their commands.
+struct MenuKeyItem {
+  WPARAM key;
+  bool shift, control;
+  int command;
+};
+const MenuKeyItem menuKeys[] = {
+    {VK_DELETE, true, false, 123},  // "Shift-Del"
+    {VK_INSERT, false, true, 122},  // "Ctrl-Ins"
+    {VK_INSERT, true, false, 124},  // "Shift-Ins"
+    {'Z', false, true, 215},        // "Ctrl-Z"
+};
+}  // namespace
 
-bool WGraphWindow::WmKeyUp(WPARAM wParam, LPARAM) { return KeyToMode(false, wParam); }
+bool WGraphWindow::MenuKey(WPARAM key) {
+  // Posted key messages leave the thread's key state alone: both count.
+  bool shift = shiftDown || GetKeyState(VK_SHIFT) < 0, control = controlDown || GetKeyState(VK_CONTROL) < 0;
+  // "F1" of "&Контекст": the help of this window, as WM_HELP gives it.
+  if (key == VK_F1 && !shift && !control) {
+    SendMessageA(hWnd, WM_HELP, 0, 0);
+    return true;
+  }
+  for (const MenuKeyItem& item : menuKeys) {
+    if (item.key != key || item.shift != shift || item.control != control) continue;
+    WFrame* frame = GetKovrelWindow();
+    if (!frame || !(frame->GetCommandState(item.command) & 1)) return false;
+    // As the menu item sends it: the frame routes it.
+    SendMessageA(frame->GetHWND(), WM_COMMAND, static_cast<WPARAM>(item.command), 0);
+    return true;
+  }
+  return false;
+}
+
+bool WGraphWindow::WmKeyDown(WPARAM wParam, LPARAM) {
+  if (wParam == VK_SHIFT) shiftDown = true;
+  if (wParam == VK_CONTROL) controlDown = true;
+  if (MenuKey(wParam)) return true;
+  return KeyToMode(true, wParam);
+}
+
+bool WGraphWindow::WmKeyUp(WPARAM wParam, LPARAM) {
+  if (wParam == VK_SHIFT) shiftDown = false;
+  if (wParam == VK_CONTROL) controlDown = false;
+  return KeyToMode(false, wParam);
+}
 
 bool WGraphWindow::WmChar(WPARAM wParam, LPARAM) {
   KillTimer(hWnd, hoverTimer);
@@ -511,6 +554,8 @@ bool WGraphWindow::WmChar(WPARAM wParam, LPARAM) {
 
 bool WGraphWindow::WmKillFocus(WPARAM, LPARAM) {
   KillTimer(hWnd, hoverTimer);
+  // The key-up may go to another window.
+  shiftDown = controlDown = false;
   return false;
 }
 
