@@ -58,6 +58,10 @@ class NWFile : public NCommon::NFile, private NCommon::NRawFile {
 
   void OpenEx(const char* name, uint32_t access, uint32_t share, NFileSecurity security, uint32_t disposition,
               uint32_t flags, NFileHandle templ);
+  // The system's code (GetLastError, errno natively) of the last failed open,
+  // write, flush or replace, taken where it failed: unwinding may clear the
+  // thread's own.
+  static uint32_t LastSystemError();
   // Takes an open handle (the file then belongs to this object).
   void Attach(NFileHandle h);
   // The handle as the system sees it: call Flush first when bytes were written.

@@ -14,7 +14,18 @@ namespace Calls = NWFileCalls;
 namespace {
 const char* const kModule = "winfile";
 const int64_t kLargest = 0x7fffffff;
+
+// The reason of the last failure, for the message the user sees (one GUI thread).
+uint32_t lastSystemError = 0;
+
+// Notes the system's error code now; answers the module's name for the throw.
+const char* Noted() {
+  lastSystemError = Calls::LastError();
+  return kModule;
+}
 }  // namespace
+
+uint32_t NWFile::LastSystemError() { return lastSystemError; }
 
 NWFile::NWFile()
     : handle(NFileHandle()), pos(0), length(0), failed(false), exceptionsAtOpen(0), io(*this), writable(false) {
@@ -53,23 +64,25 @@ void NWFile::Discard() {
 void NWFile::OpenEx(const char* name, uint32_t access, uint32_t share, NFileSecurity security,
                     uint32_t disposition, uint32_t flags, NFileHandle templ) {
   Close();
+  lastSystemError = 0;
   if (!name) throw OpenFileError(errOpen, kModule);
   NFileHandle h;
   if ((disposition == createAlways || disposition == truncateExisting) && Calls::IsPlainFile(name)) {
     // Refuse as the direct open would (read-only or locked target) before writing anything.
     NFileHandle probe = Calls::Open(name, access, share, security, openExisting, flags, templ);
-    if (!Calls::IsHandle(probe)) throw OpenFileError(errOpen, kModule);
+    if (!Calls::IsHandle(probe)) throw OpenFileError(errOpen, Noted());
     Calls::Close(probe);
     if (std::strlen(name) >= sizeof target) throw OpenFileError(errOpen, kModule);
     h = Calls::CreateBeside(name, temporary, access, share, security, flags, templ);
     if (!Calls::IsHandle(h)) {
+      Noted();
       Discard();
       throw OpenFileError(errOpen, kModule);
     }
     std::strcpy(target, name);
   } else {
     h = Calls::Open(name, access, share, security, disposition, flags, templ);
-    if (!Calls::IsHandle(h)) throw OpenFileError(errOpen, kModule);
+    if (!Calls::IsHandle(h)) throw OpenFileError(errOpen, Noted());
   }
   handle = h;
   pos = 0;
@@ -117,10 +130,15 @@ void NWFile::Close() {
   if (!handle) return;
   // Bytes of a write already given up are not worth writing.
   bool flushed = failed ? (io.Drop(), true) : io.Flush();
-  if (!flushed) failed = true;
+  if (!flushed) {
+    failed = true;
+    Noted();
+  }
   bool closed = Calls::Close(handle);
+  if (!closed) Noted();
   bool replace = target[0] && closed && !failed;
   if (replace && !Calls::Replace(temporary, target)) {
+    Noted();
     Discard();
     Forget();
     throw CloseFileError(errReplace, kModule);
@@ -134,7 +152,7 @@ void NWFile::Close() {
 void NWFile::FlushOrFail() {
   if (io.HasPending() && !io.Flush()) {
     failed = true;
-    throw WriteFileError(errWrite, kModule);
+    throw WriteFileError(errWrite, Noted());
   }
 }
 
@@ -229,7 +247,7 @@ void NWFile::Write(const void* buf, int n) {
   if (!buf || n <= 0) throw NError(errWriteArgs, kModule);
   if (!writable || !io.Write(pos, buf, n)) {
     failed = true;
-    throw WriteFileError(errWrite, kModule);
+    throw WriteFileError(errWrite, Noted());
   }
   pos += n;
   if (pos > length) length = pos;

@@ -31,6 +31,8 @@ bool Write(NFileHandle h, const void* buf, int n);
 // Puts from in the place of to, replacing it.
 bool Replace(const char* from, const char* to);
 void Remove(const char* name);
+// The system's code of the thread's last failure (GetLastError, errno).
+uint32_t LastError();
 
 }  // namespace NWFileCalls
 

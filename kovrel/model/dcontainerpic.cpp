@@ -24,6 +24,8 @@ void DContainerPic::SetName(const char* text) {
   DProjectPic* project = GetProject();
   if (project && project->FindObject(text)) throw NError(0, "DContainerPic::SetName: Имя уже есть");
   StoreName(text);
+  // The file still holds the old name.
+  if (project) project->modified = 1;
   if (DViewerManager::man) DViewerManager::man->ObjectRenamed(project, this, name);
 }
 

@@ -103,7 +103,7 @@ void Sample(DProjectPic& project) {
   symbol->originSet = 1;
   symbol->pinned = 1;
   symbol->ident.prefix = "R";
-  symbol->ident.textProp = Text(250, 0, 250, layerIdents);
+  symbol->ident.textProp = Text(450, 0, 250, layerIdents);
   project.Insert(symbol);
   symbol->SetNumSection(1);
   DLineProp body(0, 0, layerBody);
@@ -114,8 +114,12 @@ void Sample(DProjectPic& project) {
     DSymPinProp prop;
     prop.layer = layerPins;
     prop.type = 0;
-    DTextProp name = Text(100, 500 * (2 * k - 1), 150, layerPinNames);
-    DTextProp number = Text(-150, 500 * (2 * k - 1), 150, layerPinNumbers);
+    // The name inside the body by its pin, the number left of the pin's line:
+    // neither covers the other, the pin's end or a wire leaving it.
+    DTextProp name = Text(0, 200 * (2 * k - 1), 120, layerPinNames);
+    name.hAlign = DTextProp::alignCenter;
+    DTextProp number = Text(-40, 400 * (2 * k - 1), 120, layerPinNumbers);
+    number.hAlign = DTextProp::alignRight;
     const char* text = k ? "2" : "1";
     auto* pin = new DSymPinPic(DPoint(0, 500 * (2 * k - 1)), prop, text, name, number);
     symbol->Insert(pin);
@@ -176,6 +180,13 @@ void Sample(DProjectPic& project) {
     boardNet->Insert(new DTrasePic(from, to, road));
   }
 
+  // R1 and R2 on the sheet and the board.
+  project.Renumeration();
+  project.remark =
+      "<html><body><h3 align=\"center\">Пример проекта</h3><p>Символ резистора \"Резистор\", его корпус "
+      "\"R-10\" и компонент \"Резистор R-10\"; схема \"Схема\" из двух резисторов R1 и R2, соединенных цепью "
+      "N1, плата к ней с трассой между их вторыми выводами и текстовый документ \"Описание\".</p></body></html>";
+
   auto* doc = new DTextDocPic("Описание", "");
   const char text[] = "Пример проекта: схема из двух резисторов и плата к ней.\r\n";
   doc->content.Write(text, static_cast<int>(std::strlen(text)));
@@ -202,7 +213,8 @@ int main(int argc, char** argv) {
     }
     DLayerManager::man.SetDefaults();
     DFontManager::man.SetDefaults();
-    DProjectPic sample("Kovrel", false);
+    // No creator: the first user who saves the sample becomes its creator.
+    DProjectPic sample("", false);
     Sample(sample);
     if (!SaveProject(sample, argv[2])) {
       std::fprintf(stderr, "samplefiles: cannot write %s\n", argv[2]);

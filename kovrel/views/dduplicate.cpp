@@ -1,5 +1,6 @@
 #include "dduplicate.h"
 
+#include "dundoaction.h"
 #include "dviewer.h"
 #include "dundoaction.h"
 
@@ -18,6 +19,8 @@ void DDuplicate::Run(DSelectMode& mode, double unit) {
   mode.SetReference(start);
   if (mode.copySource) throw NError(0, "DSelectMode::Duplicate");
   mode.copySource = &mode.selection;
+  // The copies join one action: one undo takes the whole array back.
+  DUndoAction action(mode.undo, "Дублирование");
   try {
     int rowY = start.y;
     DPoint step(Truncated(unit * xDistance), 0);
@@ -37,6 +40,7 @@ void DDuplicate::Run(DSelectMode& mode, double unit) {
     throw;
   }
   mode.copySource = nullptr;
+  action.End();
 }
 
 DSymImpPic* DIdentValues::FirstSymbol(DSelectMode& mode) {

@@ -17,8 +17,8 @@ class KOV_EXPORT DDuplicate {
   double xDistance = 0;
   double yDistance = 0;
 
-  // rows x columns - 1 copies through the mode's copy iterator, each its own
-  // "Копирование"; unit is the window's world units per display unit. Nothing
+  // rows x columns - 1 copies through the mode's copy iterator, together one
+  // undo action "Дублирование"; unit is the window's world units per display unit. Nothing
   // for an empty selection; the last copy ends selected.
   void Run(DSelectMode& mode, double unit);
 };

@@ -50,11 +50,12 @@ DClientPoint DViewTransform::WorldToClient(int64_t wx, int64_t wy) const {
 
 void DViewTransform::Zoom(bool in) { scale = ClampScale(in ? scale * 0.5 : scale * 2); }
 
-void DViewTransform::Fit(const DRect* extent) {
+void DViewTransform::Fit(const DRect* extent, int margin) {
   if (extent && extent->Width() != 0 && extent->High() != 0) {
     centre = extent->Center();
     // A client area of no size would give an endless scale.
-    double w = width > 0 ? width : 1, h = height > 0 ? height : 1;
+    int freeW = width - 2 * margin, freeH = height - 2 * margin;
+    double w = freeW > 0 ? freeW : 1, h = freeH > 0 ? freeH : 1;
     double sx = std::fabs(double(extent->Width())) / w, sy = std::fabs(double(extent->High())) / h;
     scale = sx > sy ? sx : sy;
   } else {

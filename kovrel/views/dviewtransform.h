@@ -38,9 +38,10 @@ class KOV_EXPORT DViewTransform {
 
   // "+" halves and "-" doubles the scale, within 0.0001..10000.
   void Zoom(bool in);
-  // The whole rectangle in the client area, longer side touching; without one
-  // (or with a zero side) the origin at half a unit per pixel.
-  void Fit(const DRect* extent);
+  // The whole rectangle in the client area less margin pixels at each side,
+  // longer side touching; without one (or with a zero side) the origin at half
+  // a unit per pixel.
+  void Fit(const DRect* extent, int margin = 0);
 
   // One hundredth of the extent's width and height; 1.0 for a zero side.
   static void ScrollSteps(const DRect& extent, double& x, double& y);

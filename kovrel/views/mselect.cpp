@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "dautomation.h"
+#include "dundoaction.h"
 #include "dviewer.h"
 
 using NCommon::NError;

@@ -79,4 +79,6 @@ bool Replace(const char* from, const char* to) {
 
 void Remove(const char* name) { DeleteFileA(name); }
 
+uint32_t LastError() { return GetLastError(); }
+
 }  // namespace NWFileCalls

@@ -122,4 +122,6 @@ bool Replace(const char* from, const char* to) { return ::rename(from, to) == 0;
 
 void Remove(const char* name) { ::unlink(name); }
 
+uint32_t LastError() { return static_cast<uint32_t>(errno); }
+
 }  // namespace NWFileCalls

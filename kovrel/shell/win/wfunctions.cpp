@@ -4,6 +4,7 @@
 #include <windows.h>
 
 #include <cstdio>
+#include <cstring>
 #include <new>
 
 #include "NWFile.h"
@@ -32,16 +33,38 @@ HWND Handle(NWindow* w) { return w ? w->GetHWND() : nullptr; }
 
 }  // namespace
 
+const char* FileErrorText(const char* head, const char* path, unsigned long reason, const char* tail) {
+  static char text[1000];
+  char why[400] = "";
+  if (reason &&
+      !FormatMessageA(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr, reason, 0, why, sizeof why,
+                      nullptr))
+    std::snprintf(why, sizeof why, "Системная ошибка %lu.", reason);
+  // The system's texts end with a line break of their own.
+  size_t n = std::strlen(why);
+  while (n > 0 && (why[n - 1] == '\n' || why[n - 1] == '\r' || why[n - 1] == ' ')) why[--n] = 0;
+  std::snprintf(text, sizeof text, "%s\n\"%s\"%s%s%s%s", head ? head : "", path ? path : "", why[0] ? "\n" : "", why,
+                tail ? "\n" : "", tail ? tail : "");
+  return text;
+}
+
 bool SaveProjectFile(DProjectPic* project, const char* path) {
   if (!project || !path) throw NCommon::NError(__LINE__, kModule);
   WaitCursor wait;
-  NWFile file(path, GENERIC_WRITE, FILE_SHARE_READ, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
-  {
-    DStream stream(file);
-    project->Save(11, stream);
+  // A failed file drops its replacement as the error leaves: the old file stays.
+  NWFile file;
+  try {
+    file.OpenEx(path, GENERIC_WRITE, FILE_SHARE_READ, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+    {
+      DStream stream(file);
+      project->Save(11, stream);
+    }
+    // Closing puts the new file in place: a failure there is a failed save.
+    file.Close();
+  } catch (const NCommon::FileError& e) {
+    DWORD reason = NWFile::LastSystemError();
+    throw NCommon::FileError(e.code, FileErrorText("Не могу записать файл!", path, reason, e.text));
   }
-  // Closing puts the new file in place: a failure there is a failed save.
-  file.Close();
   RefreshButtonWindows();
   return true;
 }
@@ -74,10 +97,14 @@ DProjectPic* LoadProjectFile(NWindow* owner, const char* path, bool showErrors) 
   try {
     file.OpenEx(path, GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
   } catch (const NCommon::OpenFileError&) {
-    if (showErrors) MessageBoxA(Handle(owner), "Не могу открыть файл!", errorCaption, MB_OK);
+    DWORD reason = NWFile::LastSystemError();
+    if (showErrors)
+      MessageBoxA(Handle(owner), FileErrorText("Не могу открыть файл!", path, reason), errorCaption, MB_OK);
     return nullptr;
   } catch (const NCommon::FileError&) {
-    if (showErrors) MessageBoxA(Handle(owner), "Не могу прочитать файл!", errorCaption, MB_OK);
+    DWORD reason = NWFile::LastSystemError();
+    if (showErrors)
+      MessageBoxA(Handle(owner), FileErrorText("Не могу прочитать файл!", path, reason), errorCaption, MB_OK);
     return nullptr;
   }
   DStream stream(file);

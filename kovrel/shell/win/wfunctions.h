@@ -15,6 +15,11 @@ KOV_EXPORT bool LoadProjectFile(NWindow* owner, DProjectPic* project, DStream& s
 // Opens the file and loads a new project from it (owned by the caller); null on
 // failure, reported only when showErrors is set (a load error always is).
 KOV_EXPORT DProjectPic* LoadProjectFile(NWindow* owner, const char* path, bool showErrors);
+// The text of a file error the user sees: head, the file's path in quotes and
+// the system's reason for the error code (nothing for 0), then tail when given.
+// Kept until the next call (the one GUI thread shows it before that).
+KOV_EXPORT const char* FileErrorText(const char* head, const char* path, unsigned long reason,
+                                     const char* tail = nullptr);
 // The file name (no folders) under which the project window lists the project;
 // buffer (260 characters) unchanged for a null or unlisted project.
 KOV_EXPORT void GetProjectFileName(char* buffer, DProjectPic* project);

@@ -133,7 +133,8 @@ WProjectWindow::WProjectWindow(HWND h)
       masterWindow(nullptr),
       idleCounter(0),
       contextMenu(nullptr),
-      editItem(nullptr) {
+      editItem(nullptr),
+      closeAsked(nullptr) {
   HINSTANCE instance = currentProgram ? currentProgram->GetInstance() : nullptr;
   HWND combo = CreateWindowExA(0, "COMBOBOX", "", WS_CHILD | WS_VISIBLE | WS_BORDER | WS_VSCROLL | CBS_DROPDOWNLIST,
                                0, 0, 100, 180, h, reinterpret_cast<HMENU>(1), instance, nullptr);
@@ -246,7 +247,24 @@ void WProjectWindow::NewProject() {
   SwitchProject();
 }
 
+int WProjectWindow::FindOpen(const char* path) {
+  char wanted[MAX_PATH];
+  if (!GetFullPathNameA(path, sizeof wanted, wanted, nullptr)) return -1;
+  for (int i = 0; i < projects.Count(); ++i) {
+    char open[MAX_PATH];
+    if (GetFullPathNameA(projects[i].path, sizeof open, open, nullptr) && lstrcmpiA(open, wanted) == 0) return i;
+  }
+  return -1;
+}
+
 bool WProjectWindow::OpenProject(const char* path) {
+  // A second copy of an open file would overwrite the first one's edits.
+  int open = FindOpen(path);
+  if (open >= 0) {
+    SetCurrentProject(projects[open].project);
+    if (WFrame* frame = GetKovrelWindow()) frame->ToggleProjectPane(false);
+    return true;
+  }
   WaitCursor wait;
   int counter = newProjectCounter;
   bool flushed = false;
@@ -279,12 +297,14 @@ bool WProjectWindow::OpenProject(const char* path) {
     entry.project->ForEachTop(fitter);
     AppendEntry(entry);
   } catch (const NCommon::OpenFileError&) {
+    DWORD reason = NWFile::LastSystemError();
     giveUp();
-    MessageBoxA(hWnd, "Не могу открыть файл!", messageCaptions[0], MB_OK);
+    MessageBoxA(hWnd, FileErrorText("Не могу открыть файл!", path, reason), messageCaptions[0], MB_OK);
     return false;
   } catch (const NCommon::FileError&) {
+    DWORD reason = NWFile::LastSystemError();
     giveUp();
-    MessageBoxA(hWnd, "Не могу прочитать файл!", messageCaptions[0], MB_OK);
+    MessageBoxA(hWnd, FileErrorText("Не могу прочитать файл!", path, reason), messageCaptions[0], MB_OK);
     return false;
   } catch (...) {
     giveUp();
@@ -497,7 +517,9 @@ void WProjectWindow::CmCloseProject() {
     if (answer == IDYES && !Save(current)) return;
   }
   if (projects.Count() == 1) {
-    // Closing the last project closes the program.
+    // Closing the last project closes the program; the frame's close does not
+    // ask again what was just answered.
+    closeAsked = now->project;
     if (WFrame* frame = GetKovrelWindow()) PostMessageA(frame->GetHWND(), WM_CLOSE, 0, 0);
     return;
   }
@@ -515,9 +537,11 @@ void WProjectWindow::CmCloseProject() {
 
 bool WProjectWindow::CanClose() {
   UserConfig* profile = Profile();
+  DProjectPic* asked = closeAsked;
+  closeAsked = nullptr;
   for (int i = 0; i < projects.Count(); ++i) {
     WProject& entry = projects[i];
-    if (entry.project->modified) {
+    if (entry.project->modified && entry.project != asked) {
       char text[400];
       std::snprintf(text, sizeof text, "Проект \"%s\" изменен. Сохранить?", entry.path);
       int answer = MessageBoxA(hWnd, text, messageCaptions[1], MB_ICONQUESTION | MB_YESNOCANCEL);
@@ -537,7 +561,7 @@ bool WProjectWindow::Save(int index) {
   WFrame* frame = GetKovrelWindow();
   const char* user = frame ? frame->UserName() : "";
   const char* creator = entry.project->creator.Text();
-  if (std::strcmp(creator, anyUser) != 0 && std::strcmp(creator, user) != 0) {
+  if (creator[0] && std::strcmp(creator, anyUser) != 0 && std::strcmp(creator, user) != 0) {
     char text[600];
     std::snprintf(text, sizeof text,
                   "Этот файл создан пользователем с именем \"%s\". Вы не можете его затереть, но можете переписать с "
@@ -547,20 +571,30 @@ bool WProjectWindow::Save(int index) {
     return SaveAs(index);
   }
   if (IsUntitled(entry.path)) return SaveAs(index);
-  UserConfig* profile = Profile();
-  if (profile && profile->shell.backupOnSave && CanRead(entry.path)) {
-    // The old file is kept as "<name>.bak"; without that copy the old file is not touched.
-    char backup[270];
-    std::snprintf(backup, 260, "%s", entry.path);
-    ReplaceExtension(backup, ".bak");
-    if (!CopyFileA(entry.path, backup, FALSE)) {
-      char text[600];
-      std::snprintf(text, sizeof text, "Не могу создать резервную копию \"%s\"! Проект не сохранен.", backup);
-      MessageBoxA(hWnd, text, messageCaptions[0], MB_OK);
-      return false;
+  // A file of no creator (the shipped sample) becomes the saving user's; a
+  // save that fails leaves it without one.
+  bool unowned = !creator[0];
+  if (unowned) entry.project->creator.Assign(user);
+  try {
+    UserConfig* profile = Profile();
+    if (profile && profile->shell.backupOnSave && CanRead(entry.path)) {
+      // The old file is kept as "<name>.bak"; without that copy the old file is not touched.
+      char backup[270];
+      std::snprintf(backup, 260, "%s", entry.path);
+      ReplaceExtension(backup, ".bak");
+      if (!CopyFileA(entry.path, backup, FALSE)) {
+        char text[600];
+        std::snprintf(text, sizeof text, "Не могу создать резервную копию \"%s\"! Проект не сохранен.", backup);
+        MessageBoxA(hWnd, text, messageCaptions[0], MB_OK);
+        if (unowned) entry.project->creator.Assign("");
+        return false;
+      }
     }
+    return SaveProjectFile(entry.project, entry.path);
+  } catch (...) {
+    if (unowned) entry.project->creator.Assign("");
+    throw;
   }
-  return SaveProjectFile(entry.project, entry.path);
 }
 
 bool WProjectWindow::SaveAs(int index) {

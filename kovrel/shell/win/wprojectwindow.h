@@ -114,8 +114,13 @@ class WProjectWindow : public NProcedWindow, public DViewerManager {
   bool ClipboardHasDocument();
   bool EndLabelEdit(NMTVDISPINFOA* info);
   void TrackContextMenu();
+  // The entry of the project open from that file (full paths compared without
+  // case), -1 when none.
+  int FindOpen(const char* path);
   NOwnedMenu* contextMenu;  // menu 6, loaded on first use
   HTREEITEM editItem;       // the item whose label is being edited
+  // The last project, whose save question "X" asked before it closed the frame.
+  DProjectPic* closeAsked;
 };
 
 // The name shown for a project: the part of its path after the last "\".

@@ -5,6 +5,7 @@
 #include "NGdi.h"
 #include "dautomation.h"
 #include "deditor.h"
+#include "dextentdevice.h"
 #include "dmode.h"
 #include "mwselect.h"
 #include "userconfig.h"
@@ -330,10 +331,25 @@ void WGraphWindow::UpdateScrollBars() {
 
 // ---- view commands
 
+namespace {
+// Pixels left free at each side of a fitted document, so that rounding never
+// takes its outermost pixel.
+const int fitMargin = 4;
+}  // namespace
+
+// The rectangle is what the document draws (pads with their size, texts, line
+// widths), not its objects' points: the fit cuts nothing.
 void WGraphWindow::FitWindow() {
   DRect all;
   ReadClientSize();
-  view.Fit(document && document->GetAllOverRect(all) ? &all : nullptr);
+  bool found = false;
+  if (document) {
+    NClientContext dc(this);
+    WGdiDevice fonts(&dc);
+    DEnvir* options = GetViewOptions();
+    found = DrawnExtent(document, &fonts, options && options->showUnrouted, all);
+  }
+  view.Fit(found ? &all : nullptr, fitMargin);
   Redraw();
 }
 
@@ -453,9 +469,52 @@ bool WGraphWindow::KeyToMode(bool down, WPARAM key) {
   return down ? mode->KeyCommand(code, fresh.context) : mode->KeyUp(code, fresh.context);
 }
 
-bool WGraphWindow::WmKeyDown(WPARAM wParam, LPARAM) { return KeyToMode(true, wParam); }
+namespace {
+// The keys the document menus show after a tab, with their commands.
+struct MenuKeyItem {
+  WPARAM key;
+  bool shift, control;
+  int command;
+};
+const MenuKeyItem menuKeys[] = {
+    {VK_DELETE, true, false, CM_CUT},     // "Shift-Del"
+    {VK_INSERT, false, true, CM_COPY},    // "Ctrl-Ins"
+    {VK_INSERT, true, false, CM_PASTE},   // "Shift-Ins"
+    {'Z', false, true, CM_UNDO},          // "Ctrl-Z"
+};
+}  // namespace
 
-bool WGraphWindow::WmKeyUp(WPARAM wParam, LPARAM) { return KeyToMode(false, wParam); }
+bool WGraphWindow::MenuKey(WPARAM key) {
+  // Posted key messages leave the thread's key state alone: both count.
+  bool shift = shiftDown || GetKeyState(VK_SHIFT) < 0, control = controlDown || GetKeyState(VK_CONTROL) < 0;
+  // "F1" of "&Контекст": the help of this window, as WM_HELP gives it.
+  if (key == VK_F1 && !shift && !control) {
+    SendMessageA(hWnd, WM_HELP, 0, 0);
+    return true;
+  }
+  for (const MenuKeyItem& item : menuKeys) {
+    if (item.key != key || item.shift != shift || item.control != control) continue;
+    WFrame* frame = GetKovrelWindow();
+    if (!frame || !(frame->GetCommandState(item.command) & 1)) return false;
+    // As the menu item sends it: the frame routes it.
+    SendMessageA(frame->GetHWND(), WM_COMMAND, static_cast<WPARAM>(item.command), 0);
+    return true;
+  }
+  return false;
+}
+
+bool WGraphWindow::WmKeyDown(WPARAM wParam, LPARAM) {
+  if (wParam == VK_SHIFT) shiftDown = true;
+  if (wParam == VK_CONTROL) controlDown = true;
+  if (MenuKey(wParam)) return true;
+  return KeyToMode(true, wParam);
+}
+
+bool WGraphWindow::WmKeyUp(WPARAM wParam, LPARAM) {
+  if (wParam == VK_SHIFT) shiftDown = false;
+  if (wParam == VK_CONTROL) controlDown = false;
+  return KeyToMode(false, wParam);
+}
 
 bool WGraphWindow::WmChar(WPARAM wParam, LPARAM) {
   KillTimer(hWnd, hoverTimer);
@@ -495,6 +554,8 @@ bool WGraphWindow::WmChar(WPARAM wParam, LPARAM) {
 
 bool WGraphWindow::WmKillFocus(WPARAM, LPARAM) {
   KillTimer(hWnd, hoverTimer);
+  // The key-up may go to another window.
+  shiftDown = controlDown = false;
   return false;
 }
 

@@ -117,6 +117,11 @@ class KOV_EXPORT WGraphWindow : public WObjectWindow, public DViewer {
   void UpdateScrollBars();
   void AfterScroll(DScrollEffect effect);
   bool KeyToMode(bool down, WPARAM key);
+  // The key a menu shows beside an enabled item runs that item's command
+  // through the frame; false for any other key.
+  bool MenuKey(WPARAM key);
+  // Shift and Ctrl as this window's key messages left them.
+  bool shiftDown = false, controlDown = false;
 
   WPaintBitmap* paintBitmap;
   // What the scroll bars were last given: unchanged bars are not set again.

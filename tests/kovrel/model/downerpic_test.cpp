@@ -205,7 +205,12 @@ TEST(DContainerPicName, CutTo31AndUniqueInTheProject) {
   // The same name in any list of the project, or the own one, is refused.
   EXPECT_NERROR(b->SetName("0123456789012345678901234567890XYZ"), 0, "DContainerPic::SetName: Имя уже есть");
   EXPECT_NERROR(a->SetName(a->name), 0, "DContainerPic::SetName: Имя уже есть");
+  // A rename is an edit the file does not hold yet; a refused one is none.
+  project.modified = 0;
+  EXPECT_NERROR(a->SetName(a->name), 0, "DContainerPic::SetName: Имя уже есть");
+  EXPECT_EQ(project.modified, 0);
   b->SetName("abc");
+  EXPECT_EQ(project.modified, 1);
   EXPECT_NERROR(a->SetName("abc"), 0, "DContainerPic::SetName: Имя уже есть");
   // Case counts.
   a->SetName("ABC");

@@ -2,7 +2,7 @@
 // reader takes and a picture of the selection, a paste is placed with one
 // click and pastes again, a damaged block on the clipboard
 // shows an error and pastes nothing, duplicate (158) makes its array of
-// copies, and a Ctrl-drag of wires asks the net question once per run; each
+// copies, undone at once, and a Ctrl-drag of wires asks the net question once per run; each
 // project saved by the program and parsed.
 #include <gtest/gtest.h>
 
@@ -129,6 +129,20 @@ TEST(KovrelSelectClipboard, ADamagedBlockPastesNothingAndDuplicateMakesItsArray)
     EXPECT_EQ(copy->b, starts[i] + DPoint(1000, 0)) << i;
   }
   EXPECT_EQ(Wires(sheet), 3);
+
+  // 20 x 20 copies are one action: one undo gives back the file of before.
+  std::string before = kovtest::ObjectText(saved->project);
+  s.d.PostCommand(158);
+  ASSERT_TRUE(Answer(s, "Дублировать", {{555, "20"}, {557, "20"}, {420, "2"}, {438, "2"}}));
+  s.d.Screenshot(s.Page(), "array");
+  saved = s.Save();
+  ASSERT_TRUE(saved);
+  EXPECT_EQ(saved->project.sheets[0]->graphics.Count(), 6 + 399);
+  s.Command(215);
+  s.d.Screenshot(s.Page(), "undone");
+  saved = s.Save();
+  ASSERT_TRUE(saved);
+  EXPECT_EQ(kovtest::ObjectText(saved->project), before);
   EXPECT_EQ(s.d.Close(), 0);
 }
 

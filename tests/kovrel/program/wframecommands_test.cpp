@@ -72,7 +72,8 @@ TEST(WFrameCommands, StatesHelpAboutAndPropertyBoxes) {
   SendMessageA(h, WM_COMMAND, 242, 0);
   kovtest::JoinBoxWatch();
   EXPECT_TRUE(missing.seen);
-  EXPECT_EQ(missing.text, "Не могу открыть файл!");
+  const std::string head = "Не могу открыть файл!\n\"C:\\nowhere\\c.kvp\"\n";
+  EXPECT_EQ(missing.text.substr(0, head.size()), head);
   // 211 hides the guide pane and shows it again.
   EXPECT_EQ(frame->GetCommandState(211), 3);
   SendMessageA(h, WM_COMMAND, 211, 0);

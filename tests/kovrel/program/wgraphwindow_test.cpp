@@ -88,9 +88,14 @@ TEST_F(GraphWindowScenario, FitPointZoomAndGrid) {
   Type('*');
   int width = 0, height = 0;
   graph->GetClientSize(width, height);
-  EXPECT_EQ(graph->view.centre, DPoint(5000, 2500));
+  // The rectangle as drawn (its one-pixel line too) fills the client but for 4
+  // pixels at each side.
   double fitted = graph->view.scale;
-  EXPECT_DOUBLE_EQ(fitted, std::max(10000.0 / width, 5000.0 / height));
+  EXPECT_NEAR(graph->view.centre.x, 5000, fitted);
+  EXPECT_NEAR(graph->view.centre.y, 2500, fitted);
+  double tight = std::max(10000.0 / (width - 8), 5000.0 / (height - 8));
+  EXPECT_GE(fitted, tight);
+  EXPECT_LE(fitted, tight * 1.01);
 
   // The pointer over (2500,1250): millimetres of the sheet in the coordinate box.
   POINT quarter = graph->WorldToClient(2500, 1250);

@@ -237,7 +237,7 @@ TEST_F(ProjectCommands, SaveCloseTreeAndHiding) {
   }
   EXPECT_TRUE(IsWindow(h));
   EXPECT_FALSE(Exists(profilePath));
-  // Closing projects down to the last one, which closes the frame: refused once more.
+  // Closing projects down to the last one, which would close the frame: refused.
   w->projects[2].project->modified = 0;
   SendMessageA(h, WM_COMMAND, 3, 0);
   SendMessageA(h, WM_COMMAND, 3, 0);
@@ -246,10 +246,12 @@ TEST_F(ProjectCommands, SaveCloseTreeAndHiding) {
   EXPECT_EQ(kovtest::WindowText(h), "Kovrel V10 B061 [a.kvp]");
   w->projects[0].project->modified = 1;
   {
-    Answers a({{"Внимание!", "", IDNO}, {"Внимание!", "", IDCANCEL}});
+    // Cancel keeps the project and the frame. (After No the frame's close does
+    // not ask again: the program ends, as the scenario on kovrel.exe shows.)
+    Answers a({{"Внимание!", "", IDCANCEL}});
     SendMessageA(h, WM_COMMAND, 3, 0);
-    kovtest::PumpMessages(500);  // the posted WM_CLOSE asks again
-    ASSERT_EQ(a.Join().size(), 2u);
+    kovtest::PumpMessages(500);
+    ASSERT_EQ(a.Join().size(), 1u);
   }
   EXPECT_TRUE(IsWindow(h));
   EXPECT_EQ(w->projects.Count(), 1);

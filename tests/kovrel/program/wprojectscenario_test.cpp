@@ -99,17 +99,15 @@ TEST(KovrelProjects, NewProjectSaveAsTheSaveQuestionAndClosingTheLast) {
   d.PostCommand(3);
   EXPECT_EQ(Answer(d, "Внимание!", IDNO), "Проект \"Без имени 1.kvp\" изменен. Сохранить?");
   EXPECT_TRUE(d.WaitTextAt({}, title + " [a.kvp]"));
-  // Closing the only project closes the frame, which asks once more.
+  // Closing the only project closes the frame, asking once: No leaves the file.
   p.Request("modified 1");
   d.PostCommand(3);
   std::string question = "Проект \"" + d.PathOf("a.kvp") + "\" изменен. Сохранить?";
   EXPECT_EQ(Answer(d, "Внимание!", IDNO), question);
-  EXPECT_EQ(Answer(d, "Внимание!", IDCANCEL), question);
-  Sleep(300);
-  EXPECT_TRUE(d.Running());
-  EXPECT_EQ(p.Request("projects"), "current 0\n" + Line(d.PathOf("a.kvp"), 1, user));
-  p.Request("modified 0");
-  EXPECT_EQ(d.Close(), 0);
+  DWORD code = 1;
+  EXPECT_TRUE(d.WaitExit(10000, &code)) << "a second question";
+  EXPECT_EQ(code, 0u);
+  EXPECT_EQ(d.ReadFile("a.kvp"), aBytes);
 }
 
 TEST(KovrelProjects, CreatorWriteErrorBackupTreeAndClipboard) {
@@ -166,7 +164,16 @@ TEST(KovrelProjects, CreatorWriteErrorBackupTreeAndClipboard) {
   p.Request("modified 1");
   d.PostCommand(117);
   ASSERT_TRUE(d.AnswerFileDialog(saveTitle, d.PathOf("b")));
-  EXPECT_NE(Answer(d, "Ошибка!", IDOK), "no box");
+  // The box names the file and the system's reason, and keeps the code.
+  HWND refused = d.WaitDialog("Ошибка!", 8000);
+  ASSERT_TRUE(refused);
+  d.Screenshot(refused, "refused");
+  std::string box = kovtest::StaticTexts(refused);
+  kovtest::PressButton(refused, IDOK);
+  d.WaitGone(refused);
+  const std::string head = "Не могу записать файл!\n\"" + d.PathOf("b.kvp") + "\"\n";
+  EXPECT_EQ(box.substr(0, head.size()), head) << box;
+  EXPECT_GT(box.find("\nwinfile : 38"), head.size()) << "no reason: " << box;
   EXPECT_EQ(kovtest::RemoteText(frame), title + " [c.kvp]");
   EXPECT_EQ(p.Request("projects"), "current 0\n" + Line(d.PathOf("c.kvp"), 1, "Чужой") + docs);
 
@@ -286,4 +293,60 @@ TEST(KovrelProjects, HidingClosingAndTheRecentPaths) {
   EXPECT_STREQ(after.config.GetPath(2), d.PathOf("a.kvp").c_str());
   EXPECT_STREQ(after.config.shell.lastProject.Text(), d.PathOf("c.kvp").c_str());
   EXPECT_EQ(after.config.shell.projectShown, 0);
+}
+
+TEST(KovrelProjects, ARenameIsSavedAndAnOpenFileIsNotOpenedTwice) {
+  Driver d("projects_rename");
+  const std::string user = UserName();
+  NewProfile profile(d);
+  profile.config.shell.guideShown = 0;
+  profile.config.shell.backupOnSave = 0;
+  kovtest::Scenario s = WithProbe(profile.Bytes());
+  s.files.push_back({"a.kvp", ProjectBytes(user, {"Документ 1"})});
+  s.files.push_back({"b.kvp", ProjectBytes(user)});
+  s.commandLine = "\"" + d.PathOf("a.kvp") + "\"";
+  ASSERT_TRUE(d.Start(s));
+  HWND frame = d.WaitMainWindow();
+  ASSERT_TRUE(frame);
+  EXPECT_TRUE(d.WaitTextAt({}, title + " [a.kvp]"));
+  kovtest::ProbeLink& p = d.Probe();
+
+  // A rename in the tree is an edit: 116 lights up.
+  HWND tree = kovtest::ChildByIds(frame, {1, 3, 4, 2});
+  ASSERT_TRUE(tree);
+  EXPECT_EQ(p.Request("choose Документ 1"), "1\tdocument\tДокумент 1");
+  HWND edit = reinterpret_cast<HWND>(Send(tree, TVM_EDITLABELA, 0, Send(tree, TVM_GETNEXTITEM, TVGN_CARET, 0)));
+  ASSERT_TRUE(edit);
+  kovtest::SetRemoteText(edit, "Отчет");
+  PostMessageA(tree, TVM_ENDEDITLABELNOW, FALSE, 0);
+  EXPECT_TRUE(WaitFor([&] { return p.Request("state 116") == "1"; }));
+  EXPECT_EQ(p.Request("tree").substr(1), "\tdocument\tОтчет");
+  d.Screenshot(frame, "renamed");
+
+  // The open file again, by another spelling of its path: no second copy, it
+  // becomes current.
+  d.PostCommand(101);
+  ASSERT_TRUE(d.AnswerFileDialog(openTitle, d.PathOf("b.kvp")));
+  EXPECT_TRUE(d.WaitTextAt({}, title + " [b.kvp]"));
+  std::string upper = d.PathOf("A.KVP");
+  d.PostCommand(101);
+  ASSERT_TRUE(d.AnswerFileDialog(openTitle, upper));
+  EXPECT_TRUE(d.WaitTextAt({}, title + " [a.kvp]"));
+  const std::string doc = "  " + std::to_string(TextDocType()) + "\tОтчет\n";
+  EXPECT_EQ(p.Request("projects"),
+            "current 0\n" + Line(d.PathOf("a.kvp"), 1, user) + doc + Line(d.PathOf("b.kvp"), 0, user));
+  HWND combo = kovtest::ChildByIds(frame, {1, 3, 4, 1});
+  ASSERT_TRUE(combo);
+  EXPECT_EQ(Send(combo, CB_GETCOUNT, 0, 0), 2);
+  d.Screenshot(frame, "reopened");
+
+  // "Выход" asks about the renamed project; the file then holds the new name.
+  d.PostCommand(104);
+  EXPECT_EQ(Answer(d, "Внимание!", IDYES), "Проект \"" + d.PathOf("a.kvp") + "\" изменен. Сохранить?");
+  DWORD code = 1;
+  EXPECT_TRUE(d.WaitExit(10000, &code));
+  EXPECT_EQ(code, 0u);
+  Saved a(d.PathOf("a.kvp"));
+  ASSERT_EQ(a.project.textDocs.Count(), 1);
+  EXPECT_STREQ(a.project.textDocs[0]->GetName(), "Отчет");
 }

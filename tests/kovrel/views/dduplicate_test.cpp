@@ -41,11 +41,16 @@ TEST_F(DDuplicateTest, RowsOfCopiesEachFromTheOneBefore) {
       EXPECT_EQ(r.x1 - start.x, c.copies[i].x) << i;
       EXPECT_EQ(r.y1 - start.y, c.copies[i].y) << i;
     }
-    // The last copy ends selected, and each copy was its own action.
+    // The last copy ends selected, and the copies are one action.
     ASSERT_EQ(mode->selection.Count(), 1);
     EXPECT_EQ(mode->selection.At(0), sheet->graphics[sheet->graphics.Count() - 1]);
     EXPECT_EQ(mode->copySource, nullptr);
-    EXPECT_EQ(ActionName(), "Копирование");
+    EXPECT_EQ(ActionName(), "Дублирование");
+    mode->ReleaseForUndo();
+    project->GetUndo()->Undo();
+    EXPECT_EQ(sheet->graphics.Count(), before);
+    sheet->graphics[0]->Select(mode->selection);
+    mode->UpdateProps();
   }
   // Nothing selected: nothing happens.
   mode->Deselect(true);

@@ -12,6 +12,8 @@
 //   "idle"           the seconds the pane has counted without the focus
 //   "popup <n>"      WM_INITMENUPOPUP for the frame menu's n-th popup, then its
 //                    items, "<id>\t<text>" each (separators "0\t")
+//   "menufind <id>"  the menu bar's popup holding item id, "<popup>\t<enabled 0|1>";
+//                    "none"
 #include <windows.h>
 
 #include <commctrl.h>
@@ -125,7 +127,29 @@ std::string Popup(const std::string& index) {
   return out;
 }
 
+// The frame's menu bar popup that holds the item, after WM_INITMENUPOPUP set
+// its states: "<popup text>\t<1 enabled, 0 grey>"; "none" when no popup has it.
+std::string MenuFind(const std::string& id) {
+  HWND frame = HostFrame().GetHWND();
+  UINT wanted = static_cast<UINT>(std::atoi(id.c_str()));
+  HMENU bar = GetMenu(frame);
+  for (int n = 0; n < GetMenuItemCount(bar); ++n) {
+    HMENU menu = GetSubMenu(bar, n);
+    if (!menu) continue;
+    SendMessageA(frame, WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(menu), n);
+    for (int i = 0; i < GetMenuItemCount(menu); ++i) {
+      if (GetMenuItemID(menu, i) != wanted) continue;
+      char text[300] = "";
+      GetMenuStringA(bar, n, text, sizeof text, MF_BYPOSITION);
+      UINT state = GetMenuState(menu, i, MF_BYPOSITION);
+      return std::string(text) + "\t" + ((state & (MF_GRAYED | MF_DISABLED)) ? "0" : "1");
+    }
+  }
+  return "none";
+}
+
 HostRequestAdder projects("projects", Projects);
+HostRequestAdder menuFind("menufind", MenuFind);
 HostRequestAdder tree("tree", Tree);
 HostRequestAdder choose("choose", Choose);
 HostRequestAdder leaveTree("leavetree", LeaveTree);

@@ -327,6 +327,8 @@ TEST_F(Browser, OpenProjectsAndFilesFromDisk) {
   ASSERT_TRUE(At("\\Открытые проекты\\" + d.PathOf("Проекты\\open.kvp") + "\\"));
   Click("OS9");
   EXPECT_EQ(Closed(), "1\tOS9\t14\t1\t0\t0\t" + d.PathOf("Проекты\\open.kvp"));
+  // The rename left the project modified: the close must not ask.
+  Ask("modified 0");
 }
 
 TEST_F(Browser, MastersEndTheWalkGoBackOrListAgain) {

@@ -91,7 +91,9 @@ TEST_F(ProjectFiles, AMissingFileIsReportedOnlyWhenAsked) {
     EXPECT_EQ(GetCursor(), arrow);
     if (show) {
       EXPECT_EQ(watch.caption, "Ошибка!");
-      EXPECT_EQ(watch.text, "Не могу открыть файл!");
+      std::string head = "Не могу открыть файл!\n\"" + missing + "\"\n";
+      EXPECT_EQ(watch.text.substr(0, head.size()), head);
+      EXPECT_GT(watch.text.size(), head.size()) << "the reason";
     }
   }
   // Without an owner: the internal error form, the source line and name.
@@ -167,11 +169,26 @@ TEST_F(ProjectFiles, AnotherModelErrorShowsItsOwnText) {
   EXPECT_EQ(GetCursor(), arrow);
 }
 
-TEST_F(ProjectFiles, SavingIntoAMissingFolderThrowsAndKeepsTheCursor) {
+// The text names the file, says the system's reason in words and ends with the
+// layer's name, to which the error box adds the code.
+TEST_F(ProjectFiles, SavingIntoAMissingFolderNamesTheFileAndTheReason) {
   DProjectPic p("u", false);
-  EXPECT_NERROR_AS(NCommon::FileError, SaveProjectFile(&p, (folder + "нет\\a.kvp").c_str()), NWFile::errOpen,
-                   "winfile");
+  std::string path = folder + "нет\\a.kvp";
+  std::string text;
+  try {
+    SaveProjectFile(&p, path.c_str());
+  } catch (const NCommon::FileError& e) {
+    EXPECT_EQ(e.code, NWFile::errOpen);
+    text = e.text ? e.text : "";
+  }
+  std::string head = "Не могу записать файл!\n\"" + path + "\"\n";
+  ASSERT_EQ(text.substr(0, head.size()), head) << text;
+  std::string reason = text.substr(head.size());
+  ASSERT_GT(reason.size(), std::string("\nwinfile").size()) << text;
+  EXPECT_EQ(reason.substr(reason.size() - 8), "\nwinfile");
+  EXPECT_EQ(reason.find('\r'), std::string::npos);
   EXPECT_EQ(GetCursor(), arrow);
+  EXPECT_EQ(GetFileAttributesA(path.c_str()), INVALID_FILE_ATTRIBUTES);
 }
 
 }  // namespace

@@ -1,0 +1,186 @@
+// kovrel.exe on the shipped sample "Примеры\Пример.kvp": what it holds, a fit
+// ("*") that shows every document whole, the frame's commands in each
+// document's menu bar, and an edit saved with 116 by a user who did not make it.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "graphscenario.h"
+
+namespace {
+
+const char* const samplePath = "Примеры\\Пример.kvp";
+
+std::string Ident(DSymImpPic* placed) {
+  NCommon::NString text;
+  placed->GetIdent(text);
+  return text.Text();
+}
+
+// The client area's pixels as the screen shows them, rows from the top.
+struct Client {
+  explicit Client(HWND w) {
+    RECT r = {};
+    GetClientRect(w, &r);
+    width = r.right;
+    height = r.bottom;
+    POINT origin = {0, 0};
+    ClientToScreen(w, &origin);
+    HDC screen = GetDC(nullptr);
+    for (int y = 0; y < height; ++y)
+      for (int x = 0; x < width; ++x) pixels.push_back(GetPixel(screen, origin.x + x, origin.y + y));
+    ReleaseDC(nullptr, screen);
+  }
+  COLORREF At(int x, int y) const { return pixels[static_cast<size_t>(y) * width + x]; }
+  // The rectangle of the pixels that differ from the background (the corner's).
+  RECT Ink() const {
+    COLORREF back = At(0, 0);
+    RECT ink = {width, height, -1, -1};
+    for (int y = 0; y < height; ++y)
+      for (int x = 0; x < width; ++x) {
+        if (At(x, y) == back) continue;
+        if (x < ink.left) ink.left = x;
+        if (y < ink.top) ink.top = y;
+        if (x > ink.right) ink.right = x;
+        if (y > ink.bottom) ink.bottom = y;
+      }
+    return ink;
+  }
+  int width = 0, height = 0;
+  std::vector<COLORREF> pixels;
+};
+
+std::string SampleProfile(const kovtest::Driver& d) {
+  kovscenario::NewProfile p(d);
+  p.config.shell.guideShown = 0;
+  // Only the document's own pixels differ from the background.
+  p.config.shell.showGrid = 0;
+  return p.Bytes();
+}
+
+TEST(KovrelSample, HoldsTwoResistorsAndNoCreator) {
+  kovscenario::Saved sample(KOV_PROGRAM_DIR "/Примеры/Пример.kvp");
+  DProjectPic& p = sample.project;
+  EXPECT_STREQ(p.creator.Text(), "");
+  std::string remark = p.remark.Text();
+  EXPECT_EQ(remark.find("Пустой проект"), std::string::npos) << remark;
+  EXPECT_NE(remark.find("R1"), std::string::npos) << remark;
+  ASSERT_EQ(p.sheets.Count(), 1);
+  std::vector<std::string> idents;
+  for (DSymImpPic* placed : p.sheets[0]->symbols) idents.push_back(Ident(placed));
+  EXPECT_EQ(idents, (std::vector<std::string>{"R1", "R2"}));
+}
+
+TEST(KovrelSample, AFitShowsEachDocumentWholeAndAnEditIsSaved) {
+  // The scene's driver and pages, started on the shipped file.
+  kovscenario::GraphScene s("sample_fit", "");
+  kovtest::Scenario sc = kovscenario::WithProbe(SampleProfile(s.d));
+  sc.commandLine = "\"" + s.d.PathOf(samplePath) + "\"";
+  ASSERT_TRUE(s.d.Start(sc));
+  ASSERT_TRUE(s.d.WaitMainWindow());
+  for (const char* document : {"Конструктив", "Резистор", "R-10", "Схема"}) {
+    SCOPED_TRACE(document);
+    ASSERT_TRUE(s.Show(document));
+    s.Char('*');
+    s.d.Screenshot(s.Page(), std::string("fit_") + document);
+    Client c(s.Page());
+    RECT ink = c.Ink();
+    ASSERT_GE(ink.right, 0) << "nothing drawn";
+    // Nothing touches the edges, and the drawing fills the longer side.
+    EXPECT_GT(ink.left, 0);
+    EXPECT_GT(ink.top, 0);
+    EXPECT_LT(ink.right, c.width - 1);
+    EXPECT_LT(ink.bottom, c.height - 1);
+    // The frame's commands stay in the document's menu bar.
+    // (154 "Слои..." stands first under "&Настройка" where the kind has it.)
+    for (const char* item : {"153\t&Инструменты", "154\t", "174\t&Инструменты", "166\t&Помощь"}) {
+      std::string id(item, 3), popup(item + 4), found = s.Request("menufind " + id);
+      EXPECT_EQ(found.substr(found.size() - 2), "\t1") << id << " " << found;
+      if (!popup.empty()) {
+        EXPECT_EQ(found, popup + "\t1") << id;
+      }
+    }
+    bool wide = ink.left < 12 && ink.right > c.width - 13, high = ink.top < 12 && ink.bottom > c.height - 13;
+    EXPECT_TRUE(wide || high) << ink.left << " " << ink.top << " " << ink.right << " " << ink.bottom << " of "
+                              << c.width << "x" << c.height;
+  }
+
+  // "О программе" from the sheet's menu.
+  s.d.PostCommand(166);
+  HWND about = s.d.WaitDialog("О программе");
+  ASSERT_TRUE(about);
+  s.d.Screenshot(about, "about");
+  kovtest::PressButton(about, IDOK);
+  EXPECT_TRUE(s.d.WaitGone(about));
+
+  // An edit of the sheet, saved over the sample without a box; the file is
+  // this user's then.
+  s.Command(127);
+  s.Key(VK_DELETE);
+  s.d.PostCommand(116);
+  s.Request("ping");
+  EXPECT_EQ(s.d.WaitDialog(nullptr, 1500), nullptr) << "a box at the save";
+  EXPECT_TRUE(kovtest::WaitFor([&] { return s.Info().find("modified=0") != std::string::npos; }));
+  kovscenario::Saved saved(s.d.PathOf(samplePath));
+  EXPECT_EQ(std::string(saved.project.creator.Text()), kovscenario::UserName());
+  ASSERT_EQ(saved.project.sheets.Count(), 1);
+  EXPECT_EQ(saved.project.sheets[0]->graphics.Count(), 0);
+  EXPECT_EQ(saved.project.sheets[0]->symbols.Count(), 0);
+  EXPECT_EQ(s.d.Close(), 0);
+}
+
+// The keys the menus show after a tab run their items in every kind of
+// window, from key messages alone.
+TEST(KovrelSample, TheKeysTheMenusShowRunTheirCommands) {
+  kovscenario::GraphScene s("sample_keys", "");
+  kovtest::Scenario sc = kovscenario::WithProbe(SampleProfile(s.d));
+  sc.commandLine = "\"" + s.d.PathOf(samplePath) + "\"";
+  ASSERT_TRUE(s.d.Start(sc));
+  ASSERT_TRUE(s.d.WaitMainWindow());
+  auto key = [&](int vk, int modifier) {
+    if (modifier) s.Post(WM_KEYDOWN, modifier, 1);
+    s.Key(vk);
+    if (modifier) s.Post(WM_KEYUP, modifier, 0xC0000001);
+  };
+  for (const char* document : {"Конструктив", "Резистор", "R-10", "Схема"}) {
+    SCOPED_TRACE(document);
+    ASSERT_TRUE(s.Show(document));
+    // A click beside the drawing gives the page the focus, where the keys go.
+    s.Post(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(2, 2));
+    s.Post(WM_LBUTTONUP, 0, MAKELPARAM(2, 2));
+    s.Command(127);
+    // State 0: nothing selected.
+    ASSERT_EQ(s.Info().find("state=0\n"), std::string::npos) << s.Info();
+    // Ctrl-Ins copies.
+    ASSERT_TRUE(OpenClipboard(nullptr));
+    EmptyClipboard();
+    CloseClipboard();
+    key(VK_INSERT, VK_CONTROL);
+    std::string block;
+    EXPECT_TRUE(kovtest::ReadClipboard("KOVREL_Clipboard", &block));
+    // Shift-Del cuts, Ctrl-Z takes it back.
+    key(VK_DELETE, VK_SHIFT);
+    EXPECT_NE(s.Info().find("lastaction=Удаление\n"), std::string::npos) << s.Info();
+    EXPECT_NE(s.Info().find("state=0\n"), std::string::npos) << s.Info();
+    key('Z', VK_CONTROL);
+    EXPECT_NE(s.Info().find("undoempty=1\n"), std::string::npos) << s.Info();
+    s.d.Screenshot(s.Page(), std::string("keys_") + document);
+  }
+  // Shift-Ins starts a paste on the sheet as 124 does; a click places it. (A
+  // paste into a part or symbol window is left out: the program faults at
+  // its close afterwards, a fault of its own.)
+  key(VK_INSERT, VK_SHIFT);
+  EXPECT_NE(s.Info().find("state=7\n"), std::string::npos) << s.Info();
+  s.Click(0, -10000);
+  EXPECT_NE(s.Info().find("state=0\n"), std::string::npos) << s.Info();
+  // F1: the help of the window's mode.
+  key(VK_F1, 0);
+  EXPECT_TRUE(kovtest::WaitFor([&] { return s.Request("helpwindow").find("help\\MSelect.htm") != std::string::npos; }))
+      << s.Request("helpwindow");
+  // Nothing was saved: the program closes without a question about the cut.
+  s.Request("modified 0");
+  EXPECT_EQ(s.d.Close(), 0);
+}
+
+}  // namespace
