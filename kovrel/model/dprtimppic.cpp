@@ -152,8 +152,10 @@ bool DPrtImpPic::Insert(DSymImpPic* section) {
     if (section->package != part || sectionCount >= sectionCapacity ||
         std::strncmp(section->component.Text(), component, componentSize - 1) != 0)
       return true;
+    JournalSections();
   } else {
     if (section->package != part) return true;
+    JournalSections();
     CopyText(component, sizeof component, section->component.Text());
     int sub = 0;
     section->GetIdentInfo(prefix, identNumber, sub);
@@ -178,6 +180,7 @@ bool DPrtImpPic::Remove(DSymImpPic* section) {
   for (int i = 0; i < sectionCount && at < 0; ++i)
     if (sections[i] == section) at = i;
   if (at < 0) throw NError(0, "DPrtImpPic::Remove: удаляется не своя секция");
+  JournalSections();
   for (int i = at; i + 1 < sectionCount; ++i) sections[i] = sections[i + 1];
   sections[--sectionCount] = nullptr;
   for (int i = at; i < sectionCount; ++i) sections[i]->LinkPrt(this, i);
@@ -676,6 +679,10 @@ void DPrtImpPic::JournalState(int32_t kind, int pin) {
   } else if (kind == 2) {
     *undo << static_cast<int32_t>(pin) << pins[pin].connected;
     undo->Write(pins[pin].net, sizeof pins[pin].net);
+  } else if (kind == 3) {
+    *undo << sectionCapacity << sectionCount;
+    undo->Write(component, componentSize);
+    for (int i = 0; i < sectionCount; ++i) *undo << (sections[i] ? sections[i]->GetSerial() : 0u);
   }
   undo->CloseObject(this);
 }
@@ -691,6 +698,10 @@ void DPrtImpPic::Restore(DUndo* undo) {
   placement.side = NormSide(placement.side);
   if (kind == 2) {
     RestorePin(undo);
+    return;
+  }
+  if (kind == 3) {
+    RestoreSections(undo);
     return;
   }
   if (kind != 1) {
@@ -720,6 +731,55 @@ void DPrtImpPic::Restore(DUndo* undo) {
   DPlatePic* board = GetPlate();
   if (board && board->padsEnabled)
     for (DPrtImpPin& pin : pins) pin.pad = board->GetPad(pin.padProp.pad);
+}
+
+// The sections as they were listed. The links of the pins follow; their
+// connections are given back by the pins' own records.
+void DPrtImpPic::RestoreSections(DUndo* undo) {
+  int32_t capacity = 0, count = 0;
+  *undo >> capacity >> count;
+  if (capacity < 0 || capacity > maxSections || count < 0 || count > capacity) throw NError(0, "DPrtImpPic::Restore");
+  char name[componentSize];
+  undo->Read(name, componentSize);
+  NCommon::NVector<DSymImpPic*> listed(count + 1, 5);
+  for (int i = 0; i < count; ++i) {
+    uint32_t serial = 0;
+    *undo >> serial;
+    if (auto* section = dynamic_cast<DSymImpPic*>(FindBySerial(serial))) listed.Add(section);
+  }
+  for (int i = 0; i < sectionCount; ++i) {
+    DSymImpPic* section = sections[i];
+    if (!section || section->placedPart != this || listed.IndexOf(section) >= 0) continue;
+    for (DSymImpPin& pin : section->pins) pin.partPin = -1;
+    section->placedPart = nullptr;
+  }
+  if (capacity != sectionCapacity) {
+    delete[] sections;
+    sections = nullptr;
+    sectionCapacity = 0;
+    if (capacity > 0) AllocSections(capacity, "DPrtImpPic::Restore");
+  }
+  std::memcpy(component, name, componentSize);
+  component[componentSize - 1] = 0;
+  sectionCount = 0;
+  for (DSymImpPic* section : listed) {
+    // A section another part lists now leaves it: undo replays that part's list too.
+    if (DPrtImpPic* other = section->placedPart)
+      if (other != this) other->DropSection(section);
+    sections[sectionCount] = section;
+    ++sectionCount;
+    section->placedPart = this;
+    section->sectionIndex = sectionCount - 1;
+  }
+  for (int i = sectionCount; i < sectionCapacity; ++i) sections[i] = nullptr;
+}
+
+void DPrtImpPic::DropSection(DSymImpPic* section) {
+  int at = 0;
+  while (at < sectionCount && sections[at] != section) ++at;
+  if (at == sectionCount) return;
+  for (int i = at; i + 1 < sectionCount; ++i) sections[i] = sections[i + 1];
+  sections[--sectionCount] = nullptr;
 }
 
 // One pin's connection as it was, with its pin point.

@@ -166,7 +166,15 @@ void DSymImpPic::Attach() {
   }
   if (DSheetPic* sheet = GetSheet())
     for (DSymImpPin& pin : pins) pin.ConnectTest(*sheet, placedPart);
+  if (KeepsPartInUndo()) return;
   ConnectToComp(nullptr);
+}
+
+bool DSymImpPic::KeepsPartInUndo() {
+  DUndo* undo = GetUndo();
+  if (!undo || !undo->IsRestoring() || !placedPart || !placedPart->GetPlate()) return false;
+  int i = sectionIndex;
+  return i >= 0 && i < placedPart->sectionCount && placedPart->sections[i] == this;
 }
 
 void DSymImpPic::Detach() {
@@ -629,7 +637,12 @@ void DSymImpPic::Restore(DUndo* undo) {
   // linked by their numbers to the part's pins as they are now.
   GetPinInfo();
   if (placedPart && symbol) LinkPrt(placedPart, sectionIndex);
-  MoveComplete(DPoint(0, 0));
+  DSheetPic* sheet = GetSheet();
+  if (!sheet) return;
+  for (DSymImpPin& pin : pins) pin.ConnectTest(*sheet, placedPart);
+  // Asking for the board of the place could make a default board the undone
+  // action never had.
+  if (!KeepsPartInUndo()) ConnectToComp(nullptr);
 }
 
 void DSymImpPic::Write(DStream& stream) {

@@ -168,6 +168,9 @@ class KOV_EXPORT DSymImpPic : public DWiringPic {
   uint8_t attached;
 
  private:
+  // In an undo: the part lists this section and stands on a board. The parts'
+  // records give the links back, so the section stays where they put it.
+  bool KeepsPartInUndo();
   bool IsMirrored() const { return placement.mirror.value == 1; }
   DPoint ToSheet(DPoint p);
   DPoint FromSheet(DPoint p);
