@@ -61,6 +61,27 @@ void AddPinPoint(DPlatePic& board, DPrtImpPic* part, int index) {
   boardNet->InsertPinPoint(part, index);
 }
 
+// Where the pin point of a connected pin stands in its net's list, -1 for none.
+int32_t PinPointAt(DPrtImpPic* part, int index) {
+  auto* board = part->GetPlate();
+  const DPrtImpPin& pin = part->pins[index];
+  if (!board || !pin.connected) return -1;
+  DPlateNetPic* net = board->GetNet(pin.net);
+  return net ? net->FindPinPoint(part, index) : -1;
+}
+
+// The pin point back where it stood, so that the net lists its pins as before.
+void PutPinPointAt(DPlatePic& board, DPrtImpPic* part, int index, int32_t at) {
+  AddPinPoint(board, part, index);
+  DPlateNetPic* net = board.GetNet(part->pins[index].net);
+  if (!net || at < 0 || at >= net->pinPoints.Count()) return;
+  int now = net->FindPinPoint(part, index);
+  if (now < 0 || now == at) return;
+  DNetPinPoint point = net->pinPoints[now];
+  net->pinPoints.Delete(now);
+  net->pinPoints.Insert(point, at);
+}
+
 }  // namespace
 
 // ---- DPrtImpPin
@@ -676,9 +697,11 @@ void DPrtImpPic::JournalState(int32_t kind, int pin) {
   if (kind == 1) {
     *undo << static_cast<int32_t>(pins.Count());
     for (const DPrtImpPin& p : pins) undo->Write(static_cast<const DPrtImpPinData*>(&p), sizeof(DPrtImpPinData));
+    for (int i = 0; i < pins.Count(); ++i) *undo << PinPointAt(this, i);
   } else if (kind == 2) {
     *undo << static_cast<int32_t>(pin) << pins[pin].connected;
     undo->Write(pins[pin].net, sizeof pins[pin].net);
+    *undo << PinPointAt(this, pin);
   } else if (kind == 3) {
     *undo << sectionCapacity << sectionCount;
     undo->Write(component, componentSize);
@@ -720,8 +743,21 @@ void DPrtImpPic::Restore(DUndo* undo) {
     pin.pad = nullptr;
     pins.Add(pin);
   }
-  // The old records' pin points first: re-linking a section may move a pin to another net.
-  EnterNets();
+  NCommon::NVector<int32_t> at(n + 1, 5);
+  for (int i = 0; i < n; ++i) {
+    int32_t place = -1;
+    *undo >> place;
+    at.Add(place);
+  }
+  // The old records' pin points first, each where it stood, lowest place first:
+  // re-linking a section may move a pin to another net.
+  if (DPlatePic* plate = GetPlate()) {
+    NCommon::NVector<int32_t> order(n + 1, 5);
+    for (int i = 0; i < n; ++i)
+      if (pins[i].connected) order.Add(i);
+    std::stable_sort(order.data, order.data + order.Count(), [&](int32_t a, int32_t b) { return at[a] < at[b]; });
+    for (int32_t i : order) PutPinPointAt(*plate, this, i, at[i]);
+  }
   // The sections find their pins among the old records; nothing is disconnected meanwhile.
   for (int i = 0; i < sectionCount; ++i) {
     if (!sections[i]) continue;
@@ -795,9 +831,11 @@ void DPrtImpPic::RestorePin(DUndo* undo) {
   DPlatePic* board = GetPlate();
   if (pin.connected && board)
     if (DPlateNetPic* old = board->GetNet(pin.net)) old->DeletePinPoint(this, index);
+  int32_t at = -1;
+  *undo >> at;
   pin.connected = on ? 1 : 0;
   std::memcpy(pin.net, net, sizeof net);
-  if (pin.connected && board) AddPinPoint(*board, this, index);
+  if (pin.connected && board) PutPinPointAt(*board, this, index, at);
 }
 
 void DPrtImpPic::Write(DStream& stream) {

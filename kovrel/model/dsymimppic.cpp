@@ -166,8 +166,10 @@ void DSymImpPic::Attach() {
   }
   if (DSheetPic* sheet = GetSheet())
     for (DSymImpPin& pin : pins) pin.ConnectTest(*sheet, placedPart);
-  if (KeepsPartInUndo()) return;
-  ConnectToComp(nullptr);
+  if (KeepsPartInUndo())
+    LinkPrt(placedPart, sectionIndex);
+  else
+    ConnectToComp(nullptr);
 }
 
 bool DSymImpPic::KeepsPartInUndo() {
@@ -219,11 +221,16 @@ void DSymImpPic::LinkPrt(DPrtImpPic* part, int section) {
   for (int i = 0; i < pins.Count(); ++i) {
     DSymPinPic* symPin = symbol->pins[symbol->CheckPinIndex(i)];
     DSymImpPin& pin = pins[i];
-    pin.IfDisconnect(part);
     // A section beyond the pin's numbers has no pin on the part.
     const char* number = nullptr;
     if (symPin->numbers && section >= 0 && section < symPin->numberCount) number = symPin->numbers[section];
-    pin.partPin = part->GetPinIndex(number);
+    int index = part->GetPinIndex(number);
+    // A pin linked as before keeps its connection: letting it go and taking it
+    // again would move its pin point to the end of its net.
+    if (index < 0 || index != pin.partPin) {
+      pin.IfDisconnect(part);
+      pin.partPin = index;
+    }
     if (pin.partPin >= 0) part->SetPinName(pin.partPin, symPin->name);
     pin.IfConnect(part);
   }

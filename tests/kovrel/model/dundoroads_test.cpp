@@ -154,6 +154,7 @@ TEST_P(UndoRoads, EveryStepHoldsAndUndoGivesBackTheFile) {
     ASSERT_NO_THROW(after = SaveOf(project));
     if (c.journal && actions == static_cast<int>(road.actions.size())) {
       EXPECT_TRUE(after == before);
+      if (after != before && getenv("ZZ")) { std::ofstream("/tmp/b.bin", std::ios::binary).write((const char*)before.data(), before.size()); std::ofstream("/tmp/a.bin", std::ios::binary).write((const char*)after.data(), after.size()); abort(); }
     }
     DProjectPic again("u", false);
     modeltest::LoadInto(again, after);
