@@ -629,12 +629,33 @@ void DSymImpPic::SaveState() {
   if (!undo) return;
   undo->OpenObject();
   WriteBlock(*undo);
+  uint8_t linked = placedPart ? 1 : 0;
+  *undo << linked << static_cast<int32_t>(pins.Count());
+  for (const DSymImpPin& pin : pins) pin.Write(*undo);
   undo->CloseObject(this);
 }
 
 void DSymImpPic::Restore(DUndo* undo) {
   DDestroyGuard guard;
   ReadBlock(*undo);
+  uint8_t linked = 1;
+  int32_t n = 0;
+  *undo >> linked >> n;
+  if (n < 0 || n > undo->Size() / DSymImpPin::storedSize) throw NError(0, "DSymImpPic::Restore");
+  NCommon::NVector<DSymImpPin> old(n + 1, 5);
+  for (int i = 0; i < n; ++i) {
+    DSymImpPin pin;
+    pin.Read(*undo);
+    old.Add(pin);
+  }
+  // The pins as they were, connections included: a pin that a file left on
+  // no wire keeps its net, as before the action.
+  bool same = symbol && n == symbol->pins.Count() && n == pins.Count();
+  if (same)
+    for (int i = 0; i < n; ++i) {
+      pins[i].connected = old[i].connected;
+      pins[i].net = old[i].net;
+    }
   // The part's list says which section this is: the journal does not hold a
   // relink that a refresh or a move made after this record.
   if (placedPart)
@@ -646,10 +667,11 @@ void DSymImpPic::Restore(DUndo* undo) {
   if (placedPart && symbol) LinkPrt(placedPart, sectionIndex);
   DSheetPic* sheet = GetSheet();
   if (!sheet) return;
-  for (DSymImpPin& pin : pins) pin.ConnectTest(*sheet, placedPart);
+  if (!same)
+    for (DSymImpPin& pin : pins) pin.ConnectTest(*sheet, placedPart);
   // Asking for the board of the place could make a default board the undone
-  // action never had.
-  if (!KeepsPartInUndo()) ConnectToComp(nullptr);
+  // action never had; a section that had no part before gets none.
+  if (!KeepsPartInUndo() && (linked || placedPart)) ConnectToComp(nullptr);
 }
 
 void DSymImpPic::Write(DStream& stream) {
