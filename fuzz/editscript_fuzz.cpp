@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <vector>
 
@@ -136,6 +137,21 @@ DEnvir& SmallRing() {
 }
 
 }  // namespace
+
+// The fuzz build's compiler keeps UTF-8 literals: the texts the model compares
+// must still be the program's 1251 bytes, or the scripts take other branches.
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  DLayerManager::man.SetDefaults();
+  DFontManager::man.SetDefaults();
+  const unsigned char board[] = {0xCA, 0xEE, 0xED, 0xF1, 0xF2, 0xF0, 0xF3, 0xEA, 0xF2, 0xE8, 0xE2, 0};
+  const unsigned char pins[] = {0xCD, 0xEE, 0xE6, 0xEA, 0xE8, 0};
+  if (std::strcmp(DSheetPic::defaultBoard, reinterpret_cast<const char*>(board)) != 0 ||
+      std::strcmp(DLayerManager::man.GetLayer(1)->name, reinterpret_cast<const char*>(pins)) != 0) {
+    std::fprintf(stderr, "editscript_fuzz: the model compares other bytes than the program\n");
+    std::abort();
+  }
+  return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size < 2 || size > 1 << 16) return 0;

@@ -1,4 +1,5 @@
 #include "dsheetpic.h"
+#include "dtexts.h"
 
 #include <algorithm>
 #include <cstring>
@@ -10,7 +11,7 @@
 
 using NCommon::NError;
 
-const char* const DSheetPic::defaultBoard = "Конструктив";
+const char* const DSheetPic::defaultBoard = DTexts::defaultBoard;
 int DSheetPic::indexFrom = 64;
 
 namespace {

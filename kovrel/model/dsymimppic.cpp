@@ -1,4 +1,5 @@
 #include "dsymimppic.h"
+#include "dtexts.h"
 
 #include <cstring>
 #include <new>
@@ -12,9 +13,9 @@ using Net = NCommon::NConstString<8>;
 
 namespace {
 
-const char* const kAutoNet = "АвтоЦепь";
-const char* const kListItem = "Перечень=";
-const char* const kNets = "ЦЕПИ=";
+const char* const kAutoNet = DTexts::autoNet;
+const char* const kListItem = DTexts::listItem;
+const char* const kNets = DTexts::nets;
 
 enum { listBudget = 999, listNameMax = 259, netNameMax = 7, pinNameMax = 8 };
 
