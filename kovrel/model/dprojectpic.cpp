@@ -487,6 +487,9 @@ void DProjectPic::Load(DStream& stream) {
     RealUsesIterator uses;
     uses(this);
     uses.RaiseCounts();
+    modified = 0;
+    // Links a damaged file leaves are mended, or the file is refused.
+    DLinkRepair::Repair(*this);
   } catch (...) {
     stream.FreeBlanks();
     DropAfter(textDocs, keep[5]);
@@ -502,5 +505,4 @@ void DProjectPic::Load(DStream& stream) {
     while (fm.Count() > fontCount) fm.fonts.Delete(fm.Count() - 1);
     throw;
   }
-  modified = 0;
 }

@@ -1,0 +1,119 @@
+#include "dlinkrepair.h"
+
+#include <cstring>
+#include <vector>
+
+#include "KovObj.h"
+
+using NCommon::NError;
+
+namespace {
+
+const char* const kUnsound = "DProjectPic::Load: связи объектов нарушены";
+
+bool Lists(DPrtImpPic* part, DSymImpPic* section, int& at) {
+  for (int i = 0; i < part->sectionCount; ++i)
+    if (part->sections[i] == section) {
+      at = i;
+      return true;
+    }
+  return false;
+}
+
+bool OnBoard(DProjectPic& project, DPrtImpPic* part) {
+  for (DPlatePic* board : project.boards)
+    if (part->owner == board && board->parts.IndexOf(part) >= 0) return true;
+  return false;
+}
+
+// Sections: the part that holds one lists it where its index says.
+int MendSections(DProjectPic& project) {
+  int count = 0;
+  for (DSheetPic* sheet : project.sheets)
+    for (DSymImpPic* placed : sheet->symbols) {
+      DPrtImpPic* part = placed->placedPart;
+      if (!part) continue;
+      int at = -1;
+      if (!OnBoard(project, part) || !Lists(part, placed, at)) {
+        for (DSymImpPin& pin : placed->pins) pin.partPin = -1;
+        placed->placedPart = nullptr;
+        ++count;
+        continue;
+      }
+      if (placed->sectionIndex != at) {
+        placed->sectionIndex = at;
+        ++count;
+      }
+      for (DSymImpPin& pin : placed->pins)
+        if (pin.partPin >= part->pins.Count() || pin.partPin < -1) {
+          pin.partPin = -1;
+          ++count;
+        }
+    }
+  for (DPlatePic* board : project.boards)
+    for (DPrtImpPic* part : board->parts)
+      for (int i = 0; i < part->sectionCount;) {
+        DSymImpPic* section = part->sections[i];
+        if (section && section->placedPart == part && section->GetSheet()) {
+          ++i;
+          continue;
+        }
+        for (int k = i; k + 1 < part->sectionCount; ++k) part->sections[k] = part->sections[k + 1];
+        part->sections[--part->sectionCount] = nullptr;
+        ++count;
+      }
+  return count;
+}
+
+// Pins: what a connected section pin drives is connected, and every connected
+// part pin has its pin point in the net of its name.
+int MendPins(DProjectPic& project) {
+  int count = 0;
+  for (DPlatePic* board : project.boards) {
+    for (DPrtImpPic* part : board->parts) {
+      // The last connected section pin of a part pin names its net, as when the
+      // sections were connected one after another.
+      std::vector<const DSymImpPin*> last(static_cast<size_t>(part->pins.Count()), nullptr);
+      for (int i = 0; i < part->sectionCount; ++i)
+        for (const DSymImpPin& pin : part->sections[i]->pins)
+          if (pin.connected && pin.IsLinked(part)) last[static_cast<size_t>(pin.partPin)] = &pin;
+      for (int i = 0; i < part->pins.Count(); ++i) {
+        const DSymImpPin* pin = last[static_cast<size_t>(i)];
+        if (!pin) continue;
+        const DPrtImpPin& own = part->pins[i];
+        if (own.connected && std::strncmp(own.net, pin->net.Text(), sizeof own.net) == 0) continue;
+        part->PinConnect(i, pin->net.Text());
+        ++count;
+      }
+      for (int i = 0; i < part->pins.Count(); ++i) {
+        DPrtImpPin& pin = part->pins[i];
+        if (!pin.connected) continue;
+        DPlateNetPic* net = board->GetNet(pin.net);
+        if (net && net->FindPinPoint(part, i) >= 0) continue;
+        // A pin whose net has no name can be on no board's net.
+        if (!pin.net[0]) {
+          pin.connected = 0;
+        } else {
+          part->EnterNets();
+        }
+        ++count;
+      }
+    }
+  }
+  return count;
+}
+
+}  // namespace
+
+int DLinkRepair::Repair(DProjectPic& project) {
+  DDestroyGuard guard;
+  int count = 0;
+  // A mend can uncover another: a few rounds settle what a file can hold.
+  for (int round = 0; round < 3 && !DConsistencyWalk(project).IsSound(); ++round) {
+    count += MendSections(project);
+    count += MendPins(project);
+  }
+  if (!DConsistencyWalk(project).IsSound()) throw NCommon::ReadFileError(0, kUnsound);
+  if (count > 0) project.modified = 1;
+  return count;
+}
