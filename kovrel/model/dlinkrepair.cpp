@@ -113,7 +113,7 @@ int DLinkRepair::Repair(DProjectPic& project) {
     count += MendSections(project);
     count += MendPins(project);
   }
-  if (!DConsistencyWalk(project).IsSound()) throw NCommon::ReadFileError(0, kUnsound);
+  if (!DConsistencyWalk(project).IsSound()) throw NError(0, kUnsound);
   if (count > 0) project.modified = 1;
   return count;
 }
