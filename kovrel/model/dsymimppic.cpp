@@ -222,10 +222,7 @@ void DSymImpPic::LinkPrt(DPrtImpPic* part, int section) {
   for (int i = 0; i < pins.Count(); ++i) {
     DSymPinPic* symPin = symbol->pins[symbol->CheckPinIndex(i)];
     DSymImpPin& pin = pins[i];
-    // A section beyond the pin's numbers has no pin on the part.
-    const char* number = nullptr;
-    if (symPin->numbers && section >= 0 && section < symPin->numberCount) number = symPin->numbers[section];
-    int index = part->GetPinIndex(number);
+    int index = PartPinFor(part, section, i);
     // A pin linked as before keeps its connection: letting it go and taking it
     // again would move its pin point to the end of its net.
     if (index < 0 || index != pin.partPin) {
@@ -235,6 +232,15 @@ void DSymImpPic::LinkPrt(DPrtImpPic* part, int section) {
     if (pin.partPin >= 0) part->SetPinName(pin.partPin, symPin->name);
     pin.IfConnect(part);
   }
+}
+
+int DSymImpPic::PartPinFor(DPrtImpPic* part, int section, int i) const {
+  if (!part || !symbol || i < 0 || i >= symbol->pins.Count()) return -1;
+  DSymPinPic* symPin = symbol->pins[i];
+  // A section beyond the pin's numbers has no pin on the part.
+  const char* number = nullptr;
+  if (symPin->numbers && section >= 0 && section < symPin->numberCount) number = symPin->numbers[section];
+  return part->GetPinIndex(number);
 }
 
 void DSymImpPic::UnLinkPrt() {
@@ -665,7 +671,15 @@ void DSymImpPic::Restore(DUndo* undo) {
   // The pins go to the restored place before the connections are tested there,
   // linked by their numbers to the part's pins as they are now.
   GetPinInfo();
-  if (placedPart && symbol) LinkPrt(placedPart, sectionIndex);
+  // On the part the undo gave back, the pins take the part pins they had and
+  // drive them again (a part pin on its net already keeps its pin point).
+  if (same && KeepsPartInUndo()) {
+    for (int i = 0; i < n; ++i) {
+      pins[i].partPin = old[i].partPin < placedPart->pins.Count() ? old[i].partPin : -1;
+      pins[i].IfConnect(placedPart);
+    }
+  } else if (placedPart && symbol)
+    LinkPrt(placedPart, sectionIndex);
   DSheetPic* sheet = GetSheet();
   if (!sheet) return;
   if (!same)

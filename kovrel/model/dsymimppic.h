@@ -114,6 +114,8 @@ class KOV_EXPORT DSymImpPic : public DWiringPic {
   void Detach();
   void ConnectToComp(DPrtImpPic* part);
   void LinkPrt(DPrtImpPic* part, int section);
+  // The part pin that pin i of this section takes on the part by its number, -1 for none.
+  int PartPinFor(DPrtImpPic* part, int section, int i) const;
   void UnLinkPrt();
   void ReplacePrt(DPrtPic* part);
   void SetAliasName(const char* name);

@@ -8,6 +8,7 @@
 #include <iterator>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "KovObj.h"
 #include "consistencywalk.h"
@@ -78,15 +79,22 @@ TEST_F(LoadRepair, APinNetRunningPastItsField) {
   EXPECT_EQ(Try(b), "");
 }
 
-// Pin nets and a count changed in five bytes: section pins stored on other nets
-// than the part pins they drive. The part pins follow the sections, so that a
-// refresh undone keeps their pin points.
+// Sample files changed in a few bytes (pin nets, counts, a pin's link): section
+// pins stored on other nets than the part pins they drive, and one unlinked. A
+// refresh undone gives every pin its part pin and pin point back.
 TEST_F(LoadRepair, SectionPinsOnOtherNetsThanTheirPartPins) {
-  kovtest::Bytes sample = Fixture("sample11.kvp");
+  using Changes = std::vector<std::pair<size_t, uint8_t>>;
+  const Changes files[] = {
+      {{1270, '3'}, {1978, '2'}, {2157, '0'}, {2179, '0'}, {2379, 3}},
+      {{512, 0x00}, {515, 0xff}, {1188, 0x32}, {1226, 0xef}, {1751, 0x2f}, {1978, 0x32}, {2147, 0x02},
+       {2157, 0x30}, {2179, 0x30}, {2379, 0x03}}};
+  const kovtest::Bytes sample = Fixture("sample11.kvp");
   ASSERT_GT(sample.size(), 2380u);
-  const std::pair<size_t, uint8_t> changes[] = {{1270, '3'}, {1978, '2'}, {2157, '0'}, {2179, '0'}, {2379, 3}};
-  for (const auto& [at, value] : changes) sample[at] = value;
-  EXPECT_EQ(Try(sample), "");
+  for (const Changes& changes : files) {
+    kovtest::Bytes damaged = sample;
+    for (const auto& [at, value] : changes) damaged[at] = value;
+    EXPECT_EQ(Try(damaged), "");
+  }
 }
 
 // A section index past its part's list (the sample's first section): the load
