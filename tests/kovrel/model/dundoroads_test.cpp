@@ -91,13 +91,15 @@ Step Both(Step a, Step b) {
 struct Road {
   const char* name;
   std::vector<Step> actions;
+  // A placed symbol deleted and brought back tests its pins on the sheet again.
+  bool deletesASymbol = false;
 };
 
 const Road roads[] = {
     {"refresh of the symbol", {RefreshSymbol}},
     {"refresh of the package", {RefreshPackage}},
-    {"copy and delete in one action", {Both(CopyPlaced, DeleteFirstPlaced)}},
-    {"copy and delete in two actions", {CopyPlaced, DeleteFirstPlaced}},
+    {"copy and delete in one action", {Both(CopyPlaced, DeleteFirstPlaced)}, true},
+    {"copy and delete in two actions", {CopyPlaced, DeleteFirstPlaced}, true},
     {"part deleted, then the symbol refreshed", {DeletePart, RefreshSymbol}},
     {"part deleted, then the package refreshed", {DeletePart, RefreshPackage}},
 };
@@ -106,9 +108,9 @@ struct Case {
   const char* file;
   bool renamed;
   bool journal;
-  // Whether undo must give back the very bytes: an old file's pin connected
-  // off its wire is let go when a deleted symbol comes back.
-  bool exact = true;
+  // An old file's pin connected off its wire is let go when its deleted symbol
+  // comes back: undo gives back other bytes there.
+  bool pinsOffWires = false;
 };
 
 class UndoRoads : public modeltest::DefaultTables, public ::testing::WithParamInterface<Case> {
@@ -155,7 +157,8 @@ TEST_P(UndoRoads, EveryStepHoldsAndUndoGivesBackTheFile) {
     }
     kovtest::Bytes after;
     ASSERT_NO_THROW(after = SaveOf(project));
-    if (c.journal && c.exact && actions == static_cast<int>(road.actions.size())) {
+    bool exact = !(c.pinsOffWires && road.deletesASymbol);
+    if (c.journal && exact && actions == static_cast<int>(road.actions.size())) {
       EXPECT_TRUE(after == before);
     }
     DProjectPic again("u", false);
@@ -169,7 +172,7 @@ INSTANTIATE_TEST_SUITE_P(Fixtures, UndoRoads,
                          ::testing::Values(Case{"sample11.kvp", false, true}, Case{"sample11.kvp", true, true},
                                            Case{"sample11.kvp", true, false}, Case{"everyclass11.kvp", false, true},
                                            Case{"everyclass11.kvp", true, true}, Case{"everyclass11.kvp", true, false},
-                                           Case{"everyclass10.kvp", false, true, false},
-                                           Case{"everyclass10.kvp", true, true, false}));
+                                           Case{"everyclass10.kvp", false, true, true},
+                                           Case{"everyclass10.kvp", true, true, true}));
 
 }  // namespace
