@@ -1,6 +1,6 @@
 // The project reader on arbitrary bytes: a load either fails with an NError and
-// leaves the project empty and the global tables as they were, or succeeds and
-// the project saves and loads again.
+// leaves the project empty and the global tables as they were, or succeeds with
+// links the consistency walk calls sound, and the project saves and loads again.
 #include <cstddef>
 #include <cstdint>
 
@@ -39,6 +39,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       __builtin_trap();
   }
   if (!loaded) return 0;
+  if (!DConsistencyWalk(project).IsSound()) __builtin_trap();
   try {
     NCommon::NMemoryFile saved(0, 4096);
     {
