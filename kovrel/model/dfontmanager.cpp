@@ -1,6 +1,5 @@
 // The global font table.
 #include "dfontmanager.h"
-#include "dtexts.h"
 
 #include <cstring>
 #include <string>
@@ -9,6 +8,7 @@
 
 #include "dlayermanager.h"
 #include "dstream.h"
+#include "dtexts.h"
 
 namespace {
 

@@ -1,6 +1,5 @@
 // The global layer table.
 #include "dlayermanager.h"
-#include "dtexts.h"
 
 #include <cstring>
 #include <string>
@@ -12,6 +11,7 @@
 #include "dprojectpic.h"
 #include "dstream.h"
 #include "NStream.h"
+#include "dtexts.h"
 
 namespace {
 

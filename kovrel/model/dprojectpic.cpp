@@ -1,5 +1,4 @@
 #include "dprojectpic.h"
-#include "dtexts.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -7,6 +6,7 @@
 #include <unordered_map>
 
 #include "KovObj.h"
+#include "dtexts.h"
 
 using NCommon::NError;
 

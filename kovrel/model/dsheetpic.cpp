@@ -1,5 +1,4 @@
 #include "dsheetpic.h"
-#include "dtexts.h"
 
 #include <algorithm>
 #include <cstring>
@@ -8,6 +7,7 @@
 
 #include "KovObj.h"
 #include "dsheetindex.h"
+#include "dtexts.h"
 
 using NCommon::NError;
 

@@ -1,11 +1,11 @@
 #include "dsymimppic.h"
-#include "dtexts.h"
 
 #include <cstring>
 #include <new>
 
 #include "KovObj.h"
 #include "dprimio.h"
+#include "dtexts.h"
 
 using NCommon::NError;
 using NCommon::NString;
@@ -668,8 +668,7 @@ void DSymImpPic::Restore(DUndo* undo) {
   if (placedPart)
     for (int i = 0; i < placedPart->sectionCount; ++i)
       if (placedPart->sections[i] == this) sectionIndex = i;
-  // The pins go to the restored place before the connections are tested there,
-  // linked by their numbers to the part's pins as they are now.
+  // The pins go to the restored place before they are linked and tested there.
   GetPinInfo();
   // On the part the undo gave back, the pins take the part pins they had and
   // drive them again (a part pin on its net already keeps its pin point).
@@ -678,8 +677,9 @@ void DSymImpPic::Restore(DUndo* undo) {
       pins[i].partPin = old[i].partPin < placedPart->pins.Count() ? old[i].partPin : -1;
       pins[i].IfConnect(placedPart);
     }
-  } else if (placedPart && symbol)
+  } else if (placedPart && symbol) {
     LinkPrt(placedPart, sectionIndex);
+  }
   DSheetPic* sheet = GetSheet();
   if (!sheet) return;
   if (!same)
