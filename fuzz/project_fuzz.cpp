@@ -3,6 +3,7 @@
 // links the consistency walk calls sound, and the project saves and loads again.
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 
 #include "KovObj.h"
 
@@ -39,7 +40,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       __builtin_trap();
   }
   if (!loaded) return 0;
-  if (!DConsistencyWalk(project).IsSound()) __builtin_trap();
+  DConsistencyWalk walk(project);
+  if (!walk.IsSound()) {
+    std::fprintf(stderr, "%s", walk.Report().Text());
+    __builtin_trap();
+  }
   try {
     NCommon::NMemoryFile saved(0, 4096);
     {

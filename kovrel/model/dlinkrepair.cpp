@@ -1,6 +1,7 @@
 #include "dlinkrepair.h"
 
 #include <cstring>
+#include <unordered_set>
 #include <vector>
 
 #include "KovObj.h"
@@ -21,9 +22,12 @@ bool Lists(DPrtImpPic* part, DSymImpPic* section, int& at) {
 }
 
 bool OnBoard(DProjectPic& project, DPrtImpPic* part) {
-  for (DPlatePic* board : project.boards)
-    if (part->owner == board && board->parts.IndexOf(part) >= 0) return true;
-  return false;
+  auto* board = dynamic_cast<DPlatePic*>(part->owner);
+  return board && project.boards.IndexOf(board) >= 0;
+}
+
+long long Key(DPrtImpPic* part, int pin) {
+  return static_cast<long long>(part->GetSerial()) << 32 | static_cast<uint32_t>(pin);
 }
 
 // Sections: the part that holds one lists it where its index says.
@@ -70,6 +74,11 @@ int MendSections(DProjectPic& project) {
 int MendPins(DProjectPic& project) {
   int count = 0;
   for (DPlatePic* board : project.boards) {
+    // The pin points of the board, looked up by part and pin.
+    std::unordered_set<long long> points;
+    for (DPlateNetPic* net : board->nets)
+      for (const DNetPinPoint& point : net->pinPoints)
+        if (point.part) points.insert(Key(point.part, point.pin));
     for (DPrtImpPic* part : board->parts) {
       // The last connected section pin of a part pin names its net, as when the
       // sections were connected one after another.
@@ -88,8 +97,10 @@ int MendPins(DProjectPic& project) {
       for (int i = 0; i < part->pins.Count(); ++i) {
         DPrtImpPin& pin = part->pins[i];
         if (!pin.connected) continue;
-        DPlateNetPic* net = board->GetNet(pin.net);
-        if (net && net->FindPinPoint(part, i) >= 0) continue;
+        if (points.count(Key(part, i))) {
+          DPlateNetPic* net = board->GetNet(pin.net);
+          if (net && net->FindPinPoint(part, i) >= 0) continue;
+        }
         // A pin whose net has no name can be on no board's net.
         if (!pin.net[0]) {
           pin.connected = 0;
@@ -103,17 +114,35 @@ int MendPins(DProjectPic& project) {
   return count;
 }
 
+// Nets: a board net with neither conductors nor pin points (its pins were
+// dropped as unconfirmed) leaves its board, as an emptied net does.
+int MendNets(DProjectPic& project) {
+  int count = 0;
+  for (DPlatePic* board : project.boards)
+    for (int i = board->nets.Count() - 1; i >= 0; --i) {
+      DPlateNetPic* net = board->nets[i];
+      if (net->roads.Count() > 0 || net->pinPoints.Count() > 0) continue;
+      net->Destroy();
+      ++count;
+    }
+  return count;
+}
+
 }  // namespace
 
 int DLinkRepair::Repair(DProjectPic& project) {
   DDestroyGuard guard;
+  // Each round looks at every link once; only a file that needed mending is
+  // walked in full (a sound file loads at the speed of its reading).
   int count = 0;
-  // A mend can uncover another: a few rounds settle what a file can hold.
-  for (int round = 0; round < 3 && !DConsistencyWalk(project).IsSound(); ++round) {
-    count += MendSections(project);
-    count += MendPins(project);
+  for (int round = 0; round < 3; ++round) {
+    int mended = MendSections(project) + MendPins(project);
+    mended += MendNets(project);
+    if (mended == 0) break;
+    count += mended;
   }
+  if (count == 0) return 0;
   if (!DConsistencyWalk(project).IsSound()) throw NError(0, kUnsound);
-  if (count > 0) project.modified = 1;
+  project.modified = 1;
   return count;
 }

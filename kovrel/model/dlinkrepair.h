@@ -3,8 +3,8 @@
 // section takes the index its part lists it under, or leaves a part that does
 // not list it; a section pin beyond its part's pins is unlinked; a connected pin
 // gets its pin point and a part pin a connected section pin drives is connected;
-// a part lets go of sections that name another; pin points that no connected
-// pin confirms go. A load runs it, so that a loaded project is sound.
+// a part lets go of sections that name another; a board net left empty goes.
+// A load runs it, so that a loaded project is sound.
 #ifndef KOVREL_DLINKREPAIR_H
 #define KOVREL_DLINKREPAIR_H
 
