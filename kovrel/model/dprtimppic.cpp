@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstring>
 #include <new>
+#include <unordered_map>
+#include <vector>
 
 #include "KovObj.h"
 #include "dprimio.h"
@@ -698,6 +700,17 @@ void DPrtImpPic::JournalState(int32_t kind, int pin) {
     *undo << static_cast<int32_t>(pins.Count());
     for (const DPrtImpPin& p : pins) undo->Write(static_cast<const DPrtImpPinData*>(&p), sizeof(DPrtImpPinData));
     for (int i = 0; i < pins.Count(); ++i) *undo << PinPointAt(this, i);
+    // The part pins each section's pins took, for the undo to give back.
+    *undo << sectionCount;
+    for (int i = 0; i < sectionCount; ++i) {
+      DSymImpPic* section = sections[i];
+      *undo << (section ? section->GetSerial() : 0u) << static_cast<int32_t>(section ? section->pins.Count() : 0);
+      if (section)
+        for (const DSymImpPin& pin : section->pins) {
+          int32_t partPin = pin.partPin;  // a packed field
+          *undo << partPin;
+        }
+    }
   } else if (kind == 2) {
     *undo << static_cast<int32_t>(pin) << pins[pin].connected;
     undo->Write(pins[pin].net, sizeof pins[pin].net);
@@ -758,11 +771,37 @@ void DPrtImpPic::Restore(DUndo* undo) {
     std::stable_sort(order.data, order.data + order.Count(), [&](int32_t a, int32_t b) { return at[a] < at[b]; });
     for (int32_t i : order) PutPinPointAt(*plate, this, i, at[i]);
   }
-  // The sections find their pins among the old records; nothing is disconnected meanwhile.
+  // The sections' pins take the part pins they had (a section whose pins
+  // changed since finds its pins by their numbers); nothing is disconnected meanwhile.
+  int32_t linked = 0;
+  *undo >> linked;
+  if (linked < 0 || linked > maxSections) throw NError(0, "DPrtImpPic::Restore");
+  std::unordered_map<uint32_t, std::vector<int32_t>> links;
+  for (int i = 0; i < linked; ++i) {
+    uint32_t serial = 0;
+    int32_t count = 0;
+    *undo >> serial >> count;
+    if (count < 0 || count > undo->Size() / 4) throw NError(0, "DPrtImpPic::Restore");
+    std::vector<int32_t>& pinsOf = links[serial];
+    pinsOf.resize(static_cast<size_t>(count));
+    for (int32_t& partPin : pinsOf) *undo >> partPin;
+  }
   for (int i = 0; i < sectionCount; ++i) {
-    if (!sections[i]) continue;
-    for (DSymImpPin& pin : sections[i]->pins) pin.partPin = -1;
-    sections[i]->LinkPrt(this, i);
+    DSymImpPic* section = sections[i];
+    if (!section) continue;
+    auto found = links.find(section->GetSerial());
+    if (found == links.end() || static_cast<int>(found->second.size()) != section->pins.Count()) {
+      for (DSymImpPin& pin : section->pins) pin.partPin = -1;
+      section->LinkPrt(this, i);
+      continue;
+    }
+    section->sectionIndex = i;
+    for (int k = 0; k < section->pins.Count(); ++k) {
+      DSymImpPin& pin = section->pins[k];
+      int32_t partPin = found->second[static_cast<size_t>(k)];
+      pin.partPin = partPin < pins.Count() ? partPin : -1;
+      pin.IfConnect(this);
+    }
   }
   DPlatePic* board = GetPlate();
   if (board && board->padsEnabled)

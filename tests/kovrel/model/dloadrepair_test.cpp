@@ -51,17 +51,22 @@ class LoadRepair : public modeltest::DefaultTables {
     }
     DConsistencyWalk loaded(project);
     if (!loaded.IsSound()) return std::string("loaded unsound: ") + loaded.Report().Text();
-    try {
-      {
-        DUndoAction action(project.undo, "refresh");
-        for (DSymbolPic* symbol : project.symbols) symbol->UpdateImp();
-        for (DPrtPic* part : project.parts) part->UpdateImp();
+    // Symbols and packages refreshed together, then each kind alone, each undone.
+    for (int kinds : {3, 1, 2}) {
+      try {
+        {
+          DUndoAction action(project.undo, "refresh");
+          if (kinds & 1)
+            for (DSymbolPic* symbol : project.symbols) symbol->UpdateImp();
+          if (kinds & 2)
+            for (DPrtPic* part : project.parts) part->UpdateImp();
+        }
+        project.undo->Undo();
+      } catch (const NCommon::NError&) {
       }
-      project.undo->Undo();
-    } catch (const NCommon::NError&) {
+      DConsistencyWalk undone(project);
+      if (!undone.IsSound()) return std::string("refresh undone unsound: ") + undone.Report().Text();
     }
-    DConsistencyWalk undone(project);
-    if (!undone.IsSound()) return std::string("refresh undone unsound: ") + undone.Report().Text();
     return "";
   }
   DEnvir envir;
@@ -80,20 +85,30 @@ TEST_F(LoadRepair, APinNetRunningPastItsField) {
 }
 
 // Sample files changed in a few bytes (pin nets, counts, a pin's link): section
-// pins stored on other nets than the part pins they drive, and one unlinked. A
+// pins stored on other nets than the part pins they drive, and unlinked ones. A
 // refresh undone gives every pin its part pin and pin point back.
 TEST_F(LoadRepair, SectionPinsOnOtherNetsThanTheirPartPins) {
   using Changes = std::vector<std::pair<size_t, uint8_t>>;
-  const Changes files[] = {
-      {{1270, '3'}, {1978, '2'}, {2157, '0'}, {2179, '0'}, {2379, 3}},
-      {{512, 0x00}, {515, 0xff}, {1188, 0x32}, {1226, 0xef}, {1751, 0x2f}, {1978, 0x32}, {2147, 0x02},
-       {2157, 0x30}, {2179, 0x30}, {2379, 0x03}}};
-  const kovtest::Bytes sample = Fixture("sample11.kvp");
-  ASSERT_GT(sample.size(), 2380u);
-  for (const Changes& changes : files) {
-    kovtest::Bytes damaged = sample;
-    for (const auto& [at, value] : changes) damaged[at] = value;
-    EXPECT_EQ(Try(damaged), "");
+  struct File {
+    const char* base;
+    Changes changes;
+  };
+  const File files[] = {
+      {"sample11.kvp", {{1270, '3'}, {1978, '2'}, {2157, '0'}, {2179, '0'}, {2379, 3}}},
+      {"sample11.kvp",
+       {{512, 0x00}, {515, 0xff}, {1188, 0x32}, {1226, 0xef}, {1751, 0x2f}, {1978, 0x32}, {2147, 0x02},
+        {2157, 0x30}, {2179, 0x30}, {2379, 0x03}}},
+      {"sample11renamed.kvp",
+       {{42, 0x93},   {43, 0x0b},   {44, 0x00},   {45, 0x00},   {1014, 0x40}, {1188, 0x32}, {1239, 0x03},
+        {1349, 0x32}, {1637, 0x30}, {1638, 0x35}, {1776, 0x01}, {1777, 0x00}, {1778, 0x62}, {1779, 0x20},
+        {1781, 0x04}, {1782, 0x99}, {1783, 0x1b}, {1909, 0x38}, {1978, 0x32}, {2034, 0x10}, {2144, 0x0f},
+        {2146, 0x01}, {2147, 0xa0}, {2148, 0x00}, {2149, 0x00}, {2157, 0x32}, {2214, 0xc3}, {2413, 0x40},
+        {2457, 0xaf}, {2670, 0xca}}}};
+  for (const File& file : files) {
+    kovtest::Bytes damaged = Fixture(file.base);
+    ASSERT_GT(damaged.size(), 2670u);
+    for (const auto& [at, value] : file.changes) damaged[at] = value;
+    EXPECT_EQ(Try(damaged), "") << file.base;
   }
 }
 
