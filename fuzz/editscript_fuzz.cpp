@@ -2,11 +2,14 @@
 // bytes) followed by a version-11 project file. The project is loaded with a
 // small journal ring and the script drives journalled actions on its live
 // objects: move, rotate, mirror, delete, copy and insert, undo, refresh of the
-// placed parts, save and load. After each step the consistency walk holds, and
-// every save loads again and saves again byte for byte.
+// instances of a package or a symbol, save and load, and the copy of a placed
+// symbol beside it. After each step the consistency walk holds, and every save
+// loads again and saves again byte for byte; so does the project after the
+// undo of everything the journal still holds.
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <vector>
 
@@ -71,6 +74,26 @@ void Complete(DGraphObjectPic* object) {
   if (auto* wiring = dynamic_cast<DWiringPic*>(object)) wiring->MoveComplete(DPoint(0, 0));
 }
 
+void CopyPlaced(DProjectPic& project, uint8_t arg, DPoint d) {
+  std::vector<DSymImpPic*> placed;
+  for (DSheetPic* sheet : project.sheets)
+    for (DSymImpPic* symbol : sheet->symbols) placed.push_back(symbol);
+  if (placed.empty()) return;
+  DSymImpPic* original = placed[arg % placed.size()];
+  DBasePic* copy = original->Copy();
+  try {
+    original->GetSheet()->Insert(copy);
+  } catch (...) {
+    if (!copy->owner) DBasePic::Dispose(copy);
+    throw;
+  }
+  if (auto* g = dynamic_cast<DSymImpPic*>(copy)) {
+    g->SaveState();
+    g->Move(d);
+    g->MoveComplete(d);
+  }
+}
+
 // One journalled action on the object.
 void Act(DProjectPic& project, int op, uint8_t arg, DBasePic* object) {
   auto* graphic = dynamic_cast<DGraphObjectPic*>(object);
@@ -117,6 +140,10 @@ void Act(DProjectPic& project, int op, uint8_t arg, DBasePic* object) {
             }
           }
       break;
+    case 8:
+      // The select mode's copy of a placed symbol, put beside the original.
+      CopyPlaced(project, arg, d);
+      break;
     default:
       // Refreshes the instances of a package or a symbol from their definition.
       if (arg & 1) {
@@ -136,6 +163,21 @@ DEnvir& SmallRing() {
 }
 
 }  // namespace
+
+// The fuzz build's compiler keeps UTF-8 literals: the texts the model compares
+// must still be the program's 1251 bytes, or the scripts take other branches.
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  DLayerManager::man.SetDefaults();
+  DFontManager::man.SetDefaults();
+  const unsigned char board[] = {0xCA, 0xEE, 0xED, 0xF1, 0xF2, 0xF0, 0xF3, 0xEA, 0xF2, 0xE8, 0xE2, 0};
+  const unsigned char pins[] = {0xCD, 0xEE, 0xE6, 0xEA, 0xE8, 0};
+  if (std::strcmp(DSheetPic::defaultBoard, reinterpret_cast<const char*>(board)) != 0 ||
+      std::strcmp(DLayerManager::man.GetLayer(1)->name, reinterpret_cast<const char*>(pins)) != 0) {
+    std::fprintf(stderr, "editscript_fuzz: the model compares other bytes than the program\n");
+    std::abort();
+  }
+  return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size < 2 || size > 1 << 16) return 0;
@@ -161,7 +203,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   }
   DUndo* undo = project.undo;
   for (size_t i = 0; i + 1 < length; i += 2) {
-    int op = script[i] % 8;
+    int op = script[i] % 9;
     uint8_t arg = script[i + 1];
     try {
       if (op == 6) {
@@ -172,23 +214,32 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       } else {
         Objects objects;
         objects(&project);
-        if (objects.serials.empty() && op != 5) continue;
+        if (objects.serials.empty() && op != 5 && op != 8) continue;
         DBasePic* object =
             objects.serials.empty() ? nullptr : DBasePic::FindBySerial(objects.serials[arg % objects.serials.size()]);
-        undo->BeginAction();
-        try {
-          Act(project, op, arg, object);
-        } catch (...) {
-          undo->EndAction("fuzz");
-          throw;
-        }
-        undo->EndAction("fuzz");
+        DUndoAction action(undo, "fuzz");
+        Act(project, op, arg, object);
+        action.End();
       }
     } catch (const NCommon::NError&) {
       // A refused edit ends the script; the project must still be sound.
       CheckSound(project);
       break;
     }
+    CheckSound(project);
+  }
+  try {
+    SaveAndLoad(project);
+  } catch (const NCommon::NError&) {
+    __builtin_trap();
+  }
+  // Undo everything the ring still holds; a refused undo stops there.
+  try {
+    while (!undo->IsEmpty()) {
+      undo->Undo();
+      CheckSound(project);
+    }
+  } catch (const NCommon::NError&) {
     CheckSound(project);
   }
   try {

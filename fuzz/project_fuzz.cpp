@@ -1,8 +1,9 @@
 // The project reader on arbitrary bytes: a load either fails with an NError and
-// leaves the project empty and the global tables as they were, or succeeds and
-// the project saves and loads again.
+// leaves the project empty and the global tables as they were, or succeeds with
+// links the consistency walk calls sound, and the project saves and loads again.
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 
 #include "KovObj.h"
 
@@ -39,6 +40,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       __builtin_trap();
   }
   if (!loaded) return 0;
+  DConsistencyWalk walk(project);
+  if (!walk.IsSound()) {
+    std::fprintf(stderr, "%s", walk.Report().Text());
+    __builtin_trap();
+  }
   try {
     NCommon::NMemoryFile saved(0, 4096);
     {

@@ -72,5 +72,6 @@
 #include "doffsetconverter.h"
 #include "diterators.h"
 #include "dconsistencywalk.h"
+#include "dlinkrepair.h"
 
 #endif

@@ -3,6 +3,7 @@
 #include <cstring>
 #include <unordered_map>
 #include <unordered_set>
+#include <vector>
 
 #include "KovObj.h"
 
@@ -135,10 +136,22 @@ class DConsistencyWalker {
       for (int i = 0; i < part->pins.Count(); ++i)
         if (part->pins[i].connected && !points.count(Key(part, i)))
           walk.Note("connected pin without its pin point", board.GetName());
+      // The last connected section pin of a part pin names its net.
+      std::vector<const DSymImpPin*> last(static_cast<size_t>(part->pins.Count()), nullptr);
       for (int i = 0; i < part->sectionCount; ++i) {
         DSymImpPic* section = part->sections[i];
-        if (!Live(section) || !section->GetSheet() || section->placedPart != part)
+        if (!Live(section) || !section->GetSheet() || section->placedPart != part) {
           walk.Note("placed part: section gone or elsewhere", board.GetName());
+          continue;
+        }
+        for (const DSymImpPin& pin : section->pins)
+          if (pin.connected && pin.IsLinked(part)) last[static_cast<size_t>(pin.partPin)] = &pin;
+      }
+      for (int i = 0; i < part->pins.Count(); ++i) {
+        const DSymImpPin* pin = last[static_cast<size_t>(i)];
+        const DPrtImpPin& own = part->pins[i];
+        if (pin && own.connected && std::strncmp(own.net, pin->net.Text(), sizeof own.net) != 0)
+          walk.Note("part pin on another net than its section pin", board.GetName());
       }
     }
   }

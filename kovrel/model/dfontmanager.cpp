@@ -8,6 +8,7 @@
 
 #include "dlayermanager.h"
 #include "dstream.h"
+#include "dtexts.h"
 
 namespace {
 
@@ -44,8 +45,8 @@ DFontManager::DFontManager() : fonts(10, growth) { SetDefaults(); }
 
 void DFontManager::SetDefaults() {
   Flush();
-  fonts.Add(NewFont("Основной шрифт", vectorFace));
-  fonts.Add(NewFont("Дополнительный шрифт", "Times New Roman"));
+  fonts.Add(NewFont(DTexts::mainFont, vectorFace));
+  fonts.Add(NewFont(DTexts::extraFont, "Times New Roman"));
 }
 
 void DFontManager::Flush() {

@@ -11,24 +11,25 @@
 #include "dprojectpic.h"
 #include "dstream.h"
 #include "NStream.h"
+#include "dtexts.h"
 
 namespace {
 
 const char* const errGet = "DLayerManager::GetLayer";
 const char* const errConvert = "DLayerManager::ConvertLayer";
 const char* const errDelete = "DLayerManager::DeleteLayer";
-const char* const traceMark = "(дорожки)";
+const char* const traceMark = DTexts::traceMark;
 const char* const errTooMany = "DLayerManager::AddLayerTable: слишком много слоёв";
 
 struct DefaultLayer { const char* name; uint32_t color; };
 const DefaultLayer defaults[DLayerManager::defaultCount] = {
-    {"Изображение корпуса", 0x000000FF}, {"Ножки", 0x0000FF00},
-    {"Номера ножек", 0x00FF0000},        {"Имена ножек", 0x007F7FFF},
-    {"Идентификаторы", 0x00FFFF00},      {"Цепи", 0x00FFFF7F},
-    {"Имена цепей", 0x00FF00FF},         {"Шины", 0xFF0000FF},
-    {"Рисунок", 0xFF00FF00},             {"Коментарий", 0xFFFF0000},
-    {"Контур платы", 0xFF00FFFF},        {"Верхний слой (дорожки)", 0xFFFFFF00},
-    {"Нижний слой (дорожки)", 0xFF00007F}, {"Невидимые объекты", 0xFF007F7F}};
+    {DTexts::defaultLayers[0], 0x000000FF},  {DTexts::defaultLayers[1], 0x0000FF00},
+    {DTexts::defaultLayers[2], 0x00FF0000},  {DTexts::defaultLayers[3], 0x007F7FFF},
+    {DTexts::defaultLayers[4], 0x00FFFF00},  {DTexts::defaultLayers[5], 0x00FFFF7F},
+    {DTexts::defaultLayers[6], 0x00FF00FF},  {DTexts::defaultLayers[7], 0xFF0000FF},
+    {DTexts::defaultLayers[8], 0xFF00FF00},  {DTexts::defaultLayers[9], 0xFFFF0000},
+    {DTexts::defaultLayers[10], 0xFF00FFFF}, {DTexts::defaultLayers[11], 0xFFFFFF00},
+    {DTexts::defaultLayers[12], 0xFF00007F}, {DTexts::defaultLayers[13], 0xFF007F7F}};
 enum { topTraceLayer = 11, bottomTraceLayer = 12 };
 
 bool NameEquals(const char* stored, const char* text) { return DStoredNameEquals(stored, DLayer::nameSize, text); }

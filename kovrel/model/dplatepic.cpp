@@ -278,9 +278,25 @@ void DPlatePic::Remove(DBasePic* object) {
   }
 }
 
+// The strip where new parts go, as it was before a part was put on it.
+void DPlatePic::JournalStrip() {
+  DUndo* undo = GetUndo();
+  if (!undo || !undo->IsActionOpen()) return;
+  undo->OpenObject();
+  *undo << static_cast<int32_t>(undoStrip) << 0u << strip;
+  undo->CloseObject(this);
+}
+
 void DPlatePic::Restore(DUndo* undo) {
   DBasePic* back = nullptr;
-  int32_t at = RestoreRecord(undo, back);
+  int32_t operation = -1;
+  uint32_t serial = 0;
+  *undo >> operation >> serial;
+  if (operation == undoStrip) {
+    *undo >> strip;
+    return;
+  }
+  int32_t at = RestoreRecord(undo, operation, serial, back);
   PutBackAt(back, at, Batched(graphics), nets, parts);
   if (netIndex && back && at >= 0 && back->GetObjType() == otPlateNet)
     netIndex->Moved(*this, static_cast<DPlateNetPic*>(back));
@@ -394,6 +410,7 @@ DPrtImpPic* DPlatePic::GetCompPart(DPrtPic* part, const char* component, int sec
   prop.side = 1;
   DPrtImpPic* placed = new DPrtImpPic(DPoint(0, 0), prop, part, 0);
   try {
+    JournalStrip();
     if (strip.Width() == 0 || strip.Width() > stripWidth) {
       DRect extent;
       DPoint corner = GetAllOverRect(extent) ? extent.LeftTop() : DPoint(0, 0);

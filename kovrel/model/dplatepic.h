@@ -41,6 +41,8 @@ class KOV_EXPORT DPlatePic : public DGraphTopPic {
   enum { childClasses = 0x10801003 };
   // Automatic placement: rows up to this width, positions on this grid.
   enum { stripWidth = 60000, placeGrid = 2500 };
+  // The journal record of the strip, beside the owner's insertions and removals.
+  enum { undoStrip = undoOwnerOps };
   explicit DPlatePic(DOwnerPic* owner = nullptr);
   DPlatePic(const char* name, const char* param);
   ~DPlatePic() override;
@@ -59,6 +61,7 @@ class KOV_EXPORT DPlatePic : public DGraphTopPic {
   // Also puts a placed part back at its place in the list (the order decides
   // which part a symbol joins).
   void Restore(DUndo* undo) override;
+  void JournalStrip();
   // Nets of one name become the first of them; nets left with neither roads nor
   // pin points go.
   void JoinNets();

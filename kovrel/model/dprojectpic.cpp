@@ -6,6 +6,7 @@
 #include <unordered_map>
 
 #include "KovObj.h"
+#include "dtexts.h"
 
 using NCommon::NError;
 
@@ -14,9 +15,9 @@ namespace {
 const char* const kSaveVersion = "Не могу сохранить файл с указанной версией. Эта версия не поддерживается!";
 const char* const kLoadVersion = "Не могу прочитать файл. Эта версия не поддерживается!";
 const char* const kBadLength = "DProjectPic::Load: неверная длина";
-const char* const kTraceMark = "(дорожки)";
-const char* const kTopMark = "верхний";
-const char* const kBottomMark = "нижний";
+const char* const kTraceMark = DTexts::traceMark;
+const char* const kTopMark = DTexts::topMark;
+const char* const kBottomMark = DTexts::bottomMark;
 
 // Counters only grow; past the largest value they wrap instead of overflowing.
 int32_t Next(int32_t value) { return static_cast<int32_t>(static_cast<uint32_t>(value) + 1u); }
@@ -456,7 +457,7 @@ void DProjectPic::Load10(DStream& stream) {
   if (DFontManager::man.Count() == 0) {
     DFont font;
     std::memset(&font, 0, sizeof font);
-    std::strncpy(font.name, "Основной шрифт", DFont::nameSize - 1);
+    std::strncpy(font.name, DTexts::mainFont, DFont::nameSize - 1);
     std::strncpy(font.face, DFontManager::vectorFace, DFont::nameSize - 1);
     DFontManager::man.AddFont(font);
   }
@@ -487,6 +488,9 @@ void DProjectPic::Load(DStream& stream) {
     RealUsesIterator uses;
     uses(this);
     uses.RaiseCounts();
+    modified = 0;
+    // Links a damaged file leaves are mended, or the file is refused.
+    DLinkRepair::Repair(*this);
   } catch (...) {
     stream.FreeBlanks();
     DropAfter(textDocs, keep[5]);
@@ -502,5 +506,4 @@ void DProjectPic::Load(DStream& stream) {
     while (fm.Count() > fontCount) fm.fonts.Delete(fm.Count() - 1);
     throw;
   }
-  modified = 0;
 }

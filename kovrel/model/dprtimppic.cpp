@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstring>
 #include <new>
+#include <unordered_map>
+#include <vector>
 
 #include "KovObj.h"
 #include "dprimio.h"
@@ -59,6 +61,27 @@ void AddPinPoint(DPlatePic& board, DPrtImpPic* part, int index) {
   }
   if (!boardNet) throw NError(0, "DPrtImpPic::PinConnect: нет цепи");
   boardNet->InsertPinPoint(part, index);
+}
+
+// Where the pin point of a connected pin stands in its net's list, -1 for none.
+int32_t PinPointAt(DPrtImpPic* part, int index) {
+  auto* board = part->GetPlate();
+  const DPrtImpPin& pin = part->pins[index];
+  if (!board || !pin.connected) return -1;
+  DPlateNetPic* net = board->GetNet(pin.net);
+  return net ? net->FindPinPoint(part, index) : -1;
+}
+
+// The pin point back where it stood, so that the net lists its pins as before.
+void PutPinPointAt(DPlatePic& board, DPrtImpPic* part, int index, int32_t at) {
+  AddPinPoint(board, part, index);
+  DPlateNetPic* net = board.GetNet(part->pins[index].net);
+  if (!net || at < 0 || at >= net->pinPoints.Count()) return;
+  int now = net->FindPinPoint(part, index);
+  if (now < 0 || now == at) return;
+  DNetPinPoint point = net->pinPoints[now];
+  net->pinPoints.Delete(now);
+  net->pinPoints.Insert(point, at);
 }
 
 }  // namespace
@@ -152,8 +175,10 @@ bool DPrtImpPic::Insert(DSymImpPic* section) {
     if (section->package != part || sectionCount >= sectionCapacity ||
         std::strncmp(section->component.Text(), component, componentSize - 1) != 0)
       return true;
+    JournalSections();
   } else {
     if (section->package != part) return true;
+    JournalSections();
     CopyText(component, sizeof component, section->component.Text());
     int sub = 0;
     section->GetIdentInfo(prefix, identNumber, sub);
@@ -178,6 +203,7 @@ bool DPrtImpPic::Remove(DSymImpPic* section) {
   for (int i = 0; i < sectionCount && at < 0; ++i)
     if (sections[i] == section) at = i;
   if (at < 0) throw NError(0, "DPrtImpPic::Remove: удаляется не своя секция");
+  JournalSections();
   for (int i = at; i + 1 < sectionCount; ++i) sections[i] = sections[i + 1];
   sections[--sectionCount] = nullptr;
   for (int i = at; i < sectionCount; ++i) sections[i]->LinkPrt(this, i);
@@ -673,9 +699,26 @@ void DPrtImpPic::JournalState(int32_t kind, int pin) {
   if (kind == 1) {
     *undo << static_cast<int32_t>(pins.Count());
     for (const DPrtImpPin& p : pins) undo->Write(static_cast<const DPrtImpPinData*>(&p), sizeof(DPrtImpPinData));
+    for (int i = 0; i < pins.Count(); ++i) *undo << PinPointAt(this, i);
+    // The part pins each section's pins took, for the undo to give back.
+    *undo << sectionCount;
+    for (int i = 0; i < sectionCount; ++i) {
+      DSymImpPic* section = sections[i];
+      *undo << (section ? section->GetSerial() : 0u) << static_cast<int32_t>(section ? section->pins.Count() : 0);
+      if (section)
+        for (const DSymImpPin& pin : section->pins) {
+          int32_t partPin = pin.partPin;  // a packed field
+          *undo << partPin;
+        }
+    }
   } else if (kind == 2) {
     *undo << static_cast<int32_t>(pin) << pins[pin].connected;
     undo->Write(pins[pin].net, sizeof pins[pin].net);
+    *undo << PinPointAt(this, pin);
+  } else if (kind == 3) {
+    *undo << sectionCapacity << sectionCount;
+    undo->Write(component, componentSize);
+    for (int i = 0; i < sectionCount; ++i) *undo << (sections[i] ? sections[i]->GetSerial() : 0u);
   }
   undo->CloseObject(this);
 }
@@ -691,6 +734,10 @@ void DPrtImpPic::Restore(DUndo* undo) {
   placement.side = NormSide(placement.side);
   if (kind == 2) {
     RestorePin(undo);
+    return;
+  }
+  if (kind == 3) {
+    RestoreSections(undo);
     return;
   }
   if (kind != 1) {
@@ -709,17 +756,105 @@ void DPrtImpPic::Restore(DUndo* undo) {
     pin.pad = nullptr;
     pins.Add(pin);
   }
-  // The old records' pin points first: re-linking a section may move a pin to another net.
-  EnterNets();
-  // The sections find their pins among the old records; nothing is disconnected meanwhile.
+  NCommon::NVector<int32_t> at(n + 1, 5);
+  for (int i = 0; i < n; ++i) {
+    int32_t place = -1;
+    *undo >> place;
+    at.Add(place);
+  }
+  // The old records' pin points first, each where it stood, lowest place first:
+  // re-linking a section may move a pin to another net.
+  if (DPlatePic* plate = GetPlate()) {
+    NCommon::NVector<int32_t> order(n + 1, 5);
+    for (int i = 0; i < n; ++i)
+      if (pins[i].connected) order.Add(i);
+    std::stable_sort(order.data, order.data + order.Count(), [&](int32_t a, int32_t b) { return at[a] < at[b]; });
+    for (int32_t i : order) PutPinPointAt(*plate, this, i, at[i]);
+  }
+  // The sections' pins take the part pins they had (a section whose pins
+  // changed since finds its pins by their numbers); nothing is disconnected meanwhile.
+  int32_t linked = 0;
+  *undo >> linked;
+  if (linked < 0 || linked > maxSections) throw NError(0, "DPrtImpPic::Restore");
+  std::unordered_map<uint32_t, std::vector<int32_t>> links;
+  for (int i = 0; i < linked; ++i) {
+    uint32_t serial = 0;
+    int32_t count = 0;
+    *undo >> serial >> count;
+    if (count < 0 || count > undo->Size() / 4) throw NError(0, "DPrtImpPic::Restore");
+    std::vector<int32_t>& pinsOf = links[serial];
+    pinsOf.resize(static_cast<size_t>(count));
+    for (int32_t& partPin : pinsOf) *undo >> partPin;
+  }
   for (int i = 0; i < sectionCount; ++i) {
-    if (!sections[i]) continue;
-    for (DSymImpPin& pin : sections[i]->pins) pin.partPin = -1;
-    sections[i]->LinkPrt(this, i);
+    DSymImpPic* section = sections[i];
+    if (!section) continue;
+    auto found = links.find(section->GetSerial());
+    if (found == links.end() || static_cast<int>(found->second.size()) != section->pins.Count()) {
+      for (DSymImpPin& pin : section->pins) pin.partPin = -1;
+      section->LinkPrt(this, i);
+      continue;
+    }
+    section->sectionIndex = i;
+    for (int k = 0; k < section->pins.Count(); ++k) {
+      DSymImpPin& pin = section->pins[k];
+      int32_t partPin = found->second[static_cast<size_t>(k)];
+      pin.partPin = partPin < pins.Count() ? partPin : -1;
+      pin.IfConnect(this);
+    }
   }
   DPlatePic* board = GetPlate();
   if (board && board->padsEnabled)
     for (DPrtImpPin& pin : pins) pin.pad = board->GetPad(pin.padProp.pad);
+}
+
+// The sections as they were listed. The links of the pins follow; their
+// connections are given back by the pins' own records.
+void DPrtImpPic::RestoreSections(DUndo* undo) {
+  int32_t capacity = 0, count = 0;
+  *undo >> capacity >> count;
+  if (capacity < 0 || capacity > maxSections || count < 0 || count > capacity) throw NError(0, "DPrtImpPic::Restore");
+  char name[componentSize];
+  undo->Read(name, componentSize);
+  NCommon::NVector<DSymImpPic*> listed(count + 1, 5);
+  for (int i = 0; i < count; ++i) {
+    uint32_t serial = 0;
+    *undo >> serial;
+    if (auto* section = dynamic_cast<DSymImpPic*>(FindBySerial(serial))) listed.Add(section);
+  }
+  for (int i = 0; i < sectionCount; ++i) {
+    DSymImpPic* section = sections[i];
+    if (!section || section->placedPart != this || listed.IndexOf(section) >= 0) continue;
+    for (DSymImpPin& pin : section->pins) pin.partPin = -1;
+    section->placedPart = nullptr;
+  }
+  if (capacity != sectionCapacity) {
+    delete[] sections;
+    sections = nullptr;
+    sectionCapacity = 0;
+    if (capacity > 0) AllocSections(capacity, "DPrtImpPic::Restore");
+  }
+  std::memcpy(component, name, componentSize);
+  component[componentSize - 1] = 0;
+  sectionCount = 0;
+  for (DSymImpPic* section : listed) {
+    // A section another part lists now leaves it: undo replays that part's list too.
+    if (DPrtImpPic* other = section->placedPart)
+      if (other != this) other->DropSection(section);
+    sections[sectionCount] = section;
+    ++sectionCount;
+    section->placedPart = this;
+    section->sectionIndex = sectionCount - 1;
+  }
+  for (int i = sectionCount; i < sectionCapacity; ++i) sections[i] = nullptr;
+}
+
+void DPrtImpPic::DropSection(DSymImpPic* section) {
+  int at = 0;
+  while (at < sectionCount && sections[at] != section) ++at;
+  if (at == sectionCount) return;
+  for (int i = at; i + 1 < sectionCount; ++i) sections[i] = sections[i + 1];
+  sections[--sectionCount] = nullptr;
 }
 
 // One pin's connection as it was, with its pin point.
@@ -735,9 +870,11 @@ void DPrtImpPic::RestorePin(DUndo* undo) {
   DPlatePic* board = GetPlate();
   if (pin.connected && board)
     if (DPlateNetPic* old = board->GetNet(pin.net)) old->DeletePinPoint(this, index);
+  int32_t at = -1;
+  *undo >> at;
   pin.connected = on ? 1 : 0;
   std::memcpy(pin.net, net, sizeof net);
-  if (pin.connected && board) AddPinPoint(*board, this, index);
+  if (pin.connected && board) PutPinPointAt(*board, this, index, at);
 }
 
 void DPrtImpPic::Write(DStream& stream) {

@@ -177,11 +177,15 @@ class KOV_EXPORT DPrtImpPic : public DGraphObjectPic {
   void AllocSections(int capacity, const char* error);
   // Pin positions from the part's pads, without rebuilding the pin records.
   void PlacePins();
-  // Journal records: the placement (0), with every pin record (1), or with the
-  // connection of one pin (2).
+  // Journal records: the placement (0), with every pin record (1), with the
+  // connection of one pin (2), or with the list of sections (3).
   void JournalState(int32_t kind, int pin = -1);
   void JournalPin(int pin);
+  void JournalSections() { JournalState(3); }
   void RestorePin(DUndo* undo);
+  void RestoreSections(DUndo* undo);
+  // Takes a section out of the list alone: no journal, no unlinking.
+  void DropSection(DSymImpPic* section);
 };
 
 #endif

@@ -7,10 +7,11 @@
 
 #include "KovObj.h"
 #include "dsheetindex.h"
+#include "dtexts.h"
 
 using NCommon::NError;
 
-const char* const DSheetPic::defaultBoard = "Конструктив";
+const char* const DSheetPic::defaultBoard = DTexts::defaultBoard;
 int DSheetPic::indexFrom = 64;
 
 namespace {

@@ -5,6 +5,7 @@
 
 #include "KovObj.h"
 #include "dprimio.h"
+#include "dtexts.h"
 
 using NCommon::NError;
 using NCommon::NString;
@@ -12,9 +13,9 @@ using Net = NCommon::NConstString<8>;
 
 namespace {
 
-const char* const kAutoNet = "АвтоЦепь";
-const char* const kListItem = "Перечень=";
-const char* const kNets = "ЦЕПИ=";
+const char* const kAutoNet = DTexts::autoNet;
+const char* const kListItem = DTexts::listItem;
+const char* const kNets = DTexts::nets;
 
 enum { listBudget = 999, listNameMax = 259, netNameMax = 7, pinNameMax = 8 };
 
@@ -166,7 +167,17 @@ void DSymImpPic::Attach() {
   }
   if (DSheetPic* sheet = GetSheet())
     for (DSymImpPin& pin : pins) pin.ConnectTest(*sheet, placedPart);
-  ConnectToComp(nullptr);
+  if (KeepsPartInUndo())
+    LinkPrt(placedPart, sectionIndex);
+  else
+    ConnectToComp(nullptr);
+}
+
+bool DSymImpPic::KeepsPartInUndo() {
+  DUndo* undo = GetUndo();
+  if (!undo || !undo->IsRestoring() || !placedPart || !placedPart->GetPlate()) return false;
+  int i = sectionIndex;
+  return i >= 0 && i < placedPart->sectionCount && placedPart->sections[i] == this;
 }
 
 void DSymImpPic::Detach() {
@@ -211,14 +222,25 @@ void DSymImpPic::LinkPrt(DPrtImpPic* part, int section) {
   for (int i = 0; i < pins.Count(); ++i) {
     DSymPinPic* symPin = symbol->pins[symbol->CheckPinIndex(i)];
     DSymImpPin& pin = pins[i];
-    pin.IfDisconnect(part);
-    // A section beyond the pin's numbers has no pin on the part.
-    const char* number = nullptr;
-    if (symPin->numbers && section >= 0 && section < symPin->numberCount) number = symPin->numbers[section];
-    pin.partPin = part->GetPinIndex(number);
+    int index = PartPinFor(part, section, i);
+    // A pin linked as before keeps its connection: letting it go and taking it
+    // again would move its pin point to the end of its net.
+    if (index < 0 || index != pin.partPin) {
+      pin.IfDisconnect(part);
+      pin.partPin = index;
+    }
     if (pin.partPin >= 0) part->SetPinName(pin.partPin, symPin->name);
     pin.IfConnect(part);
   }
+}
+
+int DSymImpPic::PartPinFor(DPrtImpPic* part, int section, int i) const {
+  if (!part || !symbol || i < 0 || i >= symbol->pins.Count()) return -1;
+  DSymPinPic* symPin = symbol->pins[i];
+  // A section beyond the pin's numbers has no pin on the part.
+  const char* number = nullptr;
+  if (symPin->numbers && section >= 0 && section < symPin->numberCount) number = symPin->numbers[section];
+  return part->GetPinIndex(number);
 }
 
 void DSymImpPic::UnLinkPrt() {
@@ -614,22 +636,57 @@ void DSymImpPic::SaveState() {
   if (!undo) return;
   undo->OpenObject();
   WriteBlock(*undo);
+  uint8_t linked = placedPart ? 1 : 0;
+  *undo << linked << static_cast<int32_t>(pins.Count());
+  for (const DSymImpPin& pin : pins) pin.Write(*undo);
   undo->CloseObject(this);
 }
 
 void DSymImpPic::Restore(DUndo* undo) {
   DDestroyGuard guard;
   ReadBlock(*undo);
+  uint8_t linked = 1;
+  int32_t n = 0;
+  *undo >> linked >> n;
+  if (n < 0 || n > undo->Size() / DSymImpPin::storedSize) throw NError(0, "DSymImpPic::Restore");
+  NCommon::NVector<DSymImpPin> old(n + 1, 5);
+  for (int i = 0; i < n; ++i) {
+    DSymImpPin pin;
+    pin.Read(*undo);
+    old.Add(pin);
+  }
+  // The pins as they were, connections included: a pin that a file left on
+  // no wire keeps its net, as before the action.
+  bool same = symbol && n == symbol->pins.Count() && n == pins.Count();
+  if (same)
+    for (int i = 0; i < n; ++i) {
+      pins[i].connected = old[i].connected;
+      pins[i].net = old[i].net;
+    }
   // The part's list says which section this is: the journal does not hold a
   // relink that a refresh or a move made after this record.
   if (placedPart)
     for (int i = 0; i < placedPart->sectionCount; ++i)
       if (placedPart->sections[i] == this) sectionIndex = i;
-  // The pins go to the restored place before the connections are tested there,
-  // linked by their numbers to the part's pins as they are now.
+  // The pins go to the restored place before they are linked and tested there.
   GetPinInfo();
-  if (placedPart && symbol) LinkPrt(placedPart, sectionIndex);
-  MoveComplete(DPoint(0, 0));
+  // On the part the undo gave back, the pins take the part pins they had and
+  // drive them again (a part pin on its net already keeps its pin point).
+  if (same && KeepsPartInUndo()) {
+    for (int i = 0; i < n; ++i) {
+      pins[i].partPin = old[i].partPin < placedPart->pins.Count() ? old[i].partPin : -1;
+      pins[i].IfConnect(placedPart);
+    }
+  } else if (placedPart && symbol) {
+    LinkPrt(placedPart, sectionIndex);
+  }
+  DSheetPic* sheet = GetSheet();
+  if (!sheet) return;
+  if (!same)
+    for (DSymImpPin& pin : pins) pin.ConnectTest(*sheet, placedPart);
+  // Asking for the board of the place could make a default board the undone
+  // action never had; a section that had no part before gets none.
+  if (!KeepsPartInUndo() && (linked || placedPart)) ConnectToComp(nullptr);
 }
 
 void DSymImpPic::Write(DStream& stream) {

@@ -114,6 +114,8 @@ class KOV_EXPORT DSymImpPic : public DWiringPic {
   void Detach();
   void ConnectToComp(DPrtImpPic* part);
   void LinkPrt(DPrtImpPic* part, int section);
+  // The part pin that pin i of this section takes on the part by its number, -1 for none.
+  int PartPinFor(DPrtImpPic* part, int section, int i) const;
   void UnLinkPrt();
   void ReplacePrt(DPrtPic* part);
   void SetAliasName(const char* name);
@@ -168,6 +170,9 @@ class KOV_EXPORT DSymImpPic : public DWiringPic {
   uint8_t attached;
 
  private:
+  // In an undo: the part lists this section and stands on a board. The parts'
+  // records give the links back, so the section stays where they put it.
+  bool KeepsPartInUndo();
   bool IsMirrored() const { return placement.mirror.value == 1; }
   DPoint ToSheet(DPoint p);
   DPoint FromSheet(DPoint p);

@@ -16,6 +16,8 @@ namespace {
 
 const char* const kModule = "wfunctions";
 const char* const errorCaption = "Ошибка!";
+const char* const warningCaption = "Внимание!";
+const char* const kRepaired = "Связи объектов в файле были нарушены и исправлены. Проект изменен.";
 
 // The wait cursor while a file is read or written; the old one comes back however it ends.
 class WaitCursor {
@@ -72,12 +74,14 @@ bool SaveProjectFile(DProjectPic* project, const char* path) {
 bool LoadProjectFile(NWindow* owner, DProjectPic* project, DStream& stream, const char* path) {
   const char* text = nullptr;
   char message[400];
+  bool repaired = false;
   {
     WaitCursor wait;
     try {
       if (!project) throw NCommon::NError(__LINE__, kModule);
       project->Load(stream);
-      return true;
+      // A load that mended links leaves the project modified: the user is told once.
+      repaired = project->modified != 0;
     } catch (const NCommon::FileError&) {
       std::snprintf(message, sizeof message, "Не могу прочитать файл \"%s\"!", path ? path : "");
       text = message;
@@ -86,6 +90,10 @@ bool LoadProjectFile(NWindow* owner, DProjectPic* project, DStream& stream, cons
     } catch (...) {
       text = "Не известная ошибка!";
     }
+  }
+  if (!text) {
+    if (repaired) MessageBoxA(Handle(owner), kRepaired, warningCaption, MB_OK);
+    return true;
   }
   MessageBoxA(Handle(owner), text, errorCaption, MB_OK);
   return false;

@@ -606,8 +606,8 @@ TEST_F(DBoardAreaUndoTest, UndoingTheDestructionOfABoardGivesItsAreasBack) {
 }
 
 // A symbol on another board than its place gives (a damaged file) joins a copy's
-// part when refreshed. The journal holds neither link: undoing the refresh and
-// then the copy leaves it listed by its part and on a live one.
+// part when refreshed. Undoing the refresh and then the copy gives it back the
+// part it had, on the board it had.
 TEST_F(DBoardAreaUndoTest, UndoneRelinksTheJournalDoesNotHoldLeaveSoundLinks) {
   DSymbolPic* twin = MakeSymbol("TWIN", 2);
   auto* second = new DPlatePic("B2", "");
@@ -635,7 +635,7 @@ TEST_F(DBoardAreaUndoTest, UndoneRelinksTheJournalDoesNotHoldLeaveSoundLinks) {
   project->undo->Undo();
   sound("copy undone");
   ASSERT_NE(s->placedPart, nullptr);
-  EXPECT_EQ(s->placedPart->GetPlate(), Board());
+  EXPECT_EQ(s->placedPart->GetPlate(), second);
 }
 
 // Mirrored over a symbol, the area takes it to its board (a new placed part

@@ -169,6 +169,27 @@ TEST_F(ProjectFiles, AnotherModelErrorShowsItsOwnText) {
   EXPECT_EQ(GetCursor(), arrow);
 }
 
+// A damaged section index is mended by the load: the project opens, modified,
+// and the user is told once.
+TEST_F(ProjectFiles, ALoadThatMendsLinksSaysSoOnce) {
+  Bytes b = FileBytes(KOV_TEST_DATA "/../../fuzz/corpus/project_fuzz/sample11.kvp");
+  ASSERT_GT(b.size(), 1820u);
+  b[1820] = 0x7f;
+  NCommon::NMemoryFile f(0, 4096);
+  kovtest::Fill(f, b);
+  DStream s(f);
+  DProjectPic q("u", false);
+  kovtest::BoxWatch watch;
+  kovtest::WatchForBox(&watch);
+  EXPECT_TRUE(LoadProjectFile(&owner, &q, s, "x.kvp"));
+  kovtest::JoinBoxWatch();
+  EXPECT_TRUE(watch.seen);
+  EXPECT_EQ(watch.caption, "Внимание!");
+  EXPECT_EQ(watch.text, "Связи объектов в файле были нарушены и исправлены. Проект изменен.");
+  EXPECT_EQ(q.modified, 1);
+  EXPECT_TRUE(DConsistencyWalk(q).IsSound());
+}
+
 // The text names the file, says the system's reason in words and ends with the
 // layer's name, to which the error box adds the code.
 TEST_F(ProjectFiles, SavingIntoAMissingFolderNamesTheFileAndTheReason) {

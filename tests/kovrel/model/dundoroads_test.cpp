@@ -1,0 +1,178 @@
+// User roads over the stored fixtures, with and without a renamed default board
+// and a journal: after every step the links hold; after undoing everything the
+// project saves, loads and saves the same bytes, and with a journal gives back
+// the file of before.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "KovObj.h"
+#include "consistencywalk.h"
+#include "kovtest.h"
+#include "modeltest.h"
+
+namespace {
+
+kovtest::Bytes Fixture(const std::string& name) {
+  std::ifstream in(std::string(KOV_TEST_DATA) + "/../../fuzz/corpus/project_fuzz/" + name, std::ios::binary);
+  return kovtest::Bytes(std::istreambuf_iterator<char>(in), {});
+}
+
+// The load counter aside, two saves of one state are the same bytes.
+kovtest::Bytes SaveOf(DProjectPic& project) {
+  kovtest::Bytes b = modeltest::SaveOf(project);
+  for (size_t i = 4; i < 8 && i < b.size(); ++i) b[i] = 0;
+  return b;
+}
+
+DSymImpPic* FirstPlaced(DProjectPic& p) {
+  for (DSheetPic* sheet : p.sheets)
+    for (DSymImpPic* placed : sheet->symbols)
+      if (placed->placedPart) return placed;
+  return nullptr;
+}
+
+DPrtImpPic* FirstPart(DProjectPic& p) {
+  for (DPlatePic* board : p.boards)
+    if (board->parts.Count()) return board->parts[0];
+  return nullptr;
+}
+
+// One step of a road: false when the fixture has nothing it could take.
+using Step = std::function<bool(DProjectPic&)>;
+
+bool RefreshSymbol(DProjectPic& p) {
+  if (!p.symbols.Count()) return false;
+  p.symbols[0]->UpdateImp();
+  return true;
+}
+
+bool RefreshPackage(DProjectPic& p) {
+  if (!p.parts.Count()) return false;
+  p.parts[0]->UpdateImp();
+  return true;
+}
+
+// The select mode's copy: a copy beside the original, its move completed.
+bool CopyPlaced(DProjectPic& p) {
+  DSymImpPic* placed = FirstPlaced(p);
+  if (!placed) return false;
+  auto* copy = static_cast<DSymImpPic*>(placed->Copy());
+  placed->GetSheet()->Insert(copy);
+  copy->SaveState();
+  copy->Move(DPoint(3000, 0));
+  copy->MoveComplete(DPoint(3000, 0));
+  return true;
+}
+
+bool DeleteFirstPlaced(DProjectPic& p) {
+  DSymImpPic* placed = FirstPlaced(p);
+  if (!placed) return false;
+  placed->Destroy();
+  return true;
+}
+
+bool DeletePart(DProjectPic& p) {
+  DPrtImpPic* part = FirstPart(p);
+  if (!part) return false;
+  part->Destroy();
+  return true;
+}
+
+Step Both(Step a, Step b) {
+  return [a, b](DProjectPic& p) { return a(p) && b(p); };
+}
+
+struct Road {
+  const char* name;
+  std::vector<Step> actions;
+  // A placed symbol deleted and brought back tests its pins on the sheet again.
+  bool deletesASymbol = false;
+};
+
+const Road roads[] = {
+    {"refresh of the symbol", {RefreshSymbol}},
+    {"refresh of the package", {RefreshPackage}},
+    {"copy and delete in one action", {Both(CopyPlaced, DeleteFirstPlaced)}, true},
+    {"copy and delete in two actions", {CopyPlaced, DeleteFirstPlaced}, true},
+    {"part deleted, then the symbol refreshed", {DeletePart, RefreshSymbol}},
+    {"part deleted, then the package refreshed", {DeletePart, RefreshPackage}},
+};
+
+struct Case {
+  const char* file;
+  bool renamed;
+  bool journal;
+  // An old file's pin connected off its wire is let go when its deleted symbol
+  // comes back: undo gives back other bytes there.
+  bool pinsOffWires = false;
+};
+
+class UndoRoads : public modeltest::DefaultTables, public ::testing::WithParamInterface<Case> {
+ protected:
+  void SetUp() override {
+    modeltest::DefaultTables::SetUp();
+    envir.undoSize = 100000;
+    saved = DEnvir::envir;
+    DEnvir::envir = &envir;
+  }
+  void TearDown() override {
+    DEnvir::envir = saved;
+    modeltest::DefaultTables::TearDown();
+  }
+  DEnvir envir;
+  DEnvir* saved = nullptr;
+};
+
+TEST_P(UndoRoads, EveryStepHoldsAndUndoGivesBackTheFile) {
+  const Case c = GetParam();
+  kovtest::Bytes file = Fixture(c.file);
+  ASSERT_FALSE(file.empty());
+  for (const Road& road : roads) {
+    SCOPED_TRACE(road.name);
+    DLayerManager::man.SetDefaults();
+    DFontManager::man.SetDefaults();
+    DProjectPic project("u", c.journal);
+    modeltest::LoadInto(project, file);
+    if (c.renamed)
+      if (auto* board = project.FindObject(DSheetPic::defaultBoard)) board->SetName("Плата 1");
+    ASSERT_TRUE(kovtest::IsSound(project));
+    kovtest::Bytes before = SaveOf(project);
+    int actions = 0;
+    for (const Step& step : road.actions) {
+      DUndoAction action(project.undo, "road");
+      if (!step(project)) break;
+      action.End();
+      ++actions;
+      ASSERT_TRUE(kovtest::IsSound(project)) << "after action " << actions;
+    }
+    for (int i = 0; i < actions; ++i) {
+      project.undo->Undo();
+      ASSERT_TRUE(kovtest::IsSound(project)) << "after undo " << i + 1;
+    }
+    kovtest::Bytes after;
+    ASSERT_NO_THROW(after = SaveOf(project));
+    bool exact = !(c.pinsOffWires && road.deletesASymbol);
+    if (c.journal && exact && actions == static_cast<int>(road.actions.size())) {
+      EXPECT_TRUE(after == before);
+    }
+    DProjectPic again("u", false);
+    modeltest::LoadInto(again, after);
+    EXPECT_TRUE(kovtest::IsSound(again));
+    EXPECT_TRUE(SaveOf(again) == after);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Fixtures, UndoRoads,
+                         ::testing::Values(Case{"sample11.kvp", false, true}, Case{"sample11.kvp", true, true},
+                                           Case{"sample11.kvp", true, false}, Case{"everyclass11.kvp", false, true},
+                                           Case{"everyclass11.kvp", true, true}, Case{"everyclass11.kvp", true, false},
+                                           Case{"everyclass10.kvp", false, true, true},
+                                           Case{"everyclass10.kvp", true, true, true}));
+
+}  // namespace
