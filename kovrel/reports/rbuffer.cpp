@@ -11,7 +11,7 @@ RBuffer::RBuffer(int32_t* scale, int capacity, int step, const RLetterTest* lett
       scale(scale),
       letters(letters ? letters : &RCodePageLetters::instance),
       fontAttr(-1),
-      fontOn(nullptr) {
+      fontOn(0) {
   try {
     if (capacity > 0) Allocate(capacity);
   } catch (const NError&) {

@@ -163,7 +163,7 @@ class RBuffer : public NCommon::NEditBuffer<RCell> {
   const RLetterTest* letters;
   // The measuring font cache: the attribute and the device it was made on.
   int32_t fontAttr;
-  RMeasurer* fontOn;
+  unsigned fontOn;
 };
 
 #endif

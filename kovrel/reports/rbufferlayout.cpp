@@ -38,9 +38,9 @@ void RBuffer::SetPageBreak(int pos, bool on) {
 
 void RBuffer::SelectFont(RMeasurer& m, uint16_t attr) {
   int32_t a = attr & aRun;
-  if (fontOn == &m && fontAttr == a) return;
+  if (fontOn == m.Id() && fontAttr == a) return;
   m.MakeFont(static_cast<uint16_t>(a), Pixels(a & aSize));
-  fontOn = &m;
+  fontOn = m.Id();
   fontAttr = a;
 }
 

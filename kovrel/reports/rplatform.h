@@ -22,12 +22,24 @@ class RCodePageLetters : public RLetterTest {
 // into a device context, the portable tests with fixed metrics.
 class RMeasurer {
  public:
+  RMeasurer() : id(NextId()) {}
   virtual ~RMeasurer() = default;
+  // Names the measurer and its fonts: a font cached for another id (another
+  // measurer, or this one on an earlier device) is made again.
+  unsigned Id() const { return id; }
   // Makes and selects the font of a character attribute (size byte and bits
   // 8-12); height is the cell height in device pixels.
   virtual void MakeFont(unsigned short attr, int height) = 0;
   // The width in device pixels of count characters in the selected font.
   virtual int TextWidth(const char* text, int count) = 0;
+
+ protected:
+  // A new device: the fonts made so far are gone.
+  void Renew() { id = NextId(); }
+
+ private:
+  static unsigned NextId();
+  unsigned id;
 };
 
 // The owner of the paste's message boxes; one text, caption "Ошибка!", OK.

@@ -11,7 +11,9 @@ void RContextMeasurer::Leave() {
 void RContextMeasurer::SetContext(NContext* c) {
   if (c == context) return;
   Leave();
+  font.reset();
   context = c;
+  Renew();
 }
 
 void RContextMeasurer::MakeFont(unsigned short attr, int height) {

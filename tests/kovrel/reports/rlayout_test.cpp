@@ -19,6 +19,7 @@ class FixedMeasurer : public RMeasurer {
     lastHeight = height;
   }
   int TextWidth(const char*, int count) override { return 2 * count; }
+  void NewDevice() { Renew(); }
   int made = 0;
   int lastAttr = -1;
   int lastHeight = -1;
@@ -96,6 +97,13 @@ TEST(RLayout, FontIsMadeOncePerAttributeChange) {
   one.b.MeasureLine(one.m, 0);
   EXPECT_EQ(one.m.made, 1);
   EXPECT_EQ(one.m.lastAttr, 7 | RBuffer::aBold);
+  // Another measurer, or this one on a new device, gets its own font.
+  FixedMeasurer other;
+  one.b.MeasureLine(other, 0);
+  EXPECT_EQ(other.made, 1);
+  one.m.NewDevice();
+  one.b.MeasureLine(one.m, 0);
+  EXPECT_EQ(one.m.made, 2);
 }
 
 TEST(RLayout, StampLinesFitTheirField) {
