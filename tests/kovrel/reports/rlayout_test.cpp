@@ -52,6 +52,7 @@ TEST(RLayout, FieldsWrapAndTakeEightPerLine) {
   } cases[] = {
       {"<a5>abc<c20lt>", 8, "abc|"},
       {"<a5>ab<el>cd<c20lt>", 16, "ab~cd|"},
+      {"<a5>ab cd<el>e<c12lt>", 16, "ab cd~e|"},
       // Two words of 5 fit in 11, the third goes down.
       {"<a5>ab cd ef<c12lt>", 16, "ab cd ^ef|"},
       // Longer than the field: broken at the last character that fits.
@@ -69,6 +70,11 @@ TEST(RLayout, FieldsWrapAndTakeEightPerLine) {
     EXPECT_EQ(d.b.FieldHeight(d.m, 0), c.height) << c.field;
     EXPECT_EQ(Marks(d.b), std::string(c.marks) + "/#") << c.field;
     EXPECT_EQ(d.b.MarkedFieldHeight(0), c.height) << c.field;
+    // Marks go on characters only: a control cell's bit 11 is its alignment.
+    for (int p = 0; p < d.b.Count(); ++p) {
+      if (!d.b.Cell(p).IsControl()) continue;
+      EXPECT_EQ(d.b.Cell(p).Attr() & RBuffer::aVAlign, 0) << c.field << " " << p;
+    }
   }
 }
 
