@@ -2,14 +2,40 @@
 // own format. It is read (a cut-off token is an NError), written in the three
 // forms, and the text behind the kind is pasted as a clipboard fragment into a
 // stamped form. The form keeps its structure: a refused paste changes nothing.
+// The body is laid out page by page on fixed metrics.
 // Seeds (fuzz/corpus/formtext_fuzz) come from the tests' form-body builder:
 //   KOV_WRITE_SEEDS=$PWD/fuzz/corpus/formtext_fuzz build/native/bin/reports_tests
 #include <cstddef>
 #include <cstdint>
 
 #include "rbuffer.h"
+#include "rform.h"
 
 namespace {
+
+// Fixed metrics: each character as wide as its size byte says.
+class Metrics : public RMeasurer {
+ public:
+  void MakeFont(unsigned short attr, int) override { width = (attr & 0xff) / 2; }
+  int TextWidth(const char*, int count) override { return width * count; }
+  int width = 0;
+};
+
+// Every page of the body: each step advances, and the marks read back.
+void Layout(RBuffer& b) {
+  Metrics m;
+  int first = BodyStart(b, 0);
+  for (int pages = 0, p = first; p < b.Count() && b.Cell(p).ch != RBuffer::cTextEnd; ++pages) {
+    int next = b.Paginate(m, p, 210);
+    if (next <= p || pages > b.Count()) __builtin_trap();
+    b.MarkedRowHeight(p);
+    p = next;
+  }
+  for (int p = 0; p < b.Count(); ++p) {
+    if (b.NextLine(p) < p || b.LineEndPos(p) < p) __builtin_trap();
+    if (!b.Cell(p).IsControl() && (p == 0 || b.Cell(p - 1).IsControl())) b.FitsField(m, p);
+  }
+}
 
 class Silent : public RMessageOwner {
  public:
@@ -55,6 +81,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       default: doc.LineStart(i & 1); break;
     }
   }
+  Layout(doc);
   WriteAll(doc);
   doc.DeleteSelection();
   WriteAll(doc);

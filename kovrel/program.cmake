@@ -7,8 +7,11 @@ set(KOV_PROGRAM_DIR ${CMAKE_BINARY_DIR}/program CACHE INTERNAL "the program fold
 target_link_libraries(kovshell_win PUBLIC kovviews_win)
 
 file(GLOB kov_program_srcs CONFIGURE_DEPENDS ${KV}/*.cpp)
-add_executable(kovrel WIN32 ${kov_program_srcs} ${KV}/kovrel.rc)
+add_executable(kovrel WIN32 ${kov_program_srcs} ${KV}/kovrel.rc ${KV}/reports/win/rforms.rc)
 kov_flags(kovrel)
+# The page-form descriptions, made in Windows-1251 by the reports' build.
+target_include_directories(kovrel PRIVATE ${CMAKE_BINARY_DIR}/forms)
+add_dependencies(kovrel kovreports_forms)
 target_link_libraries(kovrel PRIVATE kovshell_win kovviews_win kovmodel corekit_win comctl32)
 # The model and the shell's portable part linked whole: an archive member the
 # program never calls would be left out, and its exports with it.

@@ -9,7 +9,9 @@ RBuffer::RBuffer(int32_t* scale, int capacity, int step, const RLetterTest* lett
       selEnd(0),
       layoutFrom(0),
       scale(scale),
-      letters(letters ? letters : &RCodePageLetters::instance) {
+      letters(letters ? letters : &RCodePageLetters::instance),
+      fontAttr(-1),
+      fontOn(0) {
   try {
     if (capacity > 0) Allocate(capacity);
   } catch (const NError&) {

@@ -1,7 +1,7 @@
 // RBuffer: the text of a form text document, a row-and-field table of 3-byte
 // cells in a gap buffer whose gap stays at the cursor. Its own text format is
 // the stored body and the private clipboard's; RTF and plain text go to the
-// clipboard. The layout half (lines, heights, pages) lives beside it.
+// clipboard. The layout half (lines, heights, pages) is in rbufferlayout.cpp.
 #ifndef KOVREL_REPORTS_RBUFFER_H
 #define KOVREL_REPORTS_RBUFFER_H
 
@@ -101,6 +101,34 @@ class RBuffer : public NCommon::NEditBuffer<RCell> {
   // one message to owner and inserts nothing.
   void PasteFragment(RMessageOwner& owner, NCommon::NFile& f, bool keepSelection);
 
+  // The layout: lengths in whole millimetres, visual lines 8 high. Wrapping
+  // leaves the wrap mark on the first character of every continuation line,
+  // pagination the page break on the row end that closes a page.
+  // The font of an attribute, made again only when bits 0-12 change (or the
+  // measurer does).
+  void SelectFont(RMeasurer& m, uint16_t attr);
+  // The width of the visual line starting at pos, plus 1.
+  int MeasureLine(RMeasurer& m, int pos);
+  // Whether the stamp field line holding pos fits its field.
+  bool FitsField(RMeasurer& m, int pos);
+  // Wraps the line starting at pos to width; the start of the next line (a
+  // wrap-marked character) or the line end or field end that ended it.
+  int WrapLine(RMeasurer& m, int pos, int width);
+  int FieldHeight(RMeasurer& m, int pos);
+  int RowHeight(RMeasurer& m, int pos);
+  // Heights from the marks already present.
+  int MarkedFieldHeight(int pos) const;
+  int MarkedRowHeight(int pos) const;
+  int NextLine(int pos) const;
+  int LineEndPos(int pos) const;
+  // Lays out the rows from first into a page of height; the first row of the
+  // next page. A row taller than the page goes alone on it, so this always
+  // advances while text is left.
+  int Paginate(RMeasurer& m, int first, int height);
+
+  int Pixels(int mm) const;
+  int Millimetres(int pixels) const;
+
  private:
   bool IsChar(int pos) const { return !Cell(pos).IsControl(); }
   bool IsWrapChar(int pos) const {
@@ -128,8 +156,14 @@ class RBuffer : public NCommon::NEditBuffer<RCell> {
   int selStart;
   int selEnd;
   int layoutFrom;
+  void SetWrap(int pos, bool on);
+  void SetPageBreak(int pos, bool on);
+
   int32_t* scale;
   const RLetterTest* letters;
+  // The measuring font cache: the attribute and the device it was made on.
+  int32_t fontAttr;
+  unsigned fontOn;
 };
 
 #endif

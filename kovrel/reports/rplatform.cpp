@@ -14,4 +14,9 @@ const uint8_t kLetters[32] = {0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x
 
 const RCodePageLetters RCodePageLetters::instance;
 
+unsigned RMeasurer::NextId() {
+  static unsigned last = 0;
+  return ++last ? last : ++last;
+}
+
 bool RCodePageLetters::IsLetter(unsigned char c) const { return (kLetters[c >> 3] >> (c & 7)) & 1; }

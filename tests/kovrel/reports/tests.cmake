@@ -2,7 +2,7 @@
 # dialog and the print mode on a recording print target under Wine.
 kov_portable_tests(reports_tests ${CMAKE_CURRENT_LIST_DIR} LIBS kovreports kovtest_automation)
 kov_window_tests(reportswin ${CMAKE_CURRENT_LIST_DIR}/win LIBS kovshell_win kovreports_win
-                 RC ${CMAKE_SOURCE_DIR}/kovrel/kovrel.rc)
+                 RC ${CMAKE_SOURCE_DIR}/kovrel/kovrel.rc ${CMAKE_SOURCE_DIR}/kovrel/reports/win/rforms.rc)
 if(KOV_WIN32)
   target_compile_definitions(reportswin_mwselectprint_test PRIVATE KOV_PAGES_DIR="${KOV_HOST}${CMAKE_BINARY_DIR}/printpages")
   # ImageMagick reads the pages the print mode wrote.
