@@ -19,6 +19,7 @@
 
 #include "../model/jointtest.h"
 #include "dflisting.h"
+#include "rtfreaders.h"
 
 namespace {
 
@@ -269,6 +270,66 @@ TEST_F(ElementList, FailuresLeaveTheOldFile) {
   EXPECT_TRUE(host.opened.empty());
 #endif
 }
+
+#ifndef _WIN32
+// The shipped templates and groups, installed in code page 1251 as the program
+// folder gets them, read by the outside readers.
+TEST_F(ElementList, OutsideReadersOpenBothKindsOfTheShippedTemplates) {
+  using namespace rtfreaders;
+  if (!Have("unrtf") || !Have("iconv")) GTEST_SKIP() << "unrtf or iconv is not installed";
+  std::string shipped = std::string(KOV_TEST_DATA) + "/../../kovrel/reports/shipped/";
+  const std::pair<std::string, std::string> files[] = {{u8"Перечень0.rtf", "Перечень0.rtf"},
+                                                       {u8"Перечень1.rtf", "Перечень1.rtf"},
+                                                       {"descrgrp.inr", "descrgrp.inr"}};
+  int status = -1;
+  for (const auto& f : files) {
+    Shell("iconv -f UTF-8 -t CP1251 '" + shipped + f.first + "' > '" + dir + f.second + "'", &status);
+    ASSERT_EQ(status, 0) << f.first;
+  }
+  for (int i = 1; i <= 3; ++i) Add({"R", i, "МЛТ-0,25 10 кОм"});
+  Add({"C", 1, "К10-17 0,1 мкФ"});
+  Add({"VD", 1, "КД522 a\\b{c}_d"});
+  host.answer = dir + "list0";
+  CreateElementList(host, *project, 0);
+  ProjectList open;
+  open.list = {project.get()};
+  host.answer = dir + "list1";
+  CreateFullElementList(host, open, 1);
+  ASSERT_TRUE(host.errors.empty()) << host.errors[0];
+  ASSERT_EQ(host.opened.size(), 2u);
+  const std::vector<std::string> texts[] = {
+      {u8"Поз. обозначение", "C1", u8"Конденсатор К10-17 0,1 мкФ", "R1...R3", u8"МЛТ-0,25 10 кОм", "3", "VD1",
+       u8"Диод КД522 a\\b{c}_d"},
+      {u8"Наименование", u8"К10-17 0,1 мкФ", u8"МЛТ-0,25 10 кОм", "3", u8"КД522 a\\b{c}_d"}};
+  auto expectTexts = [&](const std::string& out, const std::vector<std::string>& want, const char* what) {
+    size_t at = 0;
+    for (const std::string& t : want) {
+      size_t found = out.find(t, at);
+      ASSERT_NE(found, std::string::npos) << what << ": " << t << "\n--- reader:\n" << out;
+      at = found + t.size();
+    }
+  };
+  for (int kind = 0; kind < 2; ++kind) {
+    std::string name = dir + "list" + std::to_string(kind);
+    std::string out = Shell("unrtf --html '" + name + ".rtf' 2>&1", &status);
+    ASSERT_EQ(status, 0) << out;
+    EXPECT_EQ(out.find("Error"), std::string::npos) << out;
+    expectTexts(Shown(out), texts[kind], "unrtf");
+  }
+  if (!Have("soffice")) GTEST_SKIP() << "LibreOffice is not installed";
+  std::string office = "cd '" + dir + "' && soffice -env:UserInstallation=file://" + dir +
+                       "profile --headless --norestore --convert-to ";
+  std::string log = Shell(office + "txt:Text list0.rtf list1.rtf 2>&1", &status);
+  ASSERT_EQ(status, 0) << log;
+  log += Shell(office + "pdf list0.rtf list1.rtf 2>&1", &status);
+  ASSERT_EQ(status, 0) << log;
+  for (int kind = 0; kind < 2; ++kind) {
+    std::string name = dir + "list" + std::to_string(kind);
+    expectTexts(Slurp(name + ".txt"), texts[kind], "LibreOffice");
+    EXPECT_EQ(Slurp(name + ".pdf").compare(0, 5, "%PDF-"), 0) << log;
+  }
+}
+#endif
 
 TEST(ListGroups, FieldsAreCutAndMissingOnesEmpty) {
   std::string longLine = "VT;" + std::string(40, 'h') + ";" + std::string(1200, 'w') + "\n";
