@@ -187,6 +187,23 @@ TEST_F(ElementList, SheetsTakeTheirRowsAndRepeatTheHeading) {
   EXPECT_EQ(host.opened, std::vector<std::string>{dir + "out.rtf"});
 }
 
+TEST_F(ElementList, AHeadingNeverEndsASheet) {
+  // C1..C21: a heading and 21 rows; the empty row between the prefixes is row 23,
+  // so the heading of R would be the last row of the sheet: it opens the next.
+  std::vector<std::string> texts;
+  for (int i = 0; i < 21; ++i) texts.push_back("K" + std::to_string(100 + i));
+  for (int i = 0; i < 21; ++i) Add({"C", i + 1, texts[i].c_str()});
+  Add({"R", 1, "X"});
+  Add({"R", 2, "X"});
+  CreateElementList(host, *project, 0);
+  std::vector<std::string> rows = Rows(Output());
+  ASSERT_EQ(rows.size(), 26u);
+  EXPECT_EQ(rows[22], "1 ||");
+  EXPECT_EQ(rows[23], "1 ||");
+  EXPECT_EQ(rows[24], "3 |Resistors|");
+  EXPECT_EQ(rows[25], "3 R1,R2|X|2");
+}
+
 TEST_F(ElementList, OutputGetsTheRtfExtensionOfTheFileName) {
   Add({"R", 1, "X"});
 #ifdef _WIN32
