@@ -1,6 +1,6 @@
 # kovrel.exe and its program folder (build/win32/program): the program, the runtime
 # and help libraries, the vector font, the guide pages (every help/guider/*.htm) in Windows-1251, the library,
-# template and sample folders and an empty plug-in list.
+# template and sample folders with the element-list templates and groups, and an empty plug-in list.
 set(KOV_PROGRAM_DIR ${CMAKE_BINARY_DIR}/program CACHE INTERNAL "the program folder")
 
 # The frame uses the views and the views use the frame: one link group.
@@ -55,6 +55,19 @@ foreach(src ${kov_help_pages})
     COMMAND ${CMAKE_COMMAND} -E make_directory ${KOV_PROGRAM_DIR}/help
     COMMAND iconv -f UTF-8 -t CP1251 ${src} -o ${out}
     DEPENDS ${src} VERBATIM)
+  list(APPEND kov_folder_files ${out})
+endforeach()
+
+# The element-list templates (into "Шаблоны") and the groups beside the program, kept
+# UTF-8 and shipped in Windows-1251.
+foreach(item "Перечень0.rtf;Шаблоны/" "Перечень1.rtf;Шаблоны/" "descrgrp.inr;")
+  list(GET item 0 name)
+  list(GET item 1 sub)
+  set(out ${KOV_PROGRAM_DIR}/${sub}${name})
+  add_custom_command(OUTPUT ${out}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${KOV_PROGRAM_DIR}/${sub}
+    COMMAND iconv -f UTF-8 -t CP1251 ${KV}/reports/shipped/${name} -o ${out}
+    DEPENDS ${KV}/reports/shipped/${name} VERBATIM)
   list(APPEND kov_folder_files ${out})
 endforeach()
 

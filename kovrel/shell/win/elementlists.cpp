@@ -1,34 +1,42 @@
-// Stand-ins of the element-list reports: the template lookup and its messages.
+// The element-list reports of the text-document kinds, on the profile's folders
+// and the project window's open projects.
 #include "elementlists.h"
 
-#include <windows.h>
-
-#include <string>
-
+#include "dflisting.h"
 #include "userconfig.h"
 #include "wframe.h"
+#include "wlisthost.h"
+#include "wprojectwindow.h"
 
 namespace {
 
-void Report(NWindow* parent, int kind) {
+WListHost HostOf(NWindow* parent) {
   UserConfig* profile = GetUserConfig();
-  std::string file = "Перечень" + std::to_string(kind) + ".rtf";
-  std::string path = std::string(profile ? profile->shell.templatesFolder.Text() : "") + file;
-  HWND owner = parent ? parent->GetHWND() : nullptr;
-  if (GetFileAttributesA(path.c_str()) == INVALID_FILE_ATTRIBUTES) {
-    std::string text = "Не могу найти файл шаблона \"" + file +
-                       "\". Проверьте правильность установки путей к каталогу \"Шаблоны\"!";
-    MessageBoxA(owner, text.c_str(), "Ошибка!", MB_OK | MB_ICONERROR);
-    return;
-  }
-  MessageBoxA(owner, "Отчёты по шаблонам ещё не сделаны: перечень не построен.", "Сообщение!",
-              MB_OK | MB_ICONINFORMATION);
+  return WListHost(parent, profile ? profile->shell.templatesFolder.Text() : "",
+                   profile ? profile->programFolder.Text() : "");
 }
 
 }  // namespace
 
-void ElementListReport(NWindow* parent, DProjectPic*, int kind) { Report(parent, kind); }
-void FullElementListReport(NWindow* parent, DProjectPic*, int kind) { Report(parent, kind); }
+void ElementListReport(NWindow* parent, DProjectPic* project, int kind) {
+  if (!project) return;
+  try {  // called from dialog procedures
+    WListHost host = HostOf(parent);
+    CreateElementList(host, *project, kind);
+  } catch (...) {
+  }
+}
+
+void FullElementListReport(NWindow* parent, DProjectPic*, int kind) {
+  WFrame* frame = GetKovrelWindow();
+  WProjectWindow* projects = frame ? frame->GetProjectWindow() : nullptr;
+  if (!projects) return;
+  try {
+    WListHost host = HostOf(parent);
+    CreateFullElementList(host, projects->projects, kind);
+  } catch (...) {
+  }
+}
 
 ElementListFunction ElementListOf(int kind) {
   switch (kind) {

@@ -1,5 +1,5 @@
-// The element-list reports of the text-document kinds. The report writer is not
-// built yet: each looks for its template as the real one will and says so.
+// The element-list reports of the text-document kinds: the list of one project
+// (kind 0) and the full list of the open projects (kind 1).
 #ifndef KOVREL_ELEMENTLISTS_H
 #define KOVREL_ELEMENTLISTS_H
 

@@ -1,6 +1,11 @@
 # Printing: the portable layout arithmetic natively and under Wine; the print
 # dialog and the print mode on a recording print target under Wine.
-kov_portable_tests(reports_tests ${CMAKE_CURRENT_LIST_DIR} LIBS kovreports kovtest_automation)
+# The element lists write through the program's disk file: under Wine the Windows one.
+if(KOV_WIN32)
+  kov_portable_tests(reports_tests ${CMAKE_CURRENT_LIST_DIR} LIBS kovreports kovtest_automation corekit_win)
+else()
+  kov_portable_tests(reports_tests ${CMAKE_CURRENT_LIST_DIR} LIBS kovreports kovtest_automation)
+endif()
 kov_window_tests(reportswin ${CMAKE_CURRENT_LIST_DIR}/win LIBS kovshell_win kovreports_win
                  RC ${CMAKE_SOURCE_DIR}/kovrel/kovrel.rc ${CMAKE_SOURCE_DIR}/kovrel/reports/win/rforms.rc)
 if(KOV_WIN32)

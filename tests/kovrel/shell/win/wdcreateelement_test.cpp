@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -11,7 +12,9 @@
 #include "KovObj.h"
 #include "NWFile.h"
 #include "kovdriver.h"
+#include "dlayermanager.h"
 #include "kovwintest.h"
+#include "modeltest.h"
 #include "projectwriter.h"
 
 namespace {
@@ -46,6 +49,74 @@ std::string Saved(const std::string& path, const char* name) {
   project.Load(stream);
   DContainerPic* found = project.FindObject(name);
   return found ? std::to_string(found->GetObjType()) + " " + std::to_string(found->pinned) : "none";
+}
+
+struct ViewerSearch {
+  DWORD program;
+  std::string file;
+  std::vector<DWORD> found;
+};
+
+BOOL CALLBACK FindViewer(HWND w, LPARAM p) {
+  auto* s = reinterpret_cast<ViewerSearch*>(p);
+  DWORD pid = 0;
+  GetWindowThreadProcessId(w, &pid);
+  char text[512] = "";
+  GetWindowTextA(w, text, sizeof text);
+  if (pid != s->program && pid != GetCurrentProcessId() && IsWindowVisible(w) && std::strstr(text, s->file.c_str()))
+    s->found.push_back(pid);
+  return TRUE;
+}
+
+// Ends the viewer that the shell opened the list with: the processes of the
+// visible top-level windows of other processes whose caption names the file.
+// False when none showed.
+bool CloseViewer(DWORD program, const std::string& file) {
+  ViewerSearch search{program, file, {}};
+  WaitFor([&] {
+    EnumWindows(FindViewer, reinterpret_cast<LPARAM>(&search));
+    return !search.found.empty();
+  }, 10000);
+  for (DWORD pid : search.found)
+    if (HANDLE h = OpenProcess(PROCESS_TERMINATE | SYNCHRONIZE, FALSE, pid)) {
+      TerminateProcess(h, 0);
+      WaitForSingleObject(h, 5000);
+      CloseHandle(h);
+    }
+  return !search.found.empty();
+}
+
+// R1, R2, R3 of one list text and C1, placed on the default board.
+std::string ListedProject() {
+  DLayerManager::man.SetDefaults();
+  DProjectPic project("u", false);
+  DSymbolPic* symbol = modeltest::AddSymbol(project, "SYM", 1);
+  auto* package = new DPrtPic("PKG", "");
+  package->originSet = 1;
+  package->pinned = 1;
+  project.Insert(package);
+  modeltest::AddPads(*package, 2);
+  auto* sheet = new DSheetPic("S1", "");
+  project.Insert(sheet);
+  struct {
+    const char* prefix;
+    int number;
+    const char* text;
+  } parts[] = {{"R", 1, "МЛТ-0,25"}, {"R", 2, "МЛТ-0,25"}, {"R", 3, "МЛТ-0,25"}, {"C", 1, "К10-17"}};
+  int k = 0;
+  for (const auto& p : parts) {
+    DSymImpProp prop;
+    prop.angle = DAngle(0);
+    prop.mirror = 0;
+    std::string param = std::string("Перечень=") + p.text + "\r\n";
+    auto* placed = new DSymImpPic(DPoint(3000 * ++k, 0), prop, "COMP", symbol, package, param.c_str());
+    sheet->Insert(placed);
+    placed->SetIdentInfo(p.prefix, p.number, 0);
+  }
+  NCommon::NMemoryFile f(0, 4096);
+  DStream stream(f);
+  project.Save(11, stream);
+  return std::string(f.Data(), f.Data() + f.Length());
 }
 
 class CreateElement : public ::testing::Test {
@@ -273,7 +344,7 @@ TEST_F(CreateElement, TextDocumentKinds) {
   EXPECT_EQ(Box(), "Не могу найти файл шаблона \"Перечень0.rtf\". Проверьте правильность установки путей к "
                    "каталогу \"Шаблоны\"!");
   ASSERT_TRUE(d.WaitGone(dlg));
-  // A template that is there: the report is not built yet, and says so.
+  // A template that is there: the list of no parts is the template, and no document.
   dlg = Open();
   ASSERT_TRUE(dlg);
   kovtest::PressButton(dlg, IDOK);
@@ -281,7 +352,45 @@ TEST_F(CreateElement, TextDocumentKinds) {
   ASSERT_TRUE(kinds);
   ASSERT_TRUE(kovtest::SelectListItem(kinds, 509, "Полный список элементов"));
   kovtest::PressButton(kinds, IDOK);
-  EXPECT_NE(Box("Сообщение!"), "(no box)");
+  ASSERT_TRUE(d.AnswerFileDialog("Введите имя файла для перечня", d.PathOf("full")));
+  ASSERT_TRUE(WaitFor([&] { return d.FileExists("full.rtf"); }));
+  EXPECT_TRUE(CloseViewer(d.ProcessId(), "full"));
   ASSERT_TRUE(d.WaitGone(dlg));
+  EXPECT_EQ(d.ReadFile("full.rtf"), "{\\rtf1 }");
   EXPECT_EQ(Documents().size(), before);
+}
+
+// Kind 0 with the shipped template on a project of placed parts: the save dialog
+// answered, the file written with the extension forced, the viewer opened.
+TEST(ElementListScene, KindZeroIsWrittenAndShown) {
+  kovtest::Driver d("element_list");
+  kovtest::Scenario s = kovtest::ProbeScenario(programDir + "kovrel.exe");
+  s.files.push_back({"Проекты\\list.kvp", ListedProject()});
+  s.commandLine = "\"" + d.PathOf("Проекты\\list.kvp") + "\"";
+  ASSERT_TRUE(d.Start(s));
+  ASSERT_TRUE(d.WaitMainWindow());
+  CreateDirectoryA(d.PathOf("my.dir").c_str(), nullptr);
+  ASSERT_TRUE(d.PostCommand(131));
+  HWND dlg = d.WaitDialog(caption);
+  ASSERT_TRUE(dlg);
+  ASSERT_TRUE(kovtest::SelectListItem(dlg, 426, "Текстовые документы"));
+  ASSERT_TRUE(WaitFor([&] { return IsWindowEnabled(GetDlgItem(dlg, 505)) != 0; }));
+  kovtest::PressButton(dlg, IDOK);
+  HWND kinds = d.WaitDialog("Вид текстового документа");
+  ASSERT_TRUE(kinds);
+  ASSERT_TRUE(kovtest::SelectListItem(kinds, 509, "Перечень элементов"));
+  kovtest::PressButton(kinds, IDOK);
+  HWND save = d.WaitDialog("Введите имя файла для перечня");
+  ASSERT_TRUE(save);
+  d.Screenshot(save, "savedialog");
+  ASSERT_TRUE(d.AnswerFileDialog("Введите имя файла для перечня", d.PathOf("my.dir\\list")));
+  ASSERT_TRUE(WaitFor([&] { return d.FileExists("my.dir\\list.rtf"); }));
+  EXPECT_TRUE(CloseViewer(d.ProcessId(), "list"));
+  ASSERT_TRUE(d.WaitGone(dlg));
+  std::string rtf = d.ReadFile("my.dir\\list.rtf");
+  for (const char* text : {"\\ansicpg1251", "R1...R3", "\\'cc\\'cb\\'d2-0,25", "C1", "\\'ca10-17"})
+    EXPECT_NE(rtf.find(text), std::string::npos) << text << "\n" << rtf;
+  EXPECT_EQ(rtf.find('_'), std::string::npos);
+  d.Probe().Request("clean");
+  EXPECT_EQ(d.Close(), 0);
 }
