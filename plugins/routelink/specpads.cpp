@@ -89,6 +89,7 @@ bool SpecPrepare::CheckPads(DPlatePic& board) {
     entry.pinType = type;
     entry.pad = stack;
     board.padTable.Add(entry);
+    if (stack) ++stack->useCount;  // the table holds one use
   };
   for (int u = 0; u < used.Count(); ++u) {
     int type = used[u].pinType;
@@ -98,7 +99,9 @@ bool SpecPrepare::CheckPads(DPlatePic& board) {
     else if (board.padTable.Find(type) < 0)
       append(type, nullptr);
   }
-  if (viaMissing) append(0, define ? CreateAutoPad(*project, board, 0) : nullptr);
+  // An entry {0, none} of an earlier No is not added again.
+  if (viaMissing && (define || board.padTable.Find(0) < 0))
+    append(0, define ? CreateAutoPad(*project, board, 0) : nullptr);
   return true;
 }
 

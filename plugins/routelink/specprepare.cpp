@@ -251,7 +251,7 @@ bool SpecPrepare::CheckBoardOutline(DPlatePic& board) {
       "Контур платы должен быть единственным прямоугольником! Удалить все со слоя \"Контур платы\"?",
       "Контура платы нет! Создать его автоматически?",
   };
-  return CheckContour(board, outline);
+  return CheckContour(board, outline, outlineLayer);
 }
 
 bool SpecPrepare::CheckRoutingBoundary(DPlatePic& board) {
@@ -266,10 +266,10 @@ bool SpecPrepare::CheckRoutingBoundary(DPlatePic& board) {
       "\"Границы трассировки\"?",
       "Контура границ трассировки нет! Создать его автоматически?",
   };
-  return CheckContour(board, boundary);
+  return CheckContour(board, boundary, boundaryLayer);
 }
 
-bool SpecPrepare::CheckContour(DPlatePic& board, const Contour& contour) {
+bool SpecPrepare::CheckContour(DPlatePic& board, const Contour& contour, int& index) {
   dialogue.Log(contour.firstLine);
   dialogue.Log(contour.secondLine);
   DLayerManager& man = DLayerManager::man;
@@ -279,12 +279,15 @@ bool SpecPrepare::CheckContour(DPlatePic& board, const Contour& contour) {
     layer.SetName(contour.layerName);
     layer.state = DLayer::active;
     layer.color = 0x00FF00FF;  // RGB(255, 0, 255)
+    layer.remap = -1;
     layer.pair = -1;
     man.AddLayer(layer);
   }
   dialogue.Log(contour.thirdLine);
   int layer = man.FindLayer(contour.layerName);
   if (layer < 0) throw NCommon::NError(__LINE__, "smprepare");
+  // A layer made just now is the one the design writer reads too.
+  index = layer;
   DSelectorPic set;
   DIGetContur found(layer, set);
   board.graphics.ForEach(found);

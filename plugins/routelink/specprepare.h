@@ -45,7 +45,7 @@ class SpecPrepare {
 
  private:
   struct Contour;
-  bool CheckContour(DPlatePic& board, const Contour& contour);
+  bool CheckContour(DPlatePic& board, const Contour& contour, int& index);
   // Designators and pin numbers the design file can carry raw, else a refusal.
   bool CheckNames(DPlatePic& board);
   void ClassifyLayers();
