@@ -88,6 +88,7 @@ bool SpecPrepare::CheckPads(DPlatePic& board) {
     DPadAssotiation entry;
     entry.pinType = type;
     entry.pad = stack;
+    board.SavePadTable();
     board.padTable.Add(entry);
     if (stack) ++stack->useCount;  // the table holds one use
   };

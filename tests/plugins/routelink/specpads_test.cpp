@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "commandaction.h"
 #include "routefixture.h"
 
 namespace {
@@ -150,6 +151,22 @@ TEST_F(PadTest, WithoutPadsLayerTheFirstPadRoleTakesTheSquare) {
   DPrtPic* five = PadOf(5);
   ASSERT_NE(five, nullptr);
   EXPECT_EQ(On(five, role), std::vector<int>{2});
+}
+
+// The board's pad table is journaled: one undo takes the new entries out
+// before the new stacks go, and the project is as it was.
+TEST_F(PadTest, OneUndoTakesTheNewStacksBack) {
+  UseTypes(1, 2);
+  ClearPads();
+  Stack(1, Stack("PAD1"));
+  project->undo->Reset();
+  kovtest::Bytes before = SaveOf(*project);
+  CommandAction(board, "Экспорт", [&] { EXPECT_TRUE(Prepare({true})); });
+  ASSERT_EQ(board->padTable.Count(), 3);
+  project->undo->Undo();
+  EXPECT_EQ(board->padTable.Count(), 1);
+  EXPECT_EQ(SaveOf(*project), before);
+  EXPECT_TRUE(kovtest::IsSound(*project));
 }
 
 }  // namespace
