@@ -288,10 +288,14 @@ void DPlatePic::JournalStrip() {
 }
 
 void DPlatePic::Restore(DUndo* undo) {
-  DBasePic* back = nullptr;
   int32_t operation = -1;
   uint32_t serial = 0;
   *undo >> operation >> serial;
+  if (operation == undoPadTable) {
+    RestorePadTable(*undo);
+    return;
+  }
+  DBasePic* back = nullptr;
   if (operation == undoStrip) {
     *undo >> strip;
     return;
@@ -300,6 +304,45 @@ void DPlatePic::Restore(DUndo* undo) {
   PutBackAt(back, at, Batched(graphics), nets, parts);
   if (netIndex && back && at >= 0 && back->GetObjType() == otPlateNet)
     netIndex->Moved(*this, static_cast<DPlateNetPic*>(back));
+}
+
+void DPlatePic::SavePadTable() {
+  DUndo* undo = GetUndo();
+  if (!undo) return;
+  undo->OpenObject();
+  int32_t operation = undoPadTable, count = padTable.Count();
+  uint32_t none = 0;
+  *undo << operation << none << count;
+  for (const DPadAssotiation& entry : padTable) {
+    int32_t type = entry.pinType;
+    uint32_t serial = entry.pad ? entry.pad->GetSerial() : 0;
+    *undo << type << serial;
+  }
+  undo->CloseObject(this);
+}
+
+void DPlatePic::RestorePadTable(DUndo& undo) {
+  int32_t count = 0;
+  undo >> count;
+  DPadTable table(count > 0 ? count : 1, 10);
+  for (int i = 0; i < count; ++i) {
+    int32_t type = -1;
+    uint32_t serial = 0;
+    undo >> type >> serial;
+    DPadAssotiation entry;
+    entry.pinType = type;
+    entry.pad = serial ? dynamic_cast<DPrtPic*>(FindBySerial(serial)) : nullptr;
+    table.Add(entry);
+  }
+  // The table holds one use of each pad stack it names.
+  for (DPadAssotiation& entry : padTable)
+    if (entry.pad) --entry.pad->useCount;
+  padTable.Flush();
+  for (DPadAssotiation& entry : table) {
+    if (entry.pad) ++entry.pad->useCount;
+    padTable.Add(entry);
+  }
+  ConnectPads(padsEnabled != 0);
 }
 
 void DPlatePic::JoinNets() {

@@ -71,6 +71,11 @@ class KOV_EXPORT DPlatePic : public DGraphTopPic {
   bool ForEach(DBaseIterator<DBasePic>& iterator) override;
   unsigned GetChildClasses() override;
 
+  // The undo record of the pad table (SavePadTable).
+  enum { undoPadTable = undoOwnerOps + 1 };
+  // Journals the pad table into the open action before a change of it: undo
+  // then takes the entries back before it takes out a pad stack they name.
+  void SavePadTable();
   // Pads enabled := enable; parts and vias take their pads from the own table.
   void ConnectPads(bool enable);
   // Rebuilds the own table from the pin types in use, without pads.
@@ -105,6 +110,7 @@ class KOV_EXPORT DPlatePic : public DGraphTopPic {
   void Read10(DStream& stream);
   void ReadGraphics(DStream& stream);
   DPlateNetPic* GetNetByWalk(const char* name);
+  void RestorePadTable(DUndo& undo);
 
   // Name -> first net of that name; built on the first lookup, kept by Insert and Remove.
   std::unique_ptr<NetIndex> netIndex;

@@ -1,0 +1,20 @@
+# The autorouter link's board preparation, natively over the model.
+if(TARGET plugin_routelink)
+  kov_portable_tests(routelink_tests ${T}/plugins/routelink LIBS plugin_routelink)
+  if(TARGET routelink_tests)
+    target_include_directories(routelink_tests PRIVATE ${T}/kovrel/model ${T}/plugins/routelink)
+  endif()
+endif()
+# The progress window and the message boxes, under Wine.
+if(KOV_WIN32 AND TARGET plugin_routelink)
+  file(GLOB routelink_win CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/plugins/routelink/win/*.cpp)
+  add_library(plugin_routelink_win STATIC ${routelink_win})
+  kov_flags(plugin_routelink_win)
+  target_include_directories(plugin_routelink_win PUBLIC ${CMAKE_SOURCE_DIR}/plugins/routelink/win)
+  target_link_libraries(plugin_routelink_win PUBLIC plugin_routelink corekit_win)
+  kov_window_tests(routelinkwin ${T}/plugins/routelink/win LIBS plugin_routelink_win
+                   RC ${CMAKE_SOURCE_DIR}/plugins/routelink/win/wdprocess.rc)
+  if(TARGET routelinkwin_wspecdialogue_test)
+    target_include_directories(routelinkwin_wspecdialogue_test PRIVATE ${T}/kovrel/model ${T}/plugins/routelink)
+  endif()
+endif()
