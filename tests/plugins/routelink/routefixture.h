@@ -24,7 +24,7 @@ class RouteBoard : public modeltest::DefaultTables {
  protected:
   void SetUp() override {
     modeltest::DefaultTables::SetUp();
-    project.reset(new DProjectPic("u", false));
+    project.reset(new DProjectPic("u", true));
     roles.routing = {{0, "LTop", 0, 0}, {1, "LBot", 0, 1}};
     roles.pads = {{padLayer, "signal", 0, 0}};
     roles.outlineLayer = outlineLayer;
@@ -50,16 +50,21 @@ class RouteBoard : public modeltest::DefaultTables {
     DPadAssotiation a;
     a.pinType = 3;
     a.pad = so8;
-    board->padTable.Add(a);
+    AddPad(a);
     a.pinType = 0;
     a.pad = via;
-    board->padTable.Add(a);
+    AddPad(a);
   }
   void TearDown() override {
     project.reset();
     modeltest::DefaultTables::TearDown();
   }
 
+  // The table holds one use of the pad.
+  void AddPad(DPadAssotiation entry) {
+    ++entry.pad->useCount;
+    board->padTable.Add(entry);
+  }
   DPrtPic* Package(const char* name, int pads) {
     auto* p = new DPrtPic(name, "");
     p->originSet = 1;

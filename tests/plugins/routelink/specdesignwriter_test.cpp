@@ -67,7 +67,7 @@ TEST_F(DesignWriter, BoardsMatchTheirGoldens) {
   DPadAssotiation entry;
   entry.pinType = 5;
   entry.pad = line;
-  board->padTable.Add(entry);
+  AddPad(entry);
   std::string text = Compose();
   Golden("board.dsn", text);
   EXPECT_EQ(Count(text, "(wire (path LTop 250 0 0 1000 0 1000 1000 2000 1000 )\r\n)\r\n"), 1);
