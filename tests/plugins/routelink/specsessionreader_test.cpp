@@ -176,3 +176,16 @@ TEST_F(SessionReader, ImportFromFileShowsTheReadErrorAndKeepsTheBoard) {
 }
 
 }  // namespace
+
+#ifdef _WIN32
+#include <windows.h>
+
+// The word letters are the system's own, byte for byte, in code page 1251.
+TEST(SessionWords, LettersAreTheSystemsLettersAndDigits) {
+  ASSERT_EQ(GetACP(), 1251u);
+  for (int c = 0; c < 256; ++c)
+    EXPECT_EQ(SpecSessionReader::IsWordStart(static_cast<unsigned char>(c)),
+              IsCharAlphaNumericA(static_cast<CHAR>(c)) != 0)
+        << c;
+}
+#endif
