@@ -31,6 +31,9 @@ command -v pdftotext >/dev/null || need+=(poppler-utils)
 /usr/bin/python3 -c 'import ezdxf' 2>/dev/null || need+=(python3-ezdxf)
 command -v librecad >/dev/null || need+=(librecad)
 command -v pdftoppm >/dev/null || need+=(poppler-utils)
+# pcb-rnd with its foreign-format readers loads the autorouter design files
+# (about 12 s to install).
+[ -f /usr/lib/pcb-rnd/plugins/io_dsn.so ] || need+=(pcb-rnd pcb-rnd-io-alien)
 
 SUDO=
 [ "$(id -u)" = 0 ] || SUDO=sudo
