@@ -113,10 +113,11 @@ TEST(KovrelResources, ProjectTreeMenuToolBitmapsAndTips) {
 TEST(KovrelFolder, ShippedFiles) {
   const std::string dir = KOV_PROGRAM_DIR "/";
   for (const char* f : {"kovrel.exe", "helpviewer.dll", "libstdc++-6.dll", "Kovrel.fnt", "tools.cfg",
-                        "Примеры/Пример.kvp", "Библиотеки/Набор контактных площадок.kvp"})
+                        "Примеры/Пример.kvp", "Библиотеки/Набор контактных площадок.kvp", "plugins/pads.dll",
+                        "plugins/valueplacer.dll", "help/LandWizard.htm", "help/Valueplacer.htm"})
     EXPECT_NE(GetFileAttributesA((dir + f).c_str()), INVALID_FILE_ATTRIBUTES) << f;
   EXPECT_TRUE(GetFileAttributesA((dir + "Шаблоны").c_str()) & FILE_ATTRIBUTE_DIRECTORY);
-  EXPECT_EQ(FileText(dir + "tools.cfg"), "");
+  EXPECT_EQ(FileText(dir + "tools.cfg"), "plugins\\pads.dll\r\nplugins\\valueplacer.dll\r\n");
   // The guide pages in Windows-1251, as the viewer reads them.
   EXPECT_NE(FileText(dir + "help/guider/GuidFirst.htm").find("Добро пожаловать в Kovrel"), std::string::npos);
   EXPECT_NE(FileText(dir + "help/guider/Guider.htm").find("<body>"), std::string::npos);
