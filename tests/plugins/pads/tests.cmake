@@ -2,3 +2,10 @@
 if(TARGET plugin_pads)
   kov_portable_tests(pads_tests ${CMAKE_CURRENT_LIST_DIR} LIBS plugin_pads kovmodel)
 endif()
+# Dialog 1 in a test program of its own, over its sources and resources.
+set(PADS ${CMAKE_SOURCE_DIR}/plugins/pads)
+kov_window_tests(padswin ${CMAKE_CURRENT_LIST_DIR}/win LIBS plugin_pads corekit_win kovmodel RC ${PADS}/win/pads.rc)
+if(TARGET padswin_wdmaster_test)
+  target_sources(padswin_wdmaster_test PRIVATE ${PADS}/win/wdmaster.cpp)
+  target_include_directories(padswin_wdmaster_test PRIVATE ${PADS}/win)
+endif()
