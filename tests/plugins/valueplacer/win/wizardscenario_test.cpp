@@ -3,7 +3,9 @@
 // part's, each one undo action, their results saved and parsed back.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "graphscenario.h"
 #include "modeltest.h"
@@ -105,5 +107,91 @@ TEST(WizardScene, ValuesPlacedOnTheSheetAndPadsBuiltInThePart) {
     EXPECT_TRUE(Has(text, "18 part \"Корпус\" origin 0,0 set1\n")) << text;
     for (const char* c : {"circle 0,0 r800 ", "circle 0,0 r1050 ", "circle 0,0 r900 "}) EXPECT_TRUE(Has(text, c)) << c << "\n" << text;
   }
+  EXPECT_EQ(s.d.Close(), 0);
+}
+
+namespace {
+
+const int rowHeight = 22;
+
+// The object browser's entries at its path.
+std::vector<std::string> Listed(GraphScene& s, std::string* path = nullptr) {
+  std::vector<std::string> f = kovtest::Split(s.Request("browserlist"), '\t');
+  if (path) *path = f.empty() ? "" : f[0];
+  return f.size() > 3 ? kovtest::Split(f[3], '|') : std::vector<std::string>{};
+}
+
+bool ClickEntry(GraphScene& s, HWND browser, const std::string& name) {
+  std::vector<std::string> names = Listed(s);
+  for (size_t i = 0; i < names.size(); ++i)
+    if (names[i] == name) {
+      HWND list = GetDlgItem(browser, 572);
+      LPARAM at = MAKELPARAM(40, static_cast<int>(i) * rowHeight + rowHeight / 2);
+      PostMessageA(list, WM_LBUTTONDOWN, MK_LBUTTON, at);
+      PostMessageA(list, WM_LBUTTONUP, 0, at);
+      return true;
+    }
+  ADD_FAILURE() << "no entry among " << names.size();
+  return false;
+}
+
+// The element-creation dialog for a part of that name, through the pad wizard
+// up to its dialog.
+HWND OpenWizard(GraphScene& s, const char* name, HWND* created) {
+  if (!s.d.PostCommand(131)) return nullptr;
+  HWND dlg = s.d.WaitDialog("Создать элемент");
+  if (!dlg) return nullptr;
+  *created = dlg;
+  EXPECT_TRUE(kovtest::SelectListItem(dlg, 426, "Корпус"));
+  EXPECT_TRUE(kovtest::SetEditText(dlg, 405, name));
+  kovtest::PressButton(dlg, 506);
+  HWND browser = s.d.WaitDialog("Поиск объектов");
+  if (!browser) return nullptr;
+  EXPECT_TRUE(kovscenario::WaitFor([&] {
+    std::string path;
+    Listed(s, &path);
+    return path == "\\master\\part\\";
+  }));
+  if (!ClickEntry(s, browser, "Мастер контактных площадок V2")) return nullptr;
+  return s.d.WaitDialog("Выберите параметры площадки");
+}
+
+size_t Lines(const std::string& text) { return static_cast<size_t>(std::count(text.begin(), text.end(), '\n')); }
+
+}  // namespace
+
+TEST(WizardScene, NewPartFromTheElementDialog) {
+  const std::string bytes = Fixture();
+  GraphScene s("wizardscene_new", bytes);
+  ASSERT_TRUE(Start(s, bytes));
+  const size_t before = Lines(s.Request("documents"));
+
+  // Cancelled: no part is left.
+  HWND created = nullptr;
+  HWND dialog = OpenWizard(s, "Отменённый", &created);
+  ASSERT_TRUE(dialog);
+  kovtest::PressButton(dialog, IDCANCEL);
+  EXPECT_TRUE(s.d.WaitGone(created));
+  EXPECT_EQ(Lines(s.Request("documents")), before) << s.Request("documents");
+
+  dialog = OpenWizard(s, "КП1", &created);
+  ASSERT_TRUE(dialog);
+  // A hole: its first field relabelled, its two values typed.
+  SendMessageA(GetDlgItem(dialog, 103), BM_CLICK, 0, 0);
+  EXPECT_TRUE(kovscenario::WaitFor([&] { return kovtest::WindowText(GetDlgItem(dialog, 107)) == "Диаметр отверстия"; }));
+  SetDlgItemTextA(dialog, 112, "1");
+  SetDlgItemTextA(dialog, 113, "0,2");
+  SetDlgItemTextA(dialog, 114, "0.1");
+  s.d.Screenshot(dialog, "hole");
+  kovtest::PressButton(dialog, IDOK);
+  EXPECT_TRUE(s.d.WaitGone(created));
+  const std::string docs = s.Request("documents");
+  EXPECT_TRUE(Has(docs, "КП1\t18\t1\n")) << docs;
+  auto saved = s.Save();
+  ASSERT_TRUE(saved);
+  const std::string text = kovtest::ObjectText(saved->project);
+  EXPECT_TRUE(Has(text, "18 part \"КП1\" origin 0,0 set1\n")) << text;
+  for (const char* c : {"circle 0,0 r500 ", "circle 0,0 r700 ", "circle 0,0 r600 "})
+    EXPECT_TRUE(Has(text, c)) << c << "\n" << text;
   EXPECT_EQ(s.d.Close(), 0);
 }
