@@ -41,7 +41,10 @@ std::string Fixture() {
     placed->SetIdentInfo("R", k + 1, 0);
     placed->identProp.height = 250;
   }
-  project.Insert(new DPrtPic("Корпус", ""));
+  auto* part = new DPrtPic("Корпус", "");
+  project.Insert(part);
+  DLineProp line(0, 0, 0);
+  part->Insert(new DLinePic(DPoint(-4000, -4000), DPoint(4000, 4000), line));
   return kovscenario::FileBytes(project);
 }
 
@@ -85,8 +88,26 @@ TEST(WizardScene, ValuesPlacedOnTheSheetAndPadsBuiltInThePart) {
   Undo(s);
 
   ASSERT_TRUE(s.Show("Корпус"));
+  // Cancelled: the part stays emptied, and one undo brings its line back.
   PostMessageA(s.Page(), WM_COMMAND, pluginTool, 0);
   HWND dialog = s.d.WaitDialog("Выберите параметры площадки");
+  ASSERT_TRUE(dialog);
+  kovtest::PressButton(dialog, IDCANCEL);
+  EXPECT_TRUE(s.d.WaitGone(dialog));
+  {
+    auto saved = s.Save();
+    ASSERT_TRUE(saved);
+    EXPECT_FALSE(Has(kovtest::ObjectText(saved->project), "line -4000,-4000 4000,4000"));
+  }
+  Undo(s);
+  {
+    auto saved = s.Save();
+    ASSERT_TRUE(saved);
+    EXPECT_TRUE(Has(kovtest::ObjectText(saved->project), "line -4000,-4000 4000,4000"));
+  }
+
+  PostMessageA(s.Page(), WM_COMMAND, pluginTool, 0);
+  dialog = s.d.WaitDialog("Выберите параметры площадки");
   ASSERT_TRUE(dialog);
   // A fresh library: round and planar.
   EXPECT_EQ(IsDlgButtonChecked(dialog, 101), BST_CHECKED);
@@ -105,6 +126,7 @@ TEST(WizardScene, ValuesPlacedOnTheSheetAndPadsBuiltInThePart) {
     ASSERT_TRUE(saved);
     const std::string text = kovtest::ObjectText(saved->project);
     EXPECT_TRUE(Has(text, "18 part \"Корпус\" origin 0,0 set1\n")) << text;
+    EXPECT_FALSE(Has(text, "line -4000,-4000 4000,4000")) << text;
     for (const char* c : {"circle 0,0 r800 ", "circle 0,0 r1050 ", "circle 0,0 r900 "}) EXPECT_TRUE(Has(text, c)) << c << "\n" << text;
   }
   EXPECT_EQ(s.d.Close(), 0);
