@@ -83,7 +83,8 @@ void PlaceValues(DSheetPic& sheet) {
   const int layer = DLayerManager::man.NeedLayer(valueLayerName);
   DSelectorPic texts;
   IAccumOnLayer accum(layer, texts);
-  sheet.graphics.ForEach(accum);
+  // Last first: each deletion then takes the sheet's last graphic and shifts none.
+  for (int i = sheet.graphics.Count() - 1; i >= 0; --i) accum(sheet.graphics[i]);
   texts.DeleteAll();
   IPlaceValue place(sheet, layer);
   sheet.ForEach(place);

@@ -167,9 +167,14 @@ TEST_F(ValuePlacer, RunAgainRegeneratesTheLayer) {
 
 TEST_F(ValuePlacer, CommandIsOneUndoAction) {
   Place("Значение=100к\r\n", above);
-  DTextProp prop;
-  prop.layer = DLayerManager::man.NeedLayer("Значения");
-  sheet->Insert(new DTextPic("от руки", prop));
+  Place("Значение=1к\r\n", below);
+  // The layer's texts among others: the undo puts each back where it stood.
+  const int values = DLayerManager::man.NeedLayer("Значения");
+  for (const char* t : {"первый", "чужой", "второй", "третий"}) {
+    DTextProp prop;
+    prop.layer = std::string(t) == "чужой" ? 9 : values;
+    sheet->Insert(new DTextPic(t, prop));
+  }
   const kovtest::Bytes saved = modeltest::SaveOf(*project);
 
   DSelectResultEx result;
@@ -178,7 +183,7 @@ TEST_F(ValuePlacer, CommandIsOneUndoAction) {
   int parent = 0;
   EXPECT_EQ(PlaceValuesCommand(reinterpret_cast<NWindow*>(&parent), &result, &view), 2);
   EXPECT_EQ(view.log, "post 160 ");
-  EXPECT_EQ(Texts().size(), 2u);
+  EXPECT_EQ(Texts().size(), 5u);
   NCommon::NString name;
   project->GetUndo()->GetActionName(name);
   EXPECT_STREQ(name.Text(), "Расстановка значений");
