@@ -245,5 +245,12 @@ TEST_F(PadStack, NewPartIsLeftUnownedOrDeleted) {
     EXPECT_EQ(result.object, &other);
     result.object = nullptr;
   }
+  {
+    // A dialog that fails leaves no half-built part in the result.
+    DSelectResultEx result;
+    EXPECT_THROW(NewPads(result, nullptr, [](DPrtPic&) -> bool { throw NCommon::NError(7, "pads"); }),
+                 NCommon::NError);
+    EXPECT_EQ(result.object, nullptr);
+  }
   EXPECT_EQ(runs, 2);
 }
