@@ -113,11 +113,14 @@ TEST(KovrelResources, ProjectTreeMenuToolBitmapsAndTips) {
 TEST(KovrelFolder, ShippedFiles) {
   const std::string dir = KOV_PROGRAM_DIR "/";
   for (const char* f : {"kovrel.exe", "helpviewer.dll", "libstdc++-6.dll", "Kovrel.fnt", "tools.cfg",
-                        "Примеры/Пример.kvp", "Библиотеки/Набор контактных площадок.kvp", "plugins/dxfwriter.dll"})
+                        "Примеры/Пример.kvp", "Библиотеки/Набор контактных площадок.kvp", "plugins/dxfwriter.dll",
+                        "plugins/pdifwriter.dll"})
     EXPECT_NE(GetFileAttributesA((dir + f).c_str()), INVALID_FILE_ATTRIBUTES) << f;
   EXPECT_TRUE(GetFileAttributesA((dir + "Шаблоны").c_str()) & FILE_ATTRIBUTE_DIRECTORY);
   // Each shipped plug-in has its line.
   EXPECT_NE(FileText(dir + "tools.cfg").find("plugins\\dxfwriter.dll\r\n"), std::string::npos);
+  EXPECT_NE(FileText(dir + "tools.cfg").find("plugins\\pdifwriter.dll\r\n"), std::string::npos);
+  EXPECT_NE(FileText(dir + "help/pdifhelp.htm").find("<h1>Экспорт в P-CAD</h1>"), std::string::npos);
   EXPECT_NE(FileText(dir + "help/Gerber.htm").find("<h2>Экспорт в DXF</h2>"), std::string::npos);
   // The guide pages in Windows-1251, as the viewer reads them.
   EXPECT_NE(FileText(dir + "help/guider/GuidFirst.htm").find("Добро пожаловать в Kovrel"), std::string::npos);
