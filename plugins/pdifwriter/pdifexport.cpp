@@ -124,10 +124,12 @@ std::string PdifBatchText(const std::string& program, const std::string& pdf, co
   std::string run = PdifCommandLine(program, pdf, target);
   std::string text = "path " + PdifFolderOf(program) + "\r\n";
   text += run + " -I -C\r\n";
-  text += "copy intcmpdr\\*.ps\r\n";
+  // Only the pad stacks pdifin's folder lacks: its own stay as they are.
+  for (const std::string& name : copiedNew)
+    if (PdifFolderSafe(name)) text += "copy " + PdifQuoted("intcmpdr\\" + name) + "\r\n";
   text += run + " -I -NC\r\n";
   for (const std::string& name : copiedNew)
-    if (PdifPathSafe(name)) text += "del " + PdifQuoted(name) + "\r\n";
+    if (PdifFolderSafe(name)) text += "del " + PdifQuoted(name) + "\r\n";
   return text;
 }
 

@@ -56,8 +56,8 @@ std::string PdifFolderOf(const std::string& path);
 std::string PdifQuoted(const std::string& s);
 // pdifin's command line for a symbol, part or sheet.
 std::string PdifCommandLine(const std::string& pdifin, const std::string& pdf, const std::string& target);
-// The board's batch text: two runs with the pad stacks of intcmpdr\ copied in
-// between, then only the copied files that were not there before deleted.
+// The board's batch text: two runs with the pad stacks of intcmpdr\ that the
+// folder lacks (copiedNew) copied in between and deleted after.
 std::string PdifBatchText(const std::string& pdifin, const std::string& pdf, const std::string& target,
                           const std::vector<std::string>& copiedNew);
 

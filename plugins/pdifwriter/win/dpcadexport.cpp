@@ -109,7 +109,10 @@ void DPCADExport::RunPdifin(const std::string& target, int item, NWindow* parent
   // Nothing runs with a path the interpreter would read as more than a path.
   std::string folder = PdifFolderOf(program);
   std::string batch = PdifFolderOf(pdf) + "kovpcad.bat";
-  if (!PdifProgramUsable(program) || !PdifPathSafe(pdf) || !PdifPathSafe(target) || (board && !PdifPathSafe(batch)))
+  // The batch's lines go through cmd: there its paths keep clear of its operators too.
+  bool safe = board ? PdifFolderSafe(pdf) && PdifFolderSafe(target) && PdifFolderSafe(batch)
+                    : PdifPathSafe(pdf) && PdifPathSafe(target);
+  if (!PdifProgramUsable(program) || !safe)
     return Box(parent, PdifFailedText(pdf, kind), "Ошибка!");
   std::string line = PdifCommandLine(program, pdf, target);
   if (board) {

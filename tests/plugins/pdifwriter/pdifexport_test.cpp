@@ -31,7 +31,7 @@ TEST(PdifExport, BatchQuotesEveryPathAndDeletesOnlyWhatItBrought) {
   EXPECT_EQ(text,
             "path C:\\P CAD\\\r\n"
             "\"C:\\P CAD\\pdifin.exe\" \"D:\\w\\b.pdf\" \"D:\\w\\b.pcb\" -I -C\r\n"
-            "copy intcmpdr\\*.ps\r\n"
+            "copy \"intcmpdr\\a.ps\"\r\n"
             "\"C:\\P CAD\\pdifin.exe\" \"D:\\w\\b.pdf\" \"D:\\w\\b.pcb\" -I -NC\r\n"
             "del \"a.ps\"\r\n");
   EXPECT_EQ(PdifCommandLine("C:\\p.exe", "a.pdf", "a.sch"), "\"C:\\p.exe\" \"a.pdf\" \"a.sch\"");
