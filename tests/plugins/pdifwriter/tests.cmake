@@ -22,3 +22,10 @@ if(KOV_WIN32)
   target_compile_definitions(pdifwriter_dpcadexport_test PRIVATE KOV_STANDIN="${KOV_HOST}$<TARGET_FILE:pdifin_standin>")
   add_dependencies(pdifwriter_dpcadexport_test pdifin_standin)
 endif()
+# The shipped DLL exports what the host and the dialogs look up.
+if(KOV_WIN32 AND TARGET pdifwriter)
+  find_program(KOV_OBJDUMP NAMES ${KOV_MINGW_PREFIX}-objdump i686-w64-mingw32-objdump)
+  add_test(NAME pdifwriter_exports
+           COMMAND ${CMAKE_COMMAND} -DOBJDUMP=${KOV_OBJDUMP} -DDLL=$<TARGET_FILE:pdifwriter>
+                   -DPROGRAM=${KOV_PROGRAM_DIR} -P ${T}/plugins/frame/folderchecks.cmake)
+endif()
