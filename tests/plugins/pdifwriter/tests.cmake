@@ -29,3 +29,11 @@ if(KOV_WIN32 AND TARGET pdifwriter)
            COMMAND ${CMAKE_COMMAND} -DOBJDUMP=${KOV_OBJDUMP} -DDLL=$<TARGET_FILE:pdifwriter>
                    -DPROGRAM=${KOV_PROGRAM_DIR} -P ${T}/plugins/frame/folderchecks.cmake)
 endif()
+# kovrel.exe with pdifwriter.dll (one at a time: the scenarios share the program folder).
+kov_window_tests(pdifwin ${T}/plugins/pdifwriter/scenario LIBS kovshell_win kovviews_win plugin_pdifwriter)
+if(TARGET pdifwin_pdifscenario_test)
+  target_include_directories(pdifwin_pdifscenario_test PRIVATE ${T}/kovrel/program)
+  target_compile_definitions(pdifwin_pdifscenario_test PRIVATE KOV_PROGRAM_DIR="${KOV_HOST}${KOV_PROGRAM_DIR}")
+  add_dependencies(pdifwin_pdifscenario_test kovrel_folder kovprobe_host)
+  set_tests_properties(pdifwin_pdifscenario_test PROPERTIES RESOURCE_LOCK kov_scenario TIMEOUT 300)
+endif()
