@@ -116,8 +116,11 @@ void DPCADExport::RunPdifin(const std::string& target, int item, NWindow* parent
     return Box(parent, PdifFailedText(pdf, kind), "Ошибка!");
   std::string line = PdifCommandLine(program, pdf, target);
   if (board) {
+    // cmd reads a batch in the OEM code page: Cyrillic folders must reach it so.
+    std::string text = PdifBatchText(program, pdf, target, CopiedNew(folder));
+    CharToOemBuffA(text.c_str(), &text[0], static_cast<DWORD>(text.size()));
     std::ofstream out(batch, std::ios::binary | std::ios::trunc);
-    out << PdifBatchText(program, pdf, target, CopiedNew(folder));
+    out << text;
     out.close();
     line = PdifQuoted(batch);
   }

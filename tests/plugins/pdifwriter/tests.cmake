@@ -34,6 +34,7 @@ kov_window_tests(pdifwin ${T}/plugins/pdifwriter/scenario LIBS kovshell_win kovv
 if(TARGET pdifwin_pdifscenario_test)
   target_include_directories(pdifwin_pdifscenario_test PRIVATE ${T}/kovrel/program)
   target_compile_definitions(pdifwin_pdifscenario_test PRIVATE KOV_PROGRAM_DIR="${KOV_HOST}${KOV_PROGRAM_DIR}")
-  add_dependencies(pdifwin_pdifscenario_test kovrel_folder kovprobe_host)
+  add_dependencies(pdifwin_pdifscenario_test kovrel_folder kovprobe_host pdifin_standin)
+  target_compile_definitions(pdifwin_pdifscenario_test PRIVATE KOV_STANDIN="${KOV_HOST}$<TARGET_FILE:pdifin_standin>")
   set_tests_properties(pdifwin_pdifscenario_test PROPERTIES RESOURCE_LOCK kov_scenario TIMEOUT 300)
 endif()

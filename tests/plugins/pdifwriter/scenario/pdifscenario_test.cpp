@@ -4,6 +4,7 @@
 // shown; the .pdf stays in "Экспорт\" and the test reader parses it.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -41,6 +42,44 @@ std::vector<std::string> Split(const std::string& text, char by) {
   return out;
 }
 
+// From the board page's export list through the warning, layer and save
+// dialogs to the box that ends the command.
+HWND ExportBoard(kovscenario::GraphScene& s, const std::string& target, HWND& browser, const char* last) {
+  kovtest::Driver& d = s.d;
+  if (!s.Show("Плата")) return nullptr;
+  PostMessageA(s.Page(), WM_COMMAND, exportCommand, 0);
+  browser = d.WaitDialog("Поиск объектов");
+  if (!browser) return nullptr;
+  const std::string command = PdifExport::items[3].command;
+  int row = -1;
+  if (!kovtest::WaitFor([&] {
+        std::vector<std::string> f = Split(s.Request("browserlist"), '\t');
+        std::vector<std::string> listed = f.size() > 3 ? Split(f[3], '|') : std::vector<std::string>{};
+        for (size_t i = 0; i < listed.size(); ++i)
+          if (listed[i] == command) row = static_cast<int>(i);
+        return row >= 0;
+      }))
+    return nullptr;
+  LPARAM at = MAKELPARAM(40, row * 22 + 11);
+  PostMessageA(GetDlgItem(browser, browserList), WM_LBUTTONDOWN, MK_LBUTTON, at);
+  PostMessageA(GetDlgItem(browser, browserList), WM_LBUTTONUP, 0, at);
+  HWND warning = d.WaitDialog("Внимание!");
+  if (!warning) return nullptr;
+  kovtest::PressButton(warning, IDOK);
+  HWND layers = d.WaitDialog("Список соответствия слоев");
+  if (!layers) return nullptr;
+  kovtest::PressButton(layers, IDOK);
+  if (!d.AnswerFileDialog("Введите имя файла для сохранения", target)) return nullptr;
+  return d.WaitDialog(last, 20000);
+}
+
+void Close(kovtest::Driver& d) {
+  PostMessageA(d.MainWindow(), WM_CLOSE, 0, 0);
+  if (HWND ask = d.WaitDialog("Внимание!", 3000)) kovtest::PressButton(ask, IDNO);
+  DWORD code = 1;
+  EXPECT_TRUE(d.WaitExit(15000, &code));
+}
+
 TEST(PdifExportScenario, BoardWithoutAKnownImporter) {
   kovscenario::GraphScene s("pdifscenario", Fixture());
   s.tools = {"plugins\\pdifwriter.dll"};
@@ -48,31 +87,8 @@ TEST(PdifExportScenario, BoardWithoutAKnownImporter) {
   ASSERT_TRUE(s.Start());
   kovtest::Driver& d = s.d;
   std::string out = d.PathOf(folder);
-  ASSERT_TRUE(s.Show("Плата"));
-  PostMessageA(s.Page(), WM_COMMAND, exportCommand, 0);
-  HWND browser = d.WaitDialog("Поиск объектов");
-  ASSERT_TRUE(browser);
-  const std::string command = PdifExport::items[3].command;
-  int row = -1;
-  ASSERT_TRUE(kovtest::WaitFor([&] {
-    std::vector<std::string> f = Split(s.Request("browserlist"), '\t');
-    std::vector<std::string> listed = f.size() > 3 ? Split(f[3], '|') : std::vector<std::string>{};
-    for (size_t i = 0; i < listed.size(); ++i)
-      if (listed[i] == command) row = static_cast<int>(i);
-    return row >= 0;
-  }));
-  LPARAM at = MAKELPARAM(40, row * 22 + 11);
-  PostMessageA(GetDlgItem(browser, browserList), WM_LBUTTONDOWN, MK_LBUTTON, at);
-  PostMessageA(GetDlgItem(browser, browserList), WM_LBUTTONUP, 0, at);
-
-  HWND warning = d.WaitDialog("Внимание!");
-  ASSERT_TRUE(warning);
-  kovtest::PressButton(warning, IDOK);
-  HWND layers = d.WaitDialog("Список соответствия слоев");
-  ASSERT_TRUE(layers);
-  kovtest::PressButton(layers, IDOK);
-  ASSERT_TRUE(d.AnswerFileDialog("Введите имя файла для сохранения", out + "board.pcb"));
-  HWND hint = d.WaitDialog("Внимание!");
+  HWND browser = nullptr;
+  HWND hint = ExportBoard(s, out + "board.pcb", browser, "Внимание!");
   ASSERT_TRUE(hint);
   EXPECT_EQ(kovtest::StaticTexts(hint), PdifUnknownText(out + "board.pdf", "PCB-файл"));
   d.Screenshot(hint, "pdifunknown");
@@ -88,10 +104,47 @@ TEST(PdifExportScenario, BoardWithoutAKnownImporter) {
   EXPECT_EQ(d.ReadFile(std::string(folder) + "old.txt"), "old");
   EXPECT_EQ(d.Probe().Request("libraryentry pdifwriter.dll null"), "error 192 pdifwriter count 0");
 
-  PostMessageA(d.MainWindow(), WM_CLOSE, 0, 0);
-  if (HWND ask = d.WaitDialog("Внимание!", 3000)) kovtest::PressButton(ask, IDNO);
-  DWORD code = 1;
-  EXPECT_TRUE(d.WaitExit(15000, &code));
+  Close(d);
+}
+
+TEST(PdifExportScenario, BoardThroughTheStandInImporter) {
+  // The profile names the importer where the scene's folder will hold it.
+  std::string profile;
+  {
+    kovscenario::GraphScene first("pdifscenario_run", "");
+    kovscenario::NewProfile p(first.d);
+    p.config.shell.guideShown = 0;
+    PdifExport stored;
+    std::strcpy(stored.settings.pdifin, first.d.PathOf("PCAD\\pdifin.exe").c_str());
+    NCommon::NPointerVector<DBMaster> masters;
+    masters.Add(&stored);
+    p.config.masters = &masters;
+    profile = p.Bytes();
+    p.config.masters = nullptr;
+  }
+  kovscenario::GraphScene s("pdifscenario_run", Fixture(), profile);
+  kovtest::Driver& d = s.d;
+  s.tools = {"plugins\\pdifwriter.dll"};
+  s.files = {{"PCAD\\pdifin.exe", kovtest::ReadWhole(KOV_STANDIN)},
+             {"PCAD\\intcmpdr\\pad.ps", "pad"},
+             {"PCAD\\own.ps", "own"},
+             {std::string(folder) + "old.txt", "old"}};
+  ASSERT_TRUE(s.Start());
+  std::string out = d.PathOf(folder);
+  HWND browser = nullptr;
+  HWND done = ExportBoard(s, out + "run.pcb", browser, "Внимание!");
+  ASSERT_TRUE(done);
+  EXPECT_EQ(kovtest::StaticTexts(done), PdifDoneText(out + "run.pcb"));
+  kovtest::PressButton(done, IDOK);
+  EXPECT_TRUE(d.WaitGone(browser));
+  std::string log = d.ReadFile("PCAD\\pdifin.log");
+  EXPECT_NE(log.find("arg -C\r\n"), std::string::npos) << log;
+  EXPECT_NE(log.find("arg -NC\r\nmade "), std::string::npos) << log;
+  EXPECT_TRUE(d.FileExists(std::string(folder) + "kovpcad.bat"));
+  EXPECT_EQ(d.ReadFile("PCAD\\own.ps"), "own");
+  EXPECT_FALSE(d.FileExists("PCAD\\pad.ps"));
+  EXPECT_TRUE(pdif::Read(d.ReadFile(std::string(folder) + "run.pdf")).size() == 1);
+  Close(d);
 }
 
 }  // namespace
