@@ -78,6 +78,7 @@ void Close(kovtest::Driver& d) {
   if (HWND ask = d.WaitDialog("Внимание!", 3000)) kovtest::PressButton(ask, IDNO);
   DWORD code = 1;
   EXPECT_TRUE(d.WaitExit(15000, &code));
+  EXPECT_EQ(code, 0u);
 }
 
 TEST(PdifExportScenario, BoardWithoutAKnownImporter) {
