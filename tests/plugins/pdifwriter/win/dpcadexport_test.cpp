@@ -50,6 +50,11 @@ class PdifinRun : public ::testing::Test {
     DeleteFileA((work + "kovpcad.bat").c_str());
     std::strcpy(master.settings.pdifin, (tool + "pdifin.exe").c_str());
   }
+  // No importer stays behind for the drive walk of a later scenario to offer.
+  void TearDown() override {
+    DeleteFileA((tool + "pdifin.exe").c_str());
+    DeleteFileA((Temp("pc&ad") + "pdifin.exe").c_str());
+  }
   void Pdf(const std::string& name) {
     ASSERT_TRUE(kovtest::WriteWhole(work + name, "{COMPONENT x\r\n{DETAIL\r\n}\r\n}\r\n"));
   }
