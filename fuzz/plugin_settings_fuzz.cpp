@@ -9,6 +9,7 @@
 
 #include "NStream.h"
 #include "dxfexport.h"
+#include "pdifexport.h"
 #include "settingsblock.h"
 
 namespace {
@@ -40,8 +41,19 @@ void Run(const uint8_t* data, size_t size, int version) {
   if (std::memcmp(&again.settings, &m.settings, sizeof m.settings) != 0) std::abort();
 }
 
+// The P-CAD block's two paths end within their 260 bytes whatever was read.
+void RunPdif(const uint8_t* data, size_t size, int version) {
+  Run<PdifExport>(data, size, version);
+  NCommon::NMemoryFile file(16, 16);
+  if (size) file.Write(data, static_cast<int>(size));
+  file.Seek(0, 0);
+  PdifExport m;
+  m.LoadConfig(file, version);
+  if (!std::memchr(m.settings.pdifin, 0, 260) || !std::memchr(m.settings.folder, 0, 260)) std::abort();
+}
+
 // Each plug-in adds its master here.
-void (*const masters[])(const uint8_t*, size_t, int) = {Run<FrameBlockMaster>, Run<DxfExport>};
+void (*const masters[])(const uint8_t*, size_t, int) = {Run<FrameBlockMaster>, Run<DxfExport>, RunPdif};
 
 }  // namespace
 

@@ -8,12 +8,28 @@
 #include <cstdint>
 #include <string>
 
+#include "NString.h"
+#include <utility>  // NVector.h uses std::move
+
+#include "NVector.h"
 #include "dbaseuseroperator.h"
 #include "dgeometry.h"
 #include "NStream.h"
 #include "pdiflayernames.h"
 
 struct DTextProp;
+class DSymbolPic;
+class DPrtPic;
+class DSheetPic;
+class DPlatePic;
+class DSymImpPic;
+class DPrtImpPic;
+
+// A written component definition: the type name and the part name.
+struct CompEqual {
+  NCommon::NConstString<32> type;
+  NCommon::NConstString<32> part;
+};
 
 class DUserOperator final : public DBaseUserOperator {
  public:
@@ -79,6 +95,28 @@ class DUserOperator final : public DBaseUserOperator {
   bool OperTrasePic(DTrasePic* object) override;
   bool OperPolygonPic(DPolygonPic* object) override;
   bool OperViaPic(DViaPic* object) override;
+
+  // Whole files, written on the open output; target names the COMPONENT.
+  void SaveSymbol(DSymbolPic& symbol, const std::string& target);
+  void SavePart(DPrtPic& part, const std::string& target);
+  void SaveSheet(DSheetPic& sheet, const std::string& target);
+  void SaveBoard(DPlatePic& board, const std::string& target);
+
+  // Definitions and instances.
+  bool OperSymbolPic(DSymbolPic* object) override;
+  bool OperPrtPic(DPrtPic* object) override;
+  bool OperSymImpPic(DSymImpPic* object) override;
+  bool OperPrtImpPic(DPrtImpPic* object) override;
+  void WriteSymbolDefinition(DSymImpPic* object);
+  void WritePartDefinition(DPrtImpPic* object);
+  // The registry index of the pair, -1 when not written yet.
+  int FindDefinition(const char* type, const char* part) const;
+  // "sym<i>.sym" (sheet) or "prt<i>.prt"; "ошибка" for a pair not written.
+  const char* DefinitionName(const char* type, const char* part, bool sheet) const;
+  // Section i's letters: A ... Z, AA ... AY, BA ...
+  static std::string SectionName(int i);
+
+  NCommon::NVector<CompEqual> definitions;
 
   // Pin records of the symbol and part definitions.
   void WritePinDef(DSymPinPic* pin);

@@ -175,9 +175,11 @@ void DUserOperator::WriteSectionNumber(DSymPinPic* pin, int section) {
 }
 
 void DUserOperator::WriteInstancePinNumber(DSymPinPic* pin, int section) {
+  // No number for the section: no record, as in the definition's list.
+  if (section < 0 || section >= pin->numberCount) return;
   SetText(pin->numberProp);
   Put("{Pn ");
-  Quoted(section >= 0 && section < pin->numberCount ? pin->GetNumber(section) : "");
+  Quoted(pin->GetNumber(section));
   Put(" ");
   Local(pin->numberProp.position);
   CloseRecord();
