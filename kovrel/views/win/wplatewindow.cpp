@@ -6,6 +6,7 @@
 #include "dtrasemode.h"
 #include "dviamode.h"
 #include "mwpolygon.h"
+#include "mwprtimp.h"
 #include "userconfig.h"
 #include "wdmask.h"
 #include "dbhistory.h"
@@ -47,10 +48,10 @@ int WPlateWindow::GetCommandState(int id) {
       return DEnvir::envir && DEnvir::envir->showUnrouted ? 3 : 1;
     case CM_MASK:
       return 1;
-    case CM_POLYGON: case CM_TRACK: case CM_VIA:
+    case CM_POLYGON: case CM_TRACK: case CM_VIA: case CM_INSERTPART:
       return ToolState(this, id);
     // The board tools that are not there yet.
-    case CM_MOVEPART: case CM_MOVEIDENT: case CM_PADS: case CM_LINEARDIM: case CM_DIAMETERDIM: case CM_INSERTPART:
+    case CM_MOVEPART: case CM_MOVEIDENT: case CM_PADS: case CM_LINEARDIM: case CM_DIAMETERDIM:
       return 0;
     default:
       return WGraphWindow::GetCommandState(id);
@@ -67,10 +68,10 @@ bool WPlateWindow::WmCommand(WPARAM wParam, LPARAM lParam) {
       dialog.Execute(this, currentProgram);
       return true;
     }
-    case CM_POLYGON: case CM_TRACK: case CM_VIA:
+    case CM_POLYGON: case CM_TRACK: case CM_VIA: case CM_INSERTPART:
       if (document) StartBoardTool(LOWORD(wParam));
       return true;
-    case CM_MOVEPART: case CM_MOVEIDENT: case CM_PADS: case CM_LINEARDIM: case CM_DIAMETERDIM: case CM_INSERTPART:
+    case CM_MOVEPART: case CM_MOVEIDENT: case CM_PADS: case CM_LINEARDIM: case CM_DIAMETERDIM:
       return true;
     default:
       return WGraphWindow::WmCommand(wParam, lParam);
@@ -90,6 +91,9 @@ void WPlateWindow::StartBoardTool(int id) {
       return;
     case CM_VIA:
       SetMode(new DViaMode(this, document));
+      return;
+    case CM_INSERTPART:
+      SetMode(new WinPrtImpMode(this, document, this));
       return;
     default:
       return;
