@@ -7,6 +7,7 @@
 #include "dviamode.h"
 #include "mwpolygon.h"
 #include "mwprtimp.h"
+#include "wdpadstack.h"
 #include "userconfig.h"
 #include "wdmask.h"
 #include "dbhistory.h"
@@ -51,7 +52,9 @@ int WPlateWindow::GetCommandState(int id) {
     case CM_POLYGON: case CM_TRACK: case CM_VIA: case CM_INSERTPART:
       return ToolState(this, id);
     // The board tools that are not there yet.
-    case CM_MOVEPART: case CM_MOVEIDENT: case CM_PADS: case CM_LINEARDIM: case CM_DIAMETERDIM:
+    case CM_PADS:
+      return document ? 1 : 0;
+    case CM_MOVEPART: case CM_MOVEIDENT: case CM_LINEARDIM: case CM_DIAMETERDIM:
       return 0;
     default:
       return WGraphWindow::GetCommandState(id);
@@ -71,7 +74,14 @@ bool WPlateWindow::WmCommand(WPARAM wParam, LPARAM lParam) {
     case CM_POLYGON: case CM_TRACK: case CM_VIA: case CM_INSERTPART:
       if (document) StartBoardTool(LOWORD(wParam));
       return true;
-    case CM_MOVEPART: case CM_MOVEIDENT: case CM_PADS: case CM_LINEARDIM: case CM_DIAMETERDIM:
+    case CM_PADS:
+      if (auto* board = dynamic_cast<DPlatePic*>(document)) {
+        WDPadStack dialog(board);
+        dialog.Execute(this, currentProgram);
+        Redraw();
+      }
+      return true;
+    case CM_MOVEPART: case CM_MOVEIDENT: case CM_LINEARDIM: case CM_DIAMETERDIM:
       return true;
     default:
       return WGraphWindow::WmCommand(wParam, lParam);

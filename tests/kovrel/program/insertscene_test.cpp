@@ -157,6 +157,31 @@ TEST_F(InsertScene, PartsAndAFragmentOnABoard) {
   EXPECT_EQ(s.d.Close(), 0);
 }
 
+TEST_F(InsertScene, ThePadTableCollectsTheUsedTypesAndSwitchesPadsOff) {
+  ASSERT_TRUE(s.Start());
+  ASSERT_TRUE(s.Show("Плата"));
+  s.d.PostCommand(194);
+  HWND dialog = s.d.WaitDialog("Таблица контактных площадок");
+  ASSERT_TRUE(dialog);
+  EXPECT_EQ(IsDlgButtonChecked(dialog, 482), BST_CHECKED);
+  for (int button : {461, 412, 593})
+    PostMessageA(dialog, WM_COMMAND, MAKEWPARAM(button, BN_CLICKED), 0);
+  CheckDlgButton(dialog, 482, BST_UNCHECKED);
+  s.Request("ping");
+  s.d.Screenshot(dialog, "padstack");
+  PostMessageA(dialog, WM_COMMAND, IDOK, 0);
+  ASSERT_TRUE(s.d.WaitGone(dialog));
+  std::unique_ptr<kovscenario::Saved> saved = s.Save();
+  ASSERT_TRUE(saved);
+  DPlatePic* board = saved->project.boards[0];
+  EXPECT_EQ(board->padsEnabled, 0);
+  std::vector<int> types;
+  for (int i = 0; i < board->padTable.Count(); ++i) types.push_back(board->padTable[i].pinType);
+  // The inserted row's unset type sorts first; the fixture's pads are of type 3.
+  EXPECT_EQ(types, (std::vector<int>{-1, 3}));
+  EXPECT_EQ(s.d.Close(), 0);
+}
+
 TEST_F(InsertScene, ComponentsAndASheetFragmentOnASheet) {
   ASSERT_TRUE(s.Start());
   ASSERT_TRUE(s.Show("Лист"));
