@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Writes the cursors of the text, pin, drawing, origin, designator, ruler,
-zoom, wire and pin disconnect modes: a cross whose centre is the hot spot,
+zoom, wire, pin disconnect and insertion modes: a cross whose centre is the hot spot,
 with a mark of what the click places. Run from this folder; the outputs are
 committed."""
 from makeres import write_cursor
@@ -25,6 +25,7 @@ MARKS = {
     'wire': ["#      ", "#      ", "#      ", "#######", "      #", "      #", "      #"],
     'ucom': ["###    ", "  #    ", "  #    ", "       ", "    #  ", "    #  ", "    ###"],
     'viaadd': ["  ###  ", " #   # ", "#  #  #", "# ### #", "#  #  #", " #   # ", "  ###  "],
+    'insert': [" # # # ", "#######", "#     #", "#     #", "#######", " # # # ", "       "],
     'viadel': ["  ###  ", " #   # ", "#     #", "# ### #", "#     #", " #   # ", "  ###  "],
 }
 

@@ -6,6 +6,8 @@
 #include "dtrasemode.h"
 #include "dviamode.h"
 #include "mwpolygon.h"
+#include "mwprtimp.h"
+#include "wdpadstack.h"
 #include "userconfig.h"
 #include "wdmask.h"
 #include "dbhistory.h"
@@ -47,10 +49,12 @@ int WPlateWindow::GetCommandState(int id) {
       return DEnvir::envir && DEnvir::envir->showUnrouted ? 3 : 1;
     case CM_MASK:
       return 1;
-    case CM_POLYGON: case CM_TRACK: case CM_VIA:
+    case CM_POLYGON: case CM_TRACK: case CM_VIA: case CM_INSERTPART:
       return ToolState(this, id);
     // The board tools that are not there yet.
-    case CM_MOVEPART: case CM_MOVEIDENT: case CM_PADS: case CM_LINEARDIM: case CM_DIAMETERDIM: case CM_INSERTPART:
+    case CM_PADS:
+      return document ? 1 : 0;
+    case CM_MOVEPART: case CM_MOVEIDENT: case CM_LINEARDIM: case CM_DIAMETERDIM:
       return 0;
     default:
       return WGraphWindow::GetCommandState(id);
@@ -67,10 +71,17 @@ bool WPlateWindow::WmCommand(WPARAM wParam, LPARAM lParam) {
       dialog.Execute(this, currentProgram);
       return true;
     }
-    case CM_POLYGON: case CM_TRACK: case CM_VIA:
+    case CM_POLYGON: case CM_TRACK: case CM_VIA: case CM_INSERTPART:
       if (document) StartBoardTool(LOWORD(wParam));
       return true;
-    case CM_MOVEPART: case CM_MOVEIDENT: case CM_PADS: case CM_LINEARDIM: case CM_DIAMETERDIM: case CM_INSERTPART:
+    case CM_PADS:
+      if (auto* board = dynamic_cast<DPlatePic*>(document)) {
+        WDPadStack dialog(board);
+        dialog.Execute(this, currentProgram);
+        Redraw();
+      }
+      return true;
+    case CM_MOVEPART: case CM_MOVEIDENT: case CM_LINEARDIM: case CM_DIAMETERDIM:
       return true;
     default:
       return WGraphWindow::WmCommand(wParam, lParam);
@@ -90,6 +101,9 @@ void WPlateWindow::StartBoardTool(int id) {
       return;
     case CM_VIA:
       SetMode(new DViaMode(this, document));
+      return;
+    case CM_INSERTPART:
+      SetMode(new WinPrtImpMode(this, document, this));
       return;
     default:
       return;

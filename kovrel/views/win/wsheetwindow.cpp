@@ -13,6 +13,7 @@
 #include "ducompinmode.h"
 #include "dwirenamemode.h"
 #include "mselect.h"
+#include "mwsymimp.h"
 #include "mwwire.h"
 #include "wframe.h"
 
@@ -88,10 +89,10 @@ int WSheetWindow::GetCommandState(int id) {
     case CM_NETMODE:
     case CM_MASK:
       return 1;
-    case CM_NET: case CM_DISCONNECT: case CM_NETNAME:
+    case CM_NET: case CM_DISCONNECT: case CM_NETNAME: case CM_COMPONENT:
       return ToolState(this, id);
     // The sheet tools that are not there yet.
-    case CM_COMPONENT: case CM_BOARDAREA: case CM_BUS: case CM_NETLIST: case CM_MOVEIDENT:
+    case CM_BOARDAREA: case CM_BUS: case CM_NETLIST: case CM_MOVEIDENT:
       return 0;
     default:
       return WGraphWindow::GetCommandState(id);
@@ -131,9 +132,12 @@ bool WSheetWindow::WmCommand(WPARAM wParam, LPARAM lParam) {
     case CM_NETNAME:
       if (document) SetMode(new DWireNameMode(this, document));
       return true;
+    case CM_COMPONENT:
+      if (document) SetMode(new WinSymImpMode(this, document, this));
+      return true;
     // Nothing to browse for until the board placement mode exists.
     case CM_BROWSEPLACEMENT:
-    case CM_COMPONENT: case CM_BOARDAREA: case CM_BUS: case CM_NETLIST: case CM_MOVEIDENT:
+    case CM_BOARDAREA: case CM_BUS: case CM_NETLIST: case CM_MOVEIDENT:
       return true;
     default:
       return WGraphWindow::WmCommand(wParam, lParam);
