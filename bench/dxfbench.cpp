@@ -54,8 +54,10 @@ double Measure(DPlatePic& board, int version, int rounds) {
     auto start = Clock::now();
     DxfExportBoard(board);
     double us = std::chrono::duration<double, std::micro>(Clock::now() - start).count();
-    if (r == 0) entities = std::max(1, Entities(f.Data(), f.Length()));
-    else t.push_back(us);
+    if (r == 0)
+      entities = std::max(1, Entities(f.Data(), f.Length()));
+    else
+      t.push_back(us);
   }
   std::sort(t.begin(), t.end());
   return t[t.size() / 2] / entities;

@@ -30,7 +30,8 @@ using Clock = std::chrono::steady_clock;
 const char* const kTemplate =
     "{\\rtf1\\ansi\\ansicpg1251 \\par\n"
     "_d1_\\par\n\\trowd\\cellx2000\\cellx8000\\cellx9000\\pard\\intbl _id_\\cell _name_\\cell _num_\\cell\\row\n_u1_\n"
-    "_d3_\\par\n\\trowd\\cellx2000\\cellx8000\\cellx9000\\pard\\intbl _id_\\cell _name_\\cell _num_\\cell\\row\n_u3_\n}";
+    "_d3_\\par\n\\trowd\\cellx2000\\cellx8000\\cellx9000\\pard\\intbl _id_\\cell _name_\\cell "
+    "_num_\\cell\\row\n_u3_\n}";
 
 // n placed symbols on one sheet, their parts on the default board: five
 // prefixes, texts in runs of three.
@@ -45,8 +46,8 @@ void Fill(DProjectPic& project, int n) {
     prop.angle = DAngle(0);
     prop.mirror = 0;
     std::string param = "Перечень=Элемент " + std::to_string(i / 3 % 200) + "\r\n";
-    auto* placed = new DSymImpPic(DPoint((i % 100) * 3000, (i / 100) * 3000), prop, "COMP", symbol, package,
-                                  param.c_str());
+    auto* placed =
+        new DSymImpPic(DPoint((i % 100) * 3000, (i / 100) * 3000), prop, "COMP", symbol, package, param.c_str());
     sheet->Insert(placed);
     placed->SetIdentInfo(prefixes[i % 5], i / 5 + 1, 0);
   }

@@ -39,8 +39,8 @@ void Pump() {
 
 // Median milliseconds of full paints of the board in a fitted window.
 double MedianPaint(NWindowClass<WGraphWindow>& cls, NProgram& program, DPlatePic* board, int paints, int* objects) {
-  WGraphWindow* w = cls.Create("", nullptr, WS_POPUP | WS_VISIBLE | WS_HSCROLL | WS_VSCROLL, 0, 0, 0, 0, 1280, 1024,
-                               &program);
+  WGraphWindow* w =
+      cls.Create("", nullptr, WS_POPUP | WS_VISIBLE | WS_HSCROLL | WS_VSCROLL, 0, 0, 0, 0, 1280, 1024, &program);
   if (!w) return -1;
   HWND h = w->GetHWND();
   w->SetUnits(1000.0, DPoint(2500, 2500));

@@ -141,8 +141,8 @@ int main(int argc, char** argv) {
       std::printf("%6d objects: %7d windows, cut %9.2f ms, walk floor %8.2f ms (cut/floor %.1f)\n", f.objects,
                   f.windows, f.cut, f.floor, f.cut / f.floor);
     for (size_t i = 1; i < figures.size(); ++i)
-      std::printf("%6d -> %6d objects: cut %9.2f -> %9.2f ms, ratio %.2f\n", figures[i - 1].objects,
-                  figures[i].objects, figures[i - 1].cut, figures[i].cut, figures[i].cut / figures[i - 1].cut);
+      std::printf("%6d -> %6d objects: cut %9.2f -> %9.2f ms, ratio %.2f\n", figures[i - 1].objects, figures[i].objects,
+                  figures[i - 1].cut, figures[i].cut, figures[i].cut / figures[i - 1].cut);
   } catch (const NCommon::NError& e) {
     std::fprintf(stderr, "error %d: %s\n", e.code, e.text ? e.text : "");
     return 1;

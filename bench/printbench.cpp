@@ -135,8 +135,8 @@ int main(int argc, char** argv) {
   }
   Result a = MedianPrint(cls, program, printer, eighth, runs);
   Result b = MedianPrint(cls, program, printer, full, runs);
-  std::printf("print one page, median of %d: eighth board %d objects %d page(s) %.2f ms, ratio 1.00\n", runs,
-              a.objects, a.pages, a.ms);
+  std::printf("print one page, median of %d: eighth board %d objects %d page(s) %.2f ms, ratio 1.00\n", runs, a.objects,
+              a.pages, a.ms);
   std::printf("print one page, median of %d: full board %d objects %d page(s) %.2f ms, ratio %.2f (target <= 10)\n",
               runs, b.objects, b.pages, b.ms, a.ms > 0 ? b.ms / a.ms : 0.0);
   UserConfig::current = nullptr;

@@ -258,9 +258,9 @@ const char* const kBuild = "native";
 #endif
 
 void FileHeader() {
-  std::printf("%-6s %8s %6s | %7s %7s %7s %6s | %7s %7s %7s | %7s %7s | %5s %4s | %6s %6s\n", "build", "objects",
-              "MB", "read s", "load s", "(mem)", "free s", "write s", "save s", "(mem)", "ld s/MB", "sv s/MB", "peak",
-              "same", "ld/rd", "sv/wr");
+  std::printf("%-6s %8s %6s | %7s %7s %7s %6s | %7s %7s %7s | %7s %7s | %5s %4s | %6s %6s\n", "build", "objects", "MB",
+              "read s", "load s", "(mem)", "free s", "write s", "save s", "(mem)", "ld s/MB", "sv s/MB", "peak", "same",
+              "ld/rd", "sv/wr");
 }
 
 struct FileResult {
@@ -349,14 +349,17 @@ FileResult BenchFile(const char* path, int rounds, bool peak, bool lean = false)
       std::vector<char> bytes = Contents(path);
       memory->Write(bytes.data(), static_cast<int>(size));
     }
-    loadMemory = Time(rounds, [&] {
-      memory->Seek(0, 0);
-      DStream stream(*memory);
-      project->Load(stream);
-    }, [&] {
-      project.reset();
-      project.reset(new DProjectPic("bench", false));
-    });
+    loadMemory = Time(
+        rounds,
+        [&] {
+          memory->Seek(0, 0);
+          DStream stream(*memory);
+          project->Load(stream);
+        },
+        [&] {
+          project.reset();
+          project.reset(new DProjectPic("bench", false));
+        });
   }
 
   struct Counter : DownIterator {
@@ -371,10 +374,13 @@ FileResult BenchFile(const char* path, int rounds, bool peak, bool lean = false)
   bool same = true;
   if (!lean) {
     SaveFile(out.c_str(), *project);
-    saveMemory = Time(rounds, [&] {
-      DStream stream(*target);
-      project->Save(11, stream);
-    }, [&] { target.reset(new NCommon::NMemoryFile(0, 1 << 16)); });
+    saveMemory = Time(
+        rounds,
+        [&] {
+          DStream stream(*target);
+          project->Save(11, stream);
+        },
+        [&] { target.reset(new NCommon::NMemoryFile(0, 1 << 16)); });
     // The disk save and the memory save hold the same bytes (the file itself
     // differs in the project's counter, which a load advances).
     same = SameAs(out.c_str(), *target);
@@ -391,7 +397,11 @@ FileResult BenchFile(const char* path, int rounds, bool peak, bool lean = false)
   if (saveMemory >= 0) std::snprintf(saveMemoryText, sizeof saveMemoryText, "%.3f", saveMemory);
   std::printf("%-6s %8d %6.1f | %7.3f %7.3f %7s %6.3f | %7.3f %7.3f %7s | %7.4f %7.4f | %5s %4s | %6.2f %6.2f\n",
               kBuild, objects, mb, read, load, loadMemoryText, free, write, save, saveMemoryText, load / mb, save / mb,
-              peakText, lean ? "-" : same ? "yes" : "NO", load / read, save / write);
+              peakText,
+              lean   ? "-"
+              : same ? "yes"
+                     : "NO",
+              load / read, save / write);
   std::printf("%-6s %8s %6.1f | %7s %7s %7s %6s | %7.3f %7.3f %7s | %7s %7.4f | %5s %4s | %6s %6.2f\n", kBuild, "fsync",
               mb, "", "", "", "", syncWrite, syncSave, "", "", syncSave / mb, "", "", "", syncSave / syncWrite);
   std::fflush(stdout);
@@ -532,9 +542,8 @@ void TraceInserts(int maxTraces) {
       net->Insert(new DTrasePic(DPoint(x, y), DPoint(x + 2000, y), road));
     }
     double build = std::chrono::duration<double>(Clock::now() - t0).count() * 1e6 / n;
-    double insert = ActionWithUndo(project, 101, [&](int i) {
-      net->Insert(new DTrasePic(DPoint(-5000, i * 10), DPoint(-3000, i * 10), road));
-    });
+    double insert = ActionWithUndo(
+        project, 101, [&](int i) { net->Insert(new DTrasePic(DPoint(-5000, i * 10), DPoint(-3000, i * 10), road)); });
     if (n == 1000) first = insert;
     last = insert;
     std::printf("%9d | %12.2f | %14.1f\n", n, build, insert);

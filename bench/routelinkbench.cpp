@@ -84,9 +84,9 @@ int main(int argc, char** argv) {
       us[0][k] = Median(rounds, [&] { writer.Compose(board, "bench.dsn", text); }) / traces;
       std::string session = SessionOf(board);
       SpecSessionReader reader(roles, quiet, quiet);
-      us[1][k] = Median(rounds, [&] {
-                   reader.Apply(reader.Read(session.data(), session.size(), board, "bench.ses"), board);
-                 }) / traces;
+      us[1][k] = Median(rounds,
+                        [&] { reader.Apply(reader.Read(session.data(), session.size(), board, "bench.ses"), board); }) /
+                 traces;
     }
     std::printf("%-9s %14s %14s %14s %8s\n", "us/trace", "5,000", "10,000", "20,000", "4x/1x");
     const char* names[2] = {"design", "session"};

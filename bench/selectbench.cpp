@@ -86,9 +86,7 @@ DSheetPic* Generate(DProjectPic& project, int n, int& side) {
   for (int i = 0; i < n; ++i) {
     int x = (i % side) * kCell, y = (i / side) * kCell;
     switch (i % 10) {
-      case 8:
-        sheet->Insert(new DRectPic(DPoint(x, y), DPoint(x + 600, y + 600), prop));
-        break;
+      case 8: sheet->Insert(new DRectPic(DPoint(x, y), DPoint(x + 600, y + 600), prop)); break;
       case 9: {
         if (wires % 10 == 0) {
           char name[16];  // room for any int: the names made here stay within a net's 7
@@ -99,9 +97,7 @@ DSheetPic* Generate(DProjectPic& project, int n, int& side) {
         net->Insert(new DWirePic(DPoint(x, y), DPoint(x + 600, y), prop));
         break;
       }
-      default:
-        sheet->Insert(new DLinePic(DPoint(x, y), DPoint(x + 600, y), prop));
-        break;
+      default: sheet->Insert(new DLinePic(DPoint(x, y), DPoint(x + 600, y), prop)); break;
     }
   }
   return sheet;
@@ -152,16 +148,21 @@ int main(int argc, char** argv) {
       std::printf("%d objects\n", n);
 
       // The hit test of every pointer move, with the description in the prompt.
-      double hit = Best(repeats, [] {}, [&] {
-        for (int k = 0; k < probes; ++k) mode->CheckPoint(DPoint((k * 7 % side) * kCell + 300, (k * 3 % side) * kCell));
-      });
+      double hit = Best(
+          repeats, [] {},
+          [&] {
+            for (int k = 0; k < probes; ++k)
+              mode->CheckPoint(DPoint((k * 7 % side) * kCell + 300, (k * 3 % side) * kCell));
+          });
       Row("hit test", n, hit, probes);
 
       // A click on one object: release, select under the point, bar, hit test.
-      double click = Best(repeats, [] {}, [&] {
-        for (int k = 0; k < probes; ++k)
-          mode->EnterPoint(DPoint((k * 11 % side) * kCell + 300, (k * 5 % side) * kCell), context);
-      });
+      double click = Best(
+          repeats, [] {},
+          [&] {
+            for (int k = 0; k < probes; ++k)
+              mode->EnterPoint(DPoint((k * 11 % side) * kCell + 300, (k * 5 % side) * kCell), context);
+          });
       Row("click selection", n, click, probes);
 
       DPoint corner(side * kCell, side * kCell);

@@ -120,9 +120,7 @@ void Act(DProjectPic& project, int op, uint8_t arg, DBasePic* object) {
         Complete(graphic);
       }
       break;
-    case 3:
-      object->Destroy();
-      break;
+    case 3: object->Destroy(); break;
     case 4:
       if (graphic)
         if (DOwnerPic* owner = InsertTarget(object))

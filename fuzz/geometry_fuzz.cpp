@@ -19,7 +19,10 @@ struct Reader {
     n -= k;
     return v;
   }
-  DPoint Point() { int32_t x = Int(); return DPoint(x, Int()); }
+  DPoint Point() {
+    int32_t x = Int();
+    return DPoint(x, Int());
+  }
 };
 }  // namespace
 

@@ -23,9 +23,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       uint8_t op = data[i], arg = data[i + 1];
       i += 2;
       switch (op % 4) {
-        case 0:
-          try {
-            r.AddBlock(arg % 12 - 1);
+        case 0: try { r.AddBlock(arg % 12 - 1);
           } catch (const NError&) {
           }
           break;

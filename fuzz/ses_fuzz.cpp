@@ -50,7 +50,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   Board b;
   SpecRoleView roles;
   roles.routing = {{0, "LTop", 0, 0}, {1, "LBot", 0, 1}};
-  SpecSessionReader reader(roles, [](const std::string&) {}, [](const std::string&) {});
+  SpecSessionReader reader(
+      roles, [](const std::string&) {}, [](const std::string&) {});
   SpecStaging staging;
   try {
     staging = reader.Read(reinterpret_cast<const char*>(data), size, *b.board, "f.ses");

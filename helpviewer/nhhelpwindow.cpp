@@ -88,8 +88,8 @@ NHHelpWindow::~NHHelpWindow() {
 
 NHHelpWindow* NHHelpWindow::Open(NHHelpSystem* system, const char* title, NWindow* owner) {
   NProgram& module = HelpModule();
-  NHHelpWindow* w = HelpClass<NHHelpWindow>().Create(title, owner, WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, 0, 0,
-                                                      80, 60, 640, 520, &module);
+  NHHelpWindow* w = HelpClass<NHHelpWindow>().Create(title, owner, WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, 0, 0, 80, 60,
+                                                     640, 520, &module);
   if (!w) return nullptr;
   w->system = system;
   w->server.SetBase(system->GetFolder());

@@ -41,10 +41,10 @@ struct KOV_EXPORT DSelectResult {
   uint8_t ownsProject;
   DBasePic* object;
   uint8_t ownsObject;
-  char* text;        // cleared by the reset
-  int32_t kind;      // first wanted object type, 0 for none
-  int32_t kind2;     // second wanted object type, 0 for none
-  NWindow* window;   // the view window that asked, may be null
+  char* text;       // cleared by the reset
+  int32_t kind;     // first wanted object type, 0 for none
+  int32_t kind2;    // second wanted object type, 0 for none
+  NWindow* window;  // the view window that asked, may be null
   int32_t reserved;
   DBasePic* document;  // the view window's document
   DSelectorPic* selection;
@@ -99,7 +99,7 @@ class KOV_EXPORT DBMaster {
   const char* title;  // also the key of the settings block in the profile
   int32_t version;    // settings version
   DBMasterItem* items;
-  NProgram* module;   // holds the items' bitmaps
+  NProgram* module;  // holds the items' bitmaps
 };
 
 class NModule;

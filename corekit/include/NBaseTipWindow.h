@@ -13,7 +13,9 @@ class NBaseTipWindow : public NProcedWindow {
   static NBaseTipWindow* ShowTip(NWindow* parent, int x, int y, const char* text, int style);
 
   bool WindowProc(UINT msg, WPARAM wParam, LPARAM lParam, int* result) override;
-  bool WmUser0(WPARAM wParam, LPARAM lParam) override { return SetTip(reinterpret_cast<const char*>(wParam), static_cast<int>(lParam)); }
+  bool WmUser0(WPARAM wParam, LPARAM lParam) override {
+    return SetTip(reinterpret_cast<const char*>(wParam), static_cast<int>(lParam));
+  }
   bool SetTip(const char* text, int style);
   bool WmLButtonDown(WPARAM wParam, LPARAM) override { return ForwardToParent(WM_LBUTTONDOWN, wParam); }
   bool WmLButtonUp(WPARAM wParam, LPARAM) override { return ForwardToParent(WM_LBUTTONUP, wParam); }

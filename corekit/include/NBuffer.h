@@ -48,8 +48,7 @@ struct NBitwiseMovable : std::is_trivially_copyable<T> {};
 
 template <class T>
 class NBuffer {
-  static_assert(NBitwiseMovable<T>::value,
-                "NBuffer moves elements bytewise: the element type must allow it");
+  static_assert(NBitwiseMovable<T>::value, "NBuffer moves elements bytewise: the element type must allow it");
 
  public:
   enum { errAlloc = 57 };
@@ -58,7 +57,10 @@ class NBuffer {
   explicit NBuffer(int n) : data(nullptr), size(0) { Resize(n); }
   NBuffer(const NBuffer&) = delete;
   NBuffer& operator=(const NBuffer&) = delete;
-  NBuffer(NBuffer&& o) noexcept : data(o.data), size(o.size) { o.data = nullptr; o.size = 0; }
+  NBuffer(NBuffer&& o) noexcept : data(o.data), size(o.size) {
+    o.data = nullptr;
+    o.size = 0;
+  }
   ~NBuffer() { std::free(data); }
 
   // The only allocator: exactly n elements afterwards, the first min(size, n) kept.

@@ -76,6 +76,8 @@ struct NoFileFileError : NCommon::FileError {
 #define NCHECKCAST(T, p) (::NCommon::NCheckCast<T>((p), __LINE__, ::NCommon::NSourceName(__FILE__)))
 
 template <class T>
-inline T min(T a, T b) { return a < b ? a : b; }
+inline T min(T a, T b) {
+  return a < b ? a : b;
+}
 
 #endif

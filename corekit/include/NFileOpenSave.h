@@ -14,8 +14,7 @@ class NFileOpenSave {
  public:
   // Title from the current program's string titleId, filter from the
   // application program's string filterId (empty when missing: no filter).
-  NFileOpenSave(int titleId, int filterId, const char* initialFolder, int flags, NWindow* owner,
-                NProgram* program);
+  NFileOpenSave(int titleId, int filterId, const char* initialFolder, int flags, NWindow* owner, NProgram* program);
   // The title is used as given (not copied); the owner may be null.
   NFileOpenSave(const char* title, const char* filter, const char* initialFolder, int flags, NWindow* owner,
                 NProgram* program);

@@ -79,9 +79,9 @@ class NFont : public NGdiBase {
  public:
   NFont() : NGdiBase(kindFont) {}
   NFont(const char* face, int height, int weight, bool italic, int angle);
-  void CreateFont(int height, int width, int escapement, int orientation, int weight, DWORD italic,
-                  DWORD underline, DWORD strikeOut, DWORD charSet, DWORD outPrecision, DWORD clipPrecision,
-                  DWORD quality, DWORD pitchAndFamily, const char* face);
+  void CreateFont(int height, int width, int escapement, int orientation, int weight, DWORD italic, DWORD underline,
+                  DWORD strikeOut, DWORD charSet, DWORD outPrecision, DWORD clipPrecision, DWORD quality,
+                  DWORD pitchAndFamily, const char* face);
   void CreateFontIndirect(const LOGFONTA* lf);
   HFONT GetFont() const { return static_cast<HFONT>(handle); }
 };

@@ -50,11 +50,11 @@ struct NHNumberData {
   int32_t number;
 };
 struct NHBoxData {  // border box; a filled rectangle uses color only
-  int32_t color;  // border colour of a box (not painted), colour of a fill
-  int32_t first;  // left and top edges
-  int32_t second; // right and bottom edges
+  int32_t color;    // border colour of a box (not painted), colour of a fill
+  int32_t first;    // left and top edges
+  int32_t second;   // right and bottom edges
   int32_t pen;
-  int32_t marker; // 1 table, -1 cell
+  int32_t marker;  // 1 table, -1 cell
   uint8_t hover;
 };
 struct NHPictureData {

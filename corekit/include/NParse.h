@@ -22,9 +22,7 @@ enum NCharClass : uint8_t {
   ccPunct = 0x40,
 };
 extern const uint8_t ncharClasses[256];
-inline bool HasCharClass(char c, int bits) {
-  return (ncharClasses[static_cast<unsigned char>(c)] & bits) != 0;
-}
+inline bool HasCharClass(char c, int bits) { return (ncharClasses[static_cast<unsigned char>(c)] & bits) != 0; }
 
 // A source of characters: 0 is the end.
 class NTextStream {
@@ -100,9 +98,7 @@ class NTextParser {
 // A parser over a text, with a stream of its own.
 class NStringParser : public NTextParser {
  public:
-  explicit NStringParser(const char* text = nullptr) : NTextParser(nullptr), own(text) {
-    stream = &own;
-  }
+  explicit NStringParser(const char* text = nullptr) : NTextParser(nullptr), own(text) { stream = &own; }
 
   // Starts again on another text (caller-owned).
   void SetText(const char* text) { own.cur = text; }

@@ -79,8 +79,7 @@ class NEditBuffer {
     int newSize = static_cast<int>(want);
     int tail = length - cursor;
     storage.Resize(newSize);
-    if (tail > 0)
-      std::memmove(storage.data + newSize - tail, storage.data + oldSize - tail, tail * sizeof(T));
+    if (tail > 0) std::memmove(storage.data + newSize - tail, storage.data + oldSize - tail, tail * sizeof(T));
     gap += newSize - oldSize;
   }
 

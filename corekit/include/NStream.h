@@ -69,8 +69,7 @@ inline int BytesLeft(NFile& f) { return f.Length() - f.Pos(); }
 // Binary put/get of plain values. Pointers are refused at compile time: no
 // stored form may carry a memory address.
 template <class T>
-struct NStorable : std::integral_constant<bool, std::is_trivially_copyable<T>::value &&
-                                                    !std::is_pointer<T>::value> {};
+struct NStorable : std::integral_constant<bool, std::is_trivially_copyable<T>::value && !std::is_pointer<T>::value> {};
 
 template <class T, class = typename std::enable_if<NStorable<T>::value>::type>
 inline NFile& operator<<(NFile& f, const T& x) {

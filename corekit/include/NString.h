@@ -51,12 +51,17 @@ class NString : public NBaseString<NVarBuffer> {
   NString(NString&& o) noexcept = default;
   NString& operator=(const NString& o);
   NString& operator=(NString&& o) noexcept;
-  NString& operator=(const char* s) { Assign(s); return *this; }
+  NString& operator=(const char* s) {
+    Assign(s);
+    return *this;
+  }
 
   void Assign(const char* s);
   void AssignPart(const char* s, int n);
   void Append(const char* s, int n);
-  void Append(const char* s) { if (s) Append(s, static_cast<int>(std::strlen(s))); }
+  void Append(const char* s) {
+    if (s) Append(s, static_cast<int>(std::strlen(s)));
+  }
 
   // Stored form: int32 length, then (only when it is not 0) the characters and a NUL.
   void Write(NFile& f) const;
@@ -81,13 +86,19 @@ class NConstString {
   NConstString(const char* s) { Assign(s); }
 
   void Assign(const char* s) {
-    if (!s) { text[0] = 0; return; }
+    if (!s) {
+      text[0] = 0;
+      return;
+    }
     size_t len = std::strlen(s);
     if (len >= static_cast<size_t>(N)) len = N - 1;  // silent truncation
     std::memmove(text, s, len);
     text[len] = 0;
   }
-  NConstString& operator=(const char* s) { Assign(s); return *this; }
+  NConstString& operator=(const char* s) {
+    Assign(s);
+    return *this;
+  }
 
   void Append(const char* s, int n) {
     if (!s || n == 0) return;
@@ -97,7 +108,9 @@ class NConstString {
     if (n > 0) std::memmove(text + len, s, n);
     text[len + (n > 0 ? n : 0)] = 0;
   }
-  void Append(const char* s) { if (s) Append(s, static_cast<int>(std::strlen(s))); }
+  void Append(const char* s) {
+    if (s) Append(s, static_cast<int>(std::strlen(s)));
+  }
 
   char& operator[](int i) {
     if (i < 0 || i > N - 1) throw NError(errIndex, "NString");

@@ -14,8 +14,14 @@ class NToolButton {
  public:
   enum { stateDown = 1, stateDisabled = 2 };
   enum {
-    styleCheck = 0x10, styleRadio = 0x20, styleGroup = 0x40, stylePress = 0x80, styleRelease = 0x100,
-    styleBind = 0x200, styleTip = 0x400, styleSeparator = 0x2000
+    styleCheck = 0x10,
+    styleRadio = 0x20,
+    styleGroup = 0x40,
+    stylePress = 0x80,
+    styleRelease = 0x100,
+    styleBind = 0x200,
+    styleTip = 0x400,
+    styleSeparator = 0x2000
   };
   enum { size = 24, separatorWidth = 6, tipOffset = 6000 };
 

@@ -16,8 +16,13 @@ template <class T>
 class NBaseVector : public NBuffer<T> {
  public:
   enum {
-    errAdd = 71, errInsertPos = 76, errInsertRoom = 78, errDelete = 104,
-    errReadSize = 155, errIndex = 62, errStoredCount = 160
+    errAdd = 71,
+    errInsertPos = 76,
+    errInsertRoom = 78,
+    errDelete = 104,
+    errReadSize = 155,
+    errIndex = 62,
+    errStoredCount = 160
   };
 
   NBaseVector(int size = 0, int delta = 10) : count(0), delta(delta) { this->Resize(size); }
@@ -37,9 +42,7 @@ class NBaseVector : public NBuffer<T> {
     }
     return *this;
   }
-  NBaseVector(NBaseVector&& o) noexcept : NBuffer<T>(std::move(o)), count(o.count), delta(o.delta) {
-    o.count = 0;
-  }
+  NBaseVector(NBaseVector&& o) noexcept : NBuffer<T>(std::move(o)), count(o.count), delta(o.delta) { o.count = 0; }
 
   int Count() const { return count; }
   int GetDelta() const { return delta; }
@@ -88,8 +91,7 @@ class NBaseVector : public NBuffer<T> {
   // Index of the first element bytewise equal to x, -1 when there is none.
   int IndexOf(const T& x) const {
     for (int i = 0; i < count; ++i)
-      if (std::memcmp(static_cast<const void*>(this->data + i), static_cast<const void*>(&x), sizeof(T)) == 0)
-        return i;
+      if (std::memcmp(static_cast<const void*>(this->data + i), static_cast<const void*>(&x), sizeof(T)) == 0) return i;
     return -1;
   }
 
@@ -201,7 +203,10 @@ class NPointerVector : public NBaseVector<void*> {
   struct iterator {
     void** p;
     T* operator*() const { return static_cast<T*>(*p); }
-    iterator& operator++() { ++p; return *this; }
+    iterator& operator++() {
+      ++p;
+      return *this;
+    }
     bool operator!=(const iterator& o) const { return p != o.p; }
   };
   iterator begin() const { return iterator{data}; }

@@ -42,11 +42,33 @@ class NWFile : public NCommon::NFile, private NCommon::NRawFile {
  public:
   // The codes of the thrown errors (text "winfile"), the same in both builds.
   enum {
-    errOpen = 38, errTruncate = 42, errSize = 44, errAttach = 53, errAttachPos = 56, errAttachSize = 58,
-    errClose = 81, errReplace = 83, errNoReset = 88, errResetSeek = 91, errResetTruncate = 92,
-    errResetSize = 94, errNoLength = 100, errNoEof = 105, errNoPos = 110, errNoPeek = 116, errPeekEof = 118,
-    errPeekRead = 129, errNoSeek = 146, errOrigin = 154, errSeek = 156, errNoRead = 161, errReadArgs = 163,
-    errRead = 166, errNoWrite = 172, errWriteArgs = 174, errWrite = 177
+    errOpen = 38,
+    errTruncate = 42,
+    errSize = 44,
+    errAttach = 53,
+    errAttachPos = 56,
+    errAttachSize = 58,
+    errClose = 81,
+    errReplace = 83,
+    errNoReset = 88,
+    errResetSeek = 91,
+    errResetTruncate = 92,
+    errResetSize = 94,
+    errNoLength = 100,
+    errNoEof = 105,
+    errNoPos = 110,
+    errNoPeek = 116,
+    errPeekEof = 118,
+    errPeekRead = 129,
+    errNoSeek = 146,
+    errOrigin = 154,
+    errSeek = 156,
+    errNoRead = 161,
+    errReadArgs = 163,
+    errRead = 166,
+    errNoWrite = 172,
+    errWriteArgs = 174,
+    errWrite = 177
   };
 
   NWFile();

@@ -32,8 +32,8 @@ class NWindow {
 
   void Attach(HWND h);
   bool IsAttached() const { return hWnd != nullptr; }
-  void Create(const char* className, const char* title, NWindow* parent, DWORD style, UINT_PTR idOrMenu,
-              DWORD exStyle, int x, int y, int width, int height, NProgram* program);
+  void Create(const char* className, const char* title, NWindow* parent, DWORD style, UINT_PTR idOrMenu, DWORD exStyle,
+              int x, int y, int width, int height, NProgram* program);
   void Destroy();
   void Invalidate(bool erase);
   void GetClientSize(int& width, int& height);
@@ -145,8 +145,8 @@ void FormatLayerError(char* buf, const NCommon::NError& e);
 
 // "NKovWinCls%d" with a counter from 0; valid until the next call.
 const char* MakeWindowClassName();
-void RegisterWindowClassOf(const char* name, WNDPROC proc, HCURSOR cursor, HICON icon, WORD menuId,
-                           HBRUSH brush, UINT style, NProgram* program);
+void RegisterWindowClassOf(const char* name, WNDPROC proc, HCURSOR cursor, HICON icon, WORD menuId, HBRUSH brush,
+                           UINT style, NProgram* program);
 
 template <class T>
 class NWindowClass {
@@ -157,8 +157,7 @@ class NWindowClass {
     if (!program) throw NCommon::NError(0, "NWindowClass::NWindowClass не указан модуль");
     if (!handler) throw NCommon::NError(0, "NWindowClass::NWindowClass не указан обработчик ошибок");
     name.Assign(className ? className : MakeWindowClassName());
-    RegisterWindowClassOf(name.Text(), &NWindowClass<T>::WndClassProc, cursor, icon, menuId, brush, style,
-                          program);
+    RegisterWindowClassOf(name.Text(), &NWindowClass<T>::WndClassProc, cursor, icon, menuId, brush, style, program);
   }
   NWindowClass(const NWindowClass&) = delete;
   NWindowClass& operator=(const NWindowClass&) = delete;
@@ -166,8 +165,8 @@ class NWindowClass {
   const char* GetName() const { return name.Text(); }
 
   // The new window's object, null when the window could not be made.
-  T* Create(const char* title, NWindow* parent, DWORD style, UINT_PTR idOrMenu, DWORD exStyle, int x, int y,
-            int width, int height, NProgram* program);
+  T* Create(const char* title, NWindow* parent, DWORD style, UINT_PTR idOrMenu, DWORD exStyle, int x, int y, int width,
+            int height, NProgram* program);
 
   static NKIT_PLUGIN_EXPORT LRESULT CALLBACK WndClassProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
     try {
@@ -210,8 +209,8 @@ NErrorHandler* NWindowClass<T>::errorHandler = nullptr;
 
 // Calls handler->Process (or the guarded WindowProc when no handler is known),
 // catching whatever a foreign handler lets through.
-bool GuardedWindowProc(NErrorHandler* handler, HWND hwnd, NProcedWindow* window, UINT msg, WPARAM wParam,
-                       LPARAM lParam, int* res);
+bool GuardedWindowProc(NErrorHandler* handler, HWND hwnd, NProcedWindow* window, UINT msg, WPARAM wParam, LPARAM lParam,
+                       int* res);
 
 template <class T>
 bool NWindowClass<T>::Guarded(HWND hwnd, T* obj, UINT msg, WPARAM wParam, LPARAM lParam, int* res) {
@@ -241,11 +240,11 @@ class NProgram : public NModule {
 };
 
 template <class T>
-inline T* NWindowClass<T>::Create(const char* title, NWindow* parent, DWORD style, UINT_PTR idOrMenu,
-                                  DWORD exStyle, int x, int y, int width, int height, NProgram* program) {
-  HWND h = CreateWindowExA(exStyle, name.Text(), title, style, x, y, width, height,
-                           parent ? parent->GetHWND() : nullptr, reinterpret_cast<HMENU>(idOrMenu),
-                           program ? program->GetInstance() : nullptr, nullptr);
+inline T* NWindowClass<T>::Create(const char* title, NWindow* parent, DWORD style, UINT_PTR idOrMenu, DWORD exStyle,
+                                  int x, int y, int width, int height, NProgram* program) {
+  HWND h =
+      CreateWindowExA(exStyle, name.Text(), title, style, x, y, width, height, parent ? parent->GetHWND() : nullptr,
+                      reinterpret_cast<HMENU>(idOrMenu), program ? program->GetInstance() : nullptr, nullptr);
   if (!h) return nullptr;
   return reinterpret_cast<T*>(GetWindowLongA(h, 0));
 }

@@ -10,7 +10,7 @@ namespace {
 enum { errLoadCount = 40, errLoadMax = 41 };
 // The program keeps a handful of paths; a stored maximum sizes the list up front.
 const int maxStoredMax = 1000;
-}
+}  // namespace
 
 NConfig::NConfig(int max) : paths(max > 0 ? max : 0, 0), max(max) {}
 

@@ -23,9 +23,8 @@ uint16_t Word(const uint8_t* p) { return static_cast<uint16_t>(p[0] | (p[1] << 8
 }  // namespace
 
 GIFReader::GIFReader()
-    : codeSize(0), minCodeSize(0), endCode(0), clearCode(0), blockLeft(0), blockPos(0), bitBuffer(0),
-      nextCode(0), bitCount(0), depth(0), prevCode(kNone), prevFirst(0), code(0), codeLimit(0),
-      palette(nullptr), paletteCount(0) {}
+    : codeSize(0), minCodeSize(0), endCode(0), clearCode(0), blockLeft(0), blockPos(0), bitBuffer(0), nextCode(0),
+      bitCount(0), depth(0), prevCode(kNone), prevFirst(0), code(0), codeLimit(0), palette(nullptr), paletteCount(0) {}
 
 GIFReader::~GIFReader() { std::free(palette); }
 

@@ -44,9 +44,11 @@ void CopyText(char* dst, const char* src) {
 }
 
 char Entity(const NString& name) {
-  static const struct { const char* name; char c; } table[] = {
-      {"quot", '"'}, {"amp", '&'}, {"lt", '<'}, {"gt", '>'}, {"nbsp", ' '},
-      {"iexcl", 'i'}, {"copy", 'C'}, {"reg", 'R'}};
+  static const struct {
+    const char* name;
+    char c;
+  } table[] = {{"quot", '"'}, {"amp", '&'},   {"lt", '<'},   {"gt", '>'},
+               {"nbsp", ' '}, {"iexcl", 'i'}, {"copy", 'C'}, {"reg", 'R'}};
   for (const auto& e : table)
     if (name == e.name) return e.c;
   return ' ';
@@ -104,10 +106,9 @@ struct NHLayout::TableStyle {
 };
 
 NHLayout::NHLayout()
-    : text(nullptr), planes(20, 50), objects(10, 10), scrollX(0), scrollY(0), mouseX(0), mouseY(0),
-      hoverLink(-1), hoverIndex(-1), fontSize(16), fontStyle(0), styleSize(16), styleFlags(0), textColour(0),
-      backColour(0xFFFFFF), penWidth(0), penColour(0), goOn(0), linkCounter(0), pictureCounter(0),
-      pageHeight(0), parser(nullptr), depth(0) {}
+    : text(nullptr), planes(20, 50), objects(10, 10), scrollX(0), scrollY(0), mouseX(0), mouseY(0), hoverLink(-1),
+      hoverIndex(-1), fontSize(16), fontStyle(0), styleSize(16), styleFlags(0), textColour(0), backColour(0xFFFFFF),
+      penWidth(0), penColour(0), goOn(0), linkCounter(0), pictureCounter(0), pageHeight(0), parser(nullptr), depth(0) {}
 
 NHLayout::~NHLayout() { ReleasePageObjects(); }
 
@@ -298,7 +299,10 @@ int NHLayout::PTag(const char* name, int x, int y, int width) {
     struct Restore {
       NHLayout& l;
       uint8_t size, flags;
-      ~Restore() { l.styleSize = size; l.styleFlags = flags; }
+      ~Restore() {
+        l.styleSize = size;
+        l.styleFlags = flags;
+      }
     } restore{*this, size, flags};
     return Paragraph(x, y, width);
   }
@@ -759,8 +763,8 @@ int NHLayout::Blockquote(int x, int y, int width) {
 
 int NHLayout::Table(int x, int y, int width) {
   DepthGuard guard(depth);
-  static const char* const names[] = {"border", "width", "cellpadding", "cellspacing",
-                                      "bordercolor", "bordercolorlight", "bordercolordark", "bgcolor"};
+  static const char* const names[] = {
+      "border", "width", "cellpadding", "cellspacing", "bordercolor", "bordercolorlight", "bordercolordark", "bgcolor"};
   TableStyle t{2, 0, 2, 0, 0};
   int T = width, background = -1;
   NString value;
@@ -852,8 +856,8 @@ int NHLayout::Row(int x, int y, int inner, const TableStyle& t, bool* pending) {
 
 int NHLayout::Cell(int x, int y, int inner, const TableStyle& t, int* cellWidth) {
   DepthGuard guard(depth);
-  static const char* const names[] = {"width", "align", "bordercolor", "bordercolorlight",
-                                      "bordercolordark", "bgcolor", "valign", "htover"};
+  static const char* const names[] = {"width",           "align",   "bordercolor", "bordercolorlight",
+                                      "bordercolordark", "bgcolor", "valign",      "htover"};
   int cw = inner, align = 0;
   int32_t light = t.light, dark = t.dark;
   bool hasBack = false, hover = false;

@@ -69,8 +69,7 @@ void NHLayout::PaintPlane(const NHPlane& e, NHPainter& pc, int dx, int dy) {
     }
     case hpLink:
     case hpAnchor:
-    case hpCardEvent:
-      break;
+    case hpCardEvent: break;
     case hpBox: {
       int32_t a = e.box.first, b = e.box.second;
       if (e.hover && e.Holds(mouseX, mouseY)) {
@@ -86,9 +85,7 @@ void NHLayout::PaintPlane(const NHPlane& e, NHPainter& pc, int dx, int dy) {
       pc.Lines(lower, 3);
       break;
     }
-    case hpFill:
-      pc.Fill(x, y, e.width, e.height, e.box.color);
-      break;
+    case hpFill: pc.Fill(x, y, e.width, e.height, e.box.color); break;
     case hpPicture: {
       int index = e.pic.index;
       if (e.pic.linkIndex >= 0 && e.link == hoverLink)
@@ -111,8 +108,7 @@ void NHLayout::PaintPlane(const NHPlane& e, NHPainter& pc, int dx, int dy) {
       pc.Lines(line, 2);
       break;
     }
-    default:
-      throw NError(0, NHErrors::planeType);
+    default: throw NError(0, NHErrors::planeType);
   }
 }
 

@@ -33,8 +33,13 @@ struct Token {
   char text[NTextParser::maxToken + 1];
   int n = 0;
   bool Full() const { return n >= NTextParser::maxToken; }
-  void Put(char c) { if (!Full()) text[n++] = c; }
-  const char* Terminated() { text[n] = 0; return text; }
+  void Put(char c) {
+    if (!Full()) text[n++] = c;
+  }
+  const char* Terminated() {
+    text[n] = 0;
+    return text;
+  }
 };
 
 int DigitValue(char c) {
@@ -97,9 +102,12 @@ bool NTextParser::ReadInt(int* value, int radix, int* foundRadix) {
   } else {
     while (!t.Full() && Is(ccHexDigit)) {
       char c = s.Get();
-      if (!HasCharClass(c, ccDigit)) found = 16;
-      else if (!HasCharClass(c, ccOctDigit) && found < 10) found = 10;
-      else if (!HasCharClass(c, ccBinDigit) && found < 8) found = 8;
+      if (!HasCharClass(c, ccDigit))
+        found = 16;
+      else if (!HasCharClass(c, ccOctDigit) && found < 10)
+        found = 10;
+      else if (!HasCharClass(c, ccBinDigit) && found < 8)
+        found = 8;
       t.Put(c);
     }
   }
@@ -116,7 +124,9 @@ bool NTextParser::ReadDouble(double* value) {
   SkipSpaces();
   NTextStream& s = Source();
   Token t;
-  auto digits = [&] { while (!t.Full() && IsDigit()) t.Put(s.Get()); };
+  auto digits = [&] {
+    while (!t.Full() && IsDigit()) t.Put(s.Get());
+  };
   char c = s.Peek();
   if (c == '-' || c == '+') t.Put(s.Get());
   digits();
@@ -165,7 +175,10 @@ bool NTextParser::ReadString(NString& s) {
   in.Get();
   char chunk[256];
   int n = 0;
-  auto flush = [&] { if (n) s.Append(chunk, n); n = 0; };
+  auto flush = [&] {
+    if (n) s.Append(chunk, n);
+    n = 0;
+  };
   for (;;) {
     if (in.Peek() == '"' || in.Eof()) {
       in.Get();

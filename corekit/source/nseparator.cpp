@@ -5,8 +5,7 @@
 
 namespace NCommon {
 
-NSeparator::NSeparator(const char* t, int size)
-    : text(const_cast<char*>(t)), cur(const_cast<char*>(t)) {
+NSeparator::NSeparator(const char* t, int size) : text(const_cast<char*>(t)), cur(const_cast<char*>(t)) {
   if (size <= 1) throw NError(errTokenSize, "nseparator");
   token.Resize(size);
   token.data[0] = 0;

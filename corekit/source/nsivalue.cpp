@@ -8,15 +8,13 @@
 namespace NCommon {
 
 const NSIPrefix nsiPrefixes[siPrefixCount] = {
-    {"п", 1e-12}, {"н", 1e-9}, {"мк", 1e-6}, {"м", 1e-3}, {" ", 1},
-    {"к", 1e3},   {"М", 1e6},  {"Г", 1e9},   {"Т", 1e12},
+    {"п", 1e-12}, {"н", 1e-9}, {"мк", 1e-6}, {"м", 1e-3}, {" ", 1}, {"к", 1e3}, {"М", 1e6}, {"Г", 1e9}, {"Т", 1e12},
 };
 
 double SIPrefixFactor(const char* prefix, int n) {
   if (!prefix || n <= 0) return 0;
   for (const NSIPrefix& row : nsiPrefixes)
-    if (static_cast<int>(std::strlen(row.prefix)) == n && std::memcmp(row.prefix, prefix, n) == 0)
-      return row.factor;
+    if (static_cast<int>(std::strlen(row.prefix)) == n && std::memcmp(row.prefix, prefix, n) == 0) return row.factor;
   return 0;
 }
 
@@ -54,8 +52,7 @@ const NSIPrefix& PrefixFor(double value) {
 void PrintSIValue(char* buf, int size, const char* unit, double value) {
   if (!buf || size <= 0) return;
   const NSIPrefix& row = PrefixFor(value);
-  std::snprintf(buf, static_cast<size_t>(size), "%g %s%s", value / row.factor, row.prefix,
-                unit ? unit : "");
+  std::snprintf(buf, static_cast<size_t>(size), "%g %s%s", value / row.factor, row.prefix, unit ? unit : "");
 }
 
 void PrintSIValue(char* buf, const char* unit, double value) {

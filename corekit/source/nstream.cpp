@@ -131,16 +131,14 @@ void NMemoryFile::Seek(int offset, int origin) {
       pos = offset;
       break;
     case 1:
-      if ((offset > 0 && offset > length - pos) || (offset < 0 && offset < -pos))
-        throw SeekFileError(132, kModule);
+      if ((offset > 0 && offset > length - pos) || (offset < 0 && offset < -pos)) throw SeekFileError(132, kModule);
       pos += offset;
       break;
     case 2:
       if (offset > 0 || offset < -length) throw SeekFileError(137, kModule);
       pos = length + offset;
       break;
-    default:
-      throw FileError(140, kModule);
+    default: throw FileError(140, kModule);
   }
 }
 

@@ -61,8 +61,8 @@ void NWFile::Discard() {
   target[0] = temporary[0] = 0;
 }
 
-void NWFile::OpenEx(const char* name, uint32_t access, uint32_t share, NFileSecurity security,
-                    uint32_t disposition, uint32_t flags, NFileHandle templ) {
+void NWFile::OpenEx(const char* name, uint32_t access, uint32_t share, NFileSecurity security, uint32_t disposition,
+                    uint32_t flags, NFileHandle templ) {
   Close();
   lastSystemError = 0;
   if (!name) throw OpenFileError(errOpen, kModule);

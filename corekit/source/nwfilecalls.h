@@ -17,8 +17,8 @@ NFileHandle Open(const char* name, uint32_t access, uint32_t share, NFileSecurit
                  uint32_t flags, NFileHandle templ);
 // A new empty file in target's folder, open with access; its name goes to
 // temporary (260 bytes, "" when nothing was created).
-NFileHandle CreateBeside(const char* target, char* temporary, uint32_t access, uint32_t share,
-                         NFileSecurity security, uint32_t flags, NFileHandle templ);
+NFileHandle CreateBeside(const char* target, char* temporary, uint32_t access, uint32_t share, NFileSecurity security,
+                         uint32_t flags, NFileHandle templ);
 bool Close(NFileHandle h);
 bool Seek(NFileHandle h, int at);
 bool Tell(NFileHandle h, int64_t& at);

@@ -33,7 +33,8 @@ int main(int argc, char** argv) {
   p.lists[listParts] = {Owned(otPrt, 2, Prt11(GraphTop11("P1", 1)))};
   p.lists[listAliases] = {Owned(otAlias, -1, Alias11("A1", Ref(otSymbol, 1), Ref(otPrt, 2), "Номинал=1"))};
   p.lists[listSheets] = {Owned(otSheet, 3, Join({GraphTop11("Лист"), Bytes(16, 0), Bytes{1, 0, 0, 0}}))};
-  p.lists[listTextDocs] = {Owned(otTextDoc, 4, TextDoc11("Текст", {1, 2, 3})), Owned(otDataBase, 5, TextDoc11("База", {}))};
+  p.lists[listTextDocs] = {Owned(otTextDoc, 4, TextDoc11("Текст", {1, 2, 3})),
+                           Owned(otDataBase, 5, TextDoc11("База", {}))};
   Save(dir + "/documents11.kvp", p.Build());
   ProjectFile11 q;
   q.layers = {{"Рисунок"}, {"Новый слой"}};

@@ -31,8 +31,7 @@ class NHHelpSystem : public NHelpSystem {
  public:
   // title: the help window's caption; folder: the help pages' folder with its
   // final "\"; response: owned, may be null; owner: of the help window, may be null.
-  HELPVIEWER_API NHHelpSystem(const char* title, const char* folder, NHelpViewerResponse* response,
-                              NWindow* owner);
+  HELPVIEWER_API NHHelpSystem(const char* title, const char* folder, NHelpViewerResponse* response, NWindow* owner);
   // Destroys the help window and the response.
   HELPVIEWER_API ~NHHelpSystem() override;
 

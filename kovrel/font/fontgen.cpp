@@ -86,9 +86,7 @@ std::map<int, Glyph> ParseTable(const char* path) {
 
 // Pen steps of one glyph from its cell origin, ending with the end word.
 std::vector<uint16_t> Encode(int code, const Glyph& g) {
-  auto step = [&](int dx, int dy) {
-    return VectorFont::Dash{static_cast<int8_t>(dx), static_cast<int8_t>(dy)}.Word();
-  };
+  auto step = [&](int dx, int dy) { return VectorFont::Dash{static_cast<int8_t>(dx), static_cast<int8_t>(dy)}.Word(); };
   std::vector<uint16_t> words;
   Point pen{0, 0};
   for (size_t i = 0; i < g.size(); ++i) {

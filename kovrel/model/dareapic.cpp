@@ -25,12 +25,7 @@ NCommon::NVector<uint32_t> CoveredSymbols(DSheetPic* sheet, const DAreaPic& area
 }  // namespace
 
 DAreaPic::DAreaPic(DOwnerPic* owner)
-    : DGraphObjectPic(owner),
-      lineProp(0, 0, 0),
-      boardNumber(0),
-      vertices(0, 5),
-      selected(0, 5),
-      board(nullptr) {}
+    : DGraphObjectPic(owner), lineProp(0, 0, 0), boardNumber(0), vertices(0, 5), selected(0, 5), board(nullptr) {}
 
 DAreaPic::DAreaPic(NCommon::NVector<DPoint>& points, DLineProp& prop, DPlatePic* plate) : DAreaPic() {
   if (!plate) throw NError(0, "DAreaPic::DAreaPic");
@@ -43,13 +38,8 @@ DAreaPic::DAreaPic(NCommon::NVector<DPoint>& points, DLineProp& prop, DPlatePic*
 
 // The selected vertices belong to the editing of the original.
 DAreaPic::DAreaPic(const DAreaPic& other)
-    : DGraphObjectPic(other),
-      lineProp(other.lineProp),
-      boardNumber(other.boardNumber),
-      overRect(other.overRect),
-      vertices(other.vertices),
-      selected(0, 5),
-      board(other.board) {}
+    : DGraphObjectPic(other), lineProp(other.lineProp), boardNumber(other.boardNumber), overRect(other.overRect),
+      vertices(other.vertices), selected(0, 5), board(other.board) {}
 
 int DAreaPic::GetObjType() { return otArea; }
 unsigned DAreaPic::GetClass() const { return ocGraph; }

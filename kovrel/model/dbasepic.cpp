@@ -103,7 +103,9 @@ void* DBasePic::operator new(size_t size, const std::nothrow_t&) noexcept {
   }
 }
 
-void DBasePic::operator delete(void* block, size_t size, const std::nothrow_t&) noexcept { operator delete(block, size); }
+void DBasePic::operator delete(void* block, size_t size, const std::nothrow_t&) noexcept {
+  operator delete(block, size);
+}
 
 bool DBasePic::IsReferable() { return false; }
 
@@ -144,9 +146,7 @@ DUndo* DBasePic::GetUndo() {
   return project ? project->undo : nullptr;
 }
 
-DBasePic* DBasePic::FindBySerial(uint32_t serial) {
-  return Registry().Get(serial);
-}
+DBasePic* DBasePic::FindBySerial(uint32_t serial) { return Registry().Get(serial); }
 
 void DBasePic::Dispose(DBasePic* object) {
   if (!object) return;
@@ -196,8 +196,7 @@ DBasePic* DBasePic::Build(int type, DOwnerPic* owner) {
       break;
     case otRegion: object = new DRegionPic(owner); break;
     case otDataBase: object = new DDataBasePic(owner); break;
-    default:
-      throw NError(0, "DBasePic::Build: Тип объекта не поддерживается.");
+    default: throw NError(0, "DBasePic::Build: Тип объекта не поддерживается.");
   }
   return object;
 }

@@ -45,67 +45,36 @@ bool DBaseUserOperator::OperRegionPic(DRegionPic* object) { return OperGraphObje
 bool DBaseUserOperator::Operation(DBasePic* object) {
   if (!object) throw NCommon::NError(0, "DBaseUserOperation::Operation: Тип объекта не поддерживается.");
   switch (object->GetObjType()) {
-    case 1:
-      return OperLinePic(NCHECKCAST(DLinePic, object));
-    case 2:
-      return OperRectPic(NCHECKCAST(DRectPic, object));
-    case 3:
-      return OperCirclePic(NCHECKCAST(DCirclePic, object));
-    case 4:
-      return OperArcPic(NCHECKCAST(DArcPic, object));
-    case 5:
-      return OperTextPic(NCHECKCAST(DTextPic, object));
-    case 6:
-      return OperSymPinPic(NCHECKCAST(DSymPinPic, object));
-    case 7:
-      return OperIdentPic(NCHECKCAST(DIdentPic, object));
-    case 8:
-      return OperWirePic(NCHECKCAST(DWirePic, object));
-    case 9:
-      return OperWireNamePic(NCHECKCAST(DWireNamePic, object));
-    case 10:
-      return OperSheetNetPic(NCHECKCAST(DSheetNetPic, object));
-    case 11:
-      return OperTrasePic(NCHECKCAST(DTrasePic, object));
-    case 12:
-      return OperPlateNetPic(NCHECKCAST(DPlateNetPic, object));
-    case 13:
-      return OperSymImpPic(NCHECKCAST(DSymImpPic, object));
-    case 14:
-      return OperSymbolPic(NCHECKCAST(DSymbolPic, object));
-    case 15:
-      return OperAliasPic(NCHECKCAST(DAliasPic, object));
-    case 16:
-      return OperPrtImpPic(NCHECKCAST(DPrtImpPic, object));
-    case 17:
-      return OperPrtPinPic(NCHECKCAST(DPrtPinPic, object));
-    case 18:
-      return OperPrtPic(NCHECKCAST(DPrtPic, object));
-    case 19:
-      return OperSheetPic(NCHECKCAST(DSheetPic, object));
-    case 20:
-      return OperPlatePic(NCHECKCAST(DPlatePic, object));
-    case 22:
-      return OperNetListPic(NCHECKCAST(DNetListPic, object));
-    case 24:
-      return OperFillRectPic(NCHECKCAST(DFillRectPic, object));
-    case 25:
-      return OperPolygonPic(NCHECKCAST(DPolygonPic, object));
-    case 26:
-      return OperViaPic(NCHECKCAST(DViaPic, object));
-    case 27:
-      return OperAreaPic(NCHECKCAST(DAreaPic, object));
-    case 28:
-      return OperLineSizePic(NCHECKCAST(DLineSizePic, object));
-    case 30:
-      return OperCircleSizePic(NCHECKCAST(DCircleSizePic, object));
-    case 32:
-      return OperTextDocPic(NCHECKCAST(DTextDocPic, object));
-    case 34:
-      return OperSelectorPic(NCHECKCAST(DSelectorPic, object));
-    case 37:
-      return OperRegionPic(NCHECKCAST(DRegionPic, object));
-    default:
-      throw NCommon::NError(0, "DBaseUserOperation::Operation: Тип объекта не поддерживается.");
+    case 1: return OperLinePic(NCHECKCAST(DLinePic, object));
+    case 2: return OperRectPic(NCHECKCAST(DRectPic, object));
+    case 3: return OperCirclePic(NCHECKCAST(DCirclePic, object));
+    case 4: return OperArcPic(NCHECKCAST(DArcPic, object));
+    case 5: return OperTextPic(NCHECKCAST(DTextPic, object));
+    case 6: return OperSymPinPic(NCHECKCAST(DSymPinPic, object));
+    case 7: return OperIdentPic(NCHECKCAST(DIdentPic, object));
+    case 8: return OperWirePic(NCHECKCAST(DWirePic, object));
+    case 9: return OperWireNamePic(NCHECKCAST(DWireNamePic, object));
+    case 10: return OperSheetNetPic(NCHECKCAST(DSheetNetPic, object));
+    case 11: return OperTrasePic(NCHECKCAST(DTrasePic, object));
+    case 12: return OperPlateNetPic(NCHECKCAST(DPlateNetPic, object));
+    case 13: return OperSymImpPic(NCHECKCAST(DSymImpPic, object));
+    case 14: return OperSymbolPic(NCHECKCAST(DSymbolPic, object));
+    case 15: return OperAliasPic(NCHECKCAST(DAliasPic, object));
+    case 16: return OperPrtImpPic(NCHECKCAST(DPrtImpPic, object));
+    case 17: return OperPrtPinPic(NCHECKCAST(DPrtPinPic, object));
+    case 18: return OperPrtPic(NCHECKCAST(DPrtPic, object));
+    case 19: return OperSheetPic(NCHECKCAST(DSheetPic, object));
+    case 20: return OperPlatePic(NCHECKCAST(DPlatePic, object));
+    case 22: return OperNetListPic(NCHECKCAST(DNetListPic, object));
+    case 24: return OperFillRectPic(NCHECKCAST(DFillRectPic, object));
+    case 25: return OperPolygonPic(NCHECKCAST(DPolygonPic, object));
+    case 26: return OperViaPic(NCHECKCAST(DViaPic, object));
+    case 27: return OperAreaPic(NCHECKCAST(DAreaPic, object));
+    case 28: return OperLineSizePic(NCHECKCAST(DLineSizePic, object));
+    case 30: return OperCircleSizePic(NCHECKCAST(DCircleSizePic, object));
+    case 32: return OperTextDocPic(NCHECKCAST(DTextDocPic, object));
+    case 34: return OperSelectorPic(NCHECKCAST(DSelectorPic, object));
+    case 37: return OperRegionPic(NCHECKCAST(DRegionPic, object));
+    default: throw NCommon::NError(0, "DBaseUserOperation::Operation: Тип объекта не поддерживается.");
   }
 }

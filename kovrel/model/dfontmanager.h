@@ -19,7 +19,7 @@ struct KOV_EXPORT DFont {
   char name[nameSize];  // display name
   char face[nameSize];  // "Kovrel.fnt" for the vector font, else a Windows face name
   int32_t reserved1;
-  int32_t remap;        // scratch of the renumbering
+  int32_t remap;  // scratch of the renumbering
   int32_t reserved2;
 
   bool IsVectorFont() const;
@@ -55,7 +55,9 @@ class KOV_EXPORT DFontManager {
   // the table it came from.
   void ConvertFont(DIntProp<char>& number);
   // The objects' correcting walk: unset (-1) and mixed (-2) stay as they are.
-  void CorrectFont(DIntProp<char>& number) { if (number.value >= 0) ConvertFont(number); }
+  void CorrectFont(DIntProp<char>& number) {
+    if (number.value >= 0) ConvertFont(number);
+  }
 
   void Flush();
   void SetDefaults();

@@ -105,8 +105,10 @@ DAngle DAngle::operator+=(int delta) {
 }
 
 void DAngle::Append(DAngle a) {
-  if (value == notSet) value = a.value;
-  else if (value >= 0 && value != a.value) value = mixed;
+  if (value == notSet)
+    value = a.value;
+  else if (value >= 0 && value != a.value)
+    value = mixed;
 }
 
 DAngle DAngle::Complement() const { return DAngle(full - value); }
@@ -128,9 +130,18 @@ void DPoint::Rotate(DPoint c, DAngle a) {
   int64_t dx = int64_t(x) - c.x, dy = int64_t(y) - c.y;
   switch (a.value) {
     case 0: return;
-    case 90000: x = Wrap(c.x - dy); y = Wrap(c.y + dx); return;
-    case 180000: x = Wrap(c.x - dx); y = Wrap(c.y - dy); return;
-    case 270000: x = Wrap(c.x + dy); y = Wrap(c.y - dx); return;
+    case 90000:
+      x = Wrap(c.x - dy);
+      y = Wrap(c.y + dx);
+      return;
+    case 180000:
+      x = Wrap(c.x - dx);
+      y = Wrap(c.y - dy);
+      return;
+    case 270000:
+      x = Wrap(c.x + dy);
+      y = Wrap(c.y - dx);
+      return;
   }
   double fx = static_cast<double>(dx), fy = static_cast<double>(dy);
   double t = a.value * kRadPerUnit;
@@ -234,14 +245,20 @@ void DRect::Rotate(DPoint c, DAngle an) {
   Norm();
 }
 
-DPoint DRect::Center() const {
-  return DPoint(Wrap((int64_t(x1) + x2) / 2), Wrap((int64_t(y1) + y2) / 2));
-}
+DPoint DRect::Center() const { return DPoint(Wrap((int64_t(x1) + x2) / 2), Wrap((int64_t(y1) + y2) / 2)); }
 
 void DRect::Norm() {
   int32_t t;
-  if (x1 > x2) { t = x1; x1 = x2; x2 = t; }
-  if (y1 > y2) { t = y1; y1 = y2; y2 = t; }
+  if (x1 > x2) {
+    t = x1;
+    x1 = x2;
+    x2 = t;
+  }
+  if (y1 > y2) {
+    t = y1;
+    y1 = y2;
+    y2 = t;
+  }
 }
 
 bool DRect::IsPointInside(const DPoint p) const { return x1 <= p.x && p.x <= x2 && y1 <= p.y && p.y <= y2; }
@@ -312,8 +329,10 @@ DRect DCircle::OverRect() const {
 void DSection::CalcLine(int64_t& A, int64_t& B, int64_t& C) const {
   A = int64_t(a.y) - b.y;
   B = int64_t(b.x) - a.x;
-  if (Small(a) && Small(b)) C = (int64_t(b.y) - a.y) * a.x - (int64_t(b.x) - a.x) * a.y;
-  else C = static_cast<int64_t>(((long double)b.y - a.y) * a.x - ((long double)b.x - a.x) * a.y);
+  if (Small(a) && Small(b))
+    C = (int64_t(b.y) - a.y) * a.x - (int64_t(b.x) - a.x) * a.y;
+  else
+    C = static_cast<int64_t>(((long double)b.y - a.y) * a.x - ((long double)b.x - a.x) * a.y);
 }
 
 void DSection::CalcLine(int& A, int& B, int& C) const {
@@ -383,8 +402,7 @@ bool DSection::IsIntersect(const DCircle& c) const {
 
 bool DSection::IsIntersect(const DRect& r) const {
   return IsIntersect(DSection(r.LeftTop(), r.LeftBottom())) || IsIntersect(DSection(r.LeftTop(), r.RightTop())) ||
-         IsIntersect(DSection(r.LeftBottom(), r.RightBottom())) ||
-         IsIntersect(DSection(r.RightTop(), r.RightBottom()));
+         IsIntersect(DSection(r.LeftBottom(), r.RightBottom())) || IsIntersect(DSection(r.RightTop(), r.RightBottom()));
 }
 
 bool DSection::IsSectionContinue(const DSection& s) const {

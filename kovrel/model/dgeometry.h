@@ -26,7 +26,11 @@ struct KOV_EXPORT __attribute__((packed)) DAngle {
   int32_t value;
 
   DAngle(int a = 0);
-  static DAngle Raw(int v) { DAngle r; r.value = v; return r; }
+  static DAngle Raw(int v) {
+    DAngle r;
+    r.value = v;
+    return r;
+  }
 
   double Sweep(DAngle to) const;
   DAngle operator-(DAngle b) const;

@@ -14,9 +14,9 @@
 
 namespace {
 enum { errNullObject = 99 };
-const unsigned componentBits = ocSymImp | ocPrtImp;                                 // 0x1080
-const unsigned conductorBits = ocWiring | ocWireName | ocVia | ocConductorGroup;    // 0x186000
-const unsigned graphicBits = ocGraph | ocText | ocGraphGroup;                       // 0x800003
+const unsigned componentBits = ocSymImp | ocPrtImp;                               // 0x1080
+const unsigned conductorBits = ocWiring | ocWireName | ocVia | ocConductorGroup;  // 0x186000
+const unsigned graphicBits = ocGraph | ocText | ocGraphGroup;                     // 0x800003
 static_assert(componentBits == 0x1080 && conductorBits == 0x186000 && graphicBits == 0x800003, "mask bits");
 }  // namespace
 

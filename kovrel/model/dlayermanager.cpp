@@ -21,7 +21,10 @@ const char* const errDelete = "DLayerManager::DeleteLayer";
 const char* const traceMark = DTexts::traceMark;
 const char* const errTooMany = "DLayerManager::AddLayerTable: слишком много слоёв";
 
-struct DefaultLayer { const char* name; uint32_t color; };
+struct DefaultLayer {
+  const char* name;
+  uint32_t color;
+};
 const DefaultLayer defaults[DLayerManager::defaultCount] = {
     {DTexts::defaultLayers[0], 0x000000FF},  {DTexts::defaultLayers[1], 0x0000FF00},
     {DTexts::defaultLayers[2], 0x00FF0000},  {DTexts::defaultLayers[3], 0x007F7FFF},
@@ -51,8 +54,8 @@ DLayer NewLayer(const char* name, int32_t color, uint8_t kind, uint8_t sides) {
 }  // namespace
 
 const int32_t DLayerManager::builtInPseudoColors[builtInPseudoCount] = {
-    0x00000000, 0x7F7F7F7F, 0x7FFFFFFF, 0x00000000,
-    0x00000000, 0x00FF00FF, static_cast<int32_t>(0xFFFFFFFFu), 0x00000000};
+    0x00000000, 0x7F7F7F7F, 0x7FFFFFFF, 0x00000000, 0x00000000, 0x00FF00FF, static_cast<int32_t>(0xFFFFFFFFu),
+    0x00000000};
 
 DLayerManager DLayerManager::man;
 

@@ -60,10 +60,10 @@ struct KOV_EXPORT DLayer {
   uint8_t state;     // low nibble visibility, high nibble kind
   uint8_t sideMask;  // low 5 bits: sides of a trace layer
   uint8_t reserved1[2];
-  int32_t color;     // Windows colour value
+  int32_t color;  // Windows colour value
   int32_t reserved2;
-  int32_t remap;     // scratch of the renumbering
-  int32_t pair;      // the other side's layer, -1 none
+  int32_t remap;  // scratch of the renumbering
+  int32_t pair;   // the other side's layer, -1 none
   int32_t reserved3;
 
   int GetState() const { return state & 0x0f; }
@@ -118,7 +118,9 @@ class KOV_EXPORT DLayerManager {
   void ConvertLayer(DIntProp<short>& number);
   // The objects' correcting walk: unset (-1), mixed (-2) and pseudo-layers stay
   // as they are, every real layer number is converted.
-  void CorrectLayer(DIntProp<short>& number) { if (number.value >= 0) ConvertLayer(number); }
+  void CorrectLayer(DIntProp<short>& number) {
+    if (number.value >= 0) ConvertLayer(number);
+  }
 
   // Empties the table (the first project opened brings its own).
   void Flush();

@@ -6,8 +6,7 @@
 #include "dstream.h"
 #include "dundo.h"
 
-DLineSizePic::DLineSizePic(DOwnerPic* owner)
-    : DLinearPic(owner), move1(false), move2(false), movePos(false) {}
+DLineSizePic::DLineSizePic(DOwnerPic* owner) : DLinearPic(owner), move1(false), move2(false), movePos(false) {}
 
 DLineSizePic::DLineSizePic(DPoint a, DPoint b, DPoint p, DLineProp& prop)
     : DLinearPic(prop), p1(a), p2(b), pos(p), move1(false), move2(false), movePos(false) {}

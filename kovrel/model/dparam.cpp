@@ -20,14 +20,11 @@ struct SiPrefix {
 };
 // Largest first: PrintPhis takes the first that is not greater than the value.
 const SiPrefix kPrefixes[] = {
-    {"Т", 1e12}, {"Г", 1e9}, {"М", 1e6}, {"к", 1e3}, {" ", 1.0},
-    {"м", 1e-3}, {"мк", 1e-6}, {"н", 1e-9}, {"п", 1e-12},
+    {"Т", 1e12}, {"Г", 1e9}, {"М", 1e6}, {"к", 1e3}, {" ", 1.0}, {"м", 1e-3}, {"мк", 1e-6}, {"н", 1e-9}, {"п", 1e-12},
 };
 const int kPrefixCount = sizeof(kPrefixes) / sizeof(kPrefixes[0]);
 
-bool IsLineStart(const char* text, const char* p) {
-  return p == text || p[-1] == '\n' || p[-1] == '\r';
-}
+bool IsLineStart(const char* text, const char* p) { return p == text || p[-1] == '\n' || p[-1] == '\r'; }
 
 bool IsNumberChar(char c) { return c != 0 && std::strchr(".-+Ee0123456789", c) != nullptr; }
 
@@ -98,9 +95,7 @@ const char* DParam::GetEndStr(const char* p) const {
   return p;
 }
 
-bool DParam::Inside(const char* p) const {
-  return data && p >= data && p < data + size;
-}
+bool DParam::Inside(const char* p) const { return data && p >= data && p < data + size; }
 
 bool DParam::Lookup(const char* name, int& begin, int& end) const {
   if (length == 0 || !data) return false;
@@ -154,10 +149,15 @@ void DParam::SetString(const char* name, const char* value) {
     long long newLen = cur + (needBreak ? 2 : 0) + nameLen + 1 + valueLen + 2;
     Reserve(newLen + 1, newLen + growStep);
     char* p = data + cur;
-    if (needBreak) { std::memcpy(p, kEndLine, 2); p += 2; }
-    std::memcpy(p, name, static_cast<size_t>(nameLen)); p += nameLen;
+    if (needBreak) {
+      std::memcpy(p, kEndLine, 2);
+      p += 2;
+    }
+    std::memcpy(p, name, static_cast<size_t>(nameLen));
+    p += nameLen;
     *p++ = '=';
-    std::memcpy(p, value, static_cast<size_t>(valueLen)); p += valueLen;
+    std::memcpy(p, value, static_cast<size_t>(valueLen));
+    p += valueLen;
     std::memcpy(p, kEndLine, 3);
   }
   length = static_cast<int>(std::strlen(data));

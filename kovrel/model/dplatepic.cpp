@@ -16,7 +16,7 @@ int DPlatePic::netIndexFrom = 32;
 // holds has no entry.
 struct DPlatePic::NetIndex {
   std::unordered_map<uint64_t, uint32_t> first;
-  int count = 0;        // nets the index knows: any other count means it is stale
+  int count = 0;       // nets the index knows: any other count means it is stale
   bool twins = false;  // a name was held twice: a removal rebuilds
 
   static uint64_t Key(const char* name) {
@@ -109,11 +109,16 @@ class PMFinderIterator : public DownIterator {
 // The drawn objects a board takes: those Insert puts among its graphics.
 bool IsBoardGraphic(int type) {
   switch (type) {
-    case otLine: case otRect: case otCircle: case otArc: case otText: case otFillRect: case otLineSize:
-    case otCircleSize: case otRegion:
-      return true;
-    default:
-      return false;
+    case otLine:
+    case otRect:
+    case otCircle:
+    case otArc:
+    case otText:
+    case otFillRect:
+    case otLineSize:
+    case otCircleSize:
+    case otRegion: return true;
+    default: return false;
   }
 }
 

@@ -42,14 +42,10 @@ DRect DPolyWindow::GetRect() const {
 
 bool DPolyWindow::IsPointInside(DPoint p) const {
   switch (kind) {
-    case wkCircle:
-      return p.GetDistance(Corner(0)) <= data[2];
-    case wkRect:
-      return GetRect().IsPointInside(p);
-    case wkQuad:
-      return false;
-    default:
-      throw NError(0, "DPolyWindow::IsPointInside");
+    case wkCircle: return p.GetDistance(Corner(0)) <= data[2];
+    case wkRect: return GetRect().IsPointInside(p);
+    case wkQuad: return false;
+    default: throw NError(0, "DPolyWindow::IsPointInside");
   }
 }
 
@@ -82,7 +78,6 @@ bool DPolyWindow::IsInside(const DPolyWindow& other) const {
     case wkQuad:
       if (other.kind > wkQuad) throw NError(0, "DPolyWindow::IsInside 3");
       return false;
-    default:
-      throw NError(0, "DPolyWindow::IsInside 4");
+    default: throw NError(0, "DPolyWindow::IsInside 4");
   }
 }

@@ -34,7 +34,8 @@ bool ContainsNoCase(const char* text, const char* word) {
   size_t n = std::strlen(text), m = std::strlen(word);
   for (size_t i = 0; i + m <= n; ++i) {
     size_t k = 0;
-    while (k < m && Lower1251(static_cast<unsigned char>(text[i + k])) == Lower1251(static_cast<unsigned char>(word[k])))
+    while (k < m &&
+           Lower1251(static_cast<unsigned char>(text[i + k])) == Lower1251(static_cast<unsigned char>(word[k])))
       ++k;
     if (k == m) return true;
   }
@@ -93,10 +94,9 @@ class RealUsesIterator : public DownIterator {
         for (const DPadAssotiation& entry : static_cast<DPlatePic*>(object)->padTable) Use(entry.pad);
         break;
       // Nets hold wires and roads only, which take no uses of documents.
-      case otSheetNet: case otPlateNet:
-        return true;
-      default:
-        break;
+      case otSheetNet:
+      case otPlateNet: return true;
+      default: break;
     }
     return DownIterator::operator()(object);
   }
@@ -142,8 +142,7 @@ NCommon::NPointerVector<DProjectPic>& DProjectPic::OpenProjects() {
 
 DProjectPic::DProjectPic(const char* creatorName, bool journal)
     : DOwnerPic(nullptr), creator(creatorName), symbols(10, 10), parts(10, 10), aliases(10, 10), sheets(10, 10),
-      boards(10, 10), textDocs(9, 30), counter(0), modified(0), undo(nullptr), netNameCounter(0),
-      objectNameCounter(0) {
+      boards(10, 10), textDocs(9, 30), counter(0), modified(0), undo(nullptr), netNameCounter(0), objectNameCounter(0) {
   undo = new DUndo(this, journal && DEnvir::envir ? DEnvir::envir->undoSize : 0);
   OpenProjects().Add(this);
 }
@@ -187,7 +186,8 @@ void DProjectPic::Insert(DBasePic* object) {
       LeaveOldOwner(object);
       boards.Add(NCHECKCAST(DPlatePic, object));
       break;
-    case otTextDoc: case otDataBase:
+    case otTextDoc:
+    case otDataBase:
       LeaveOldOwner(object);
       textDocs.Add(NCHECKCAST(DTextDocPic, object));
       break;
@@ -201,8 +201,7 @@ void DProjectPic::Insert(DBasePic* object) {
       sheet->sheetNumber = Next(highest);
       break;
     }
-    default:
-      throw NError(0, "DProjectPic::Insert: объект не того типа");
+    default: throw NError(0, "DProjectPic::Insert: объект не того типа");
   }
   DOwnerPic::Insert(object);
   modified = 1;
@@ -360,8 +359,7 @@ bool DProjectPic::Renumeration() {
       entries.Add(entry);
     }
     DRenumInfo::Number(entries);
-    for (const DRenumInfo& entry : entries)
-      changed = entry.part->SetRenumInfo(entry.prefix, entry.number) || changed;
+    for (const DRenumInfo& entry : entries) changed = entry.part->SetRenumInfo(entry.prefix, entry.number) || changed;
   }
   if (changed) modified = 1;
   return changed;
@@ -473,7 +471,7 @@ void DProjectPic::Load(DStream& stream) {
   if (version != 10 && version != 11) throw NError(0, kLoadVersion);
   stream.version = version;
 
-  const int keep[6] = {symbols.Count(), parts.Count(), aliases.Count(),
+  const int keep[6] = {symbols.Count(), parts.Count(),  aliases.Count(),
                        sheets.Count(),  boards.Count(), textDocs.Count()};
   NCommon::NString oldCreator(creator), oldRemark(remark);
   int32_t oldCounter = counter;

@@ -21,7 +21,9 @@ static_assert(offsetof(DPrtPinProp, pad) == 2 && offsetof(DPrtPinProp, flags) ==
 namespace {
 
 // Angles follow the rules of DIntProp, with DAngle's own merge.
-void AssignAngle(DAngle& to, DAngle src) { if (src.IsReal()) to = src; }
+void AssignAngle(DAngle& to, DAngle src) {
+  if (src.IsReal()) to = src;
+}
 bool MatchAngle(DAngle a, DAngle b) { return !a.IsReal() || !b.IsReal() || a == b; }
 
 // Signed bit fields: a real value has its top bit clear, i.e. is not negative.
@@ -51,7 +53,11 @@ void DLineProp::Append(const DLineProp& p) {
   layer.Append(p.layer);
 }
 
-void DLineProp::Clear() { width = -1; style = -1; layer = -1; }
+void DLineProp::Clear() {
+  width = -1;
+  style = -1;
+  layer = -1;
+}
 
 bool DLineProp::Match(const DLineProp& o) const {
   return width.Match(o.width) && style.Match(o.style) && layer.Match(o.layer);
@@ -147,8 +153,14 @@ DSymPinProp& DSymPinProp::operator=(const DSymPinProp& src) {
   type.Assign(src.type);
   return *this;
 }
-void DSymPinProp::Append(const DSymPinProp& p) { layer.Append(p.layer); type.Append(p.type); }
-void DSymPinProp::Clear() { layer = -1; type = -1; }
+void DSymPinProp::Append(const DSymPinProp& p) {
+  layer.Append(p.layer);
+  type.Append(p.type);
+}
+void DSymPinProp::Clear() {
+  layer = -1;
+  type = -1;
+}
 bool DSymPinProp::Match(const DSymPinProp& o) const { return layer.Match(o.layer) && type.Match(o.type); }
 
 // ---- DPrtPinProp
@@ -159,8 +171,16 @@ DPrtPinProp& DPrtPinProp::operator=(const DPrtPinProp& src) {
   flags.Assign(src.flags);
   return *this;
 }
-void DPrtPinProp::Append(const DPrtPinProp& p) { layer.Append(p.layer); pad.Append(p.pad); flags.Append(p.flags); }
-void DPrtPinProp::Clear() { layer = -1; pad = -1; flags = -1; }
+void DPrtPinProp::Append(const DPrtPinProp& p) {
+  layer.Append(p.layer);
+  pad.Append(p.pad);
+  flags.Append(p.flags);
+}
+void DPrtPinProp::Clear() {
+  layer = -1;
+  pad = -1;
+  flags = -1;
+}
 bool DPrtPinProp::Match(const DPrtPinProp& o) const {
   return layer.Match(o.layer) && pad.Match(o.pad) && flags.Match(o.flags);
 }
@@ -172,8 +192,14 @@ DSymImpProp& DSymImpProp::operator=(const DSymImpProp& src) {
   mirror.Assign(src.mirror);
   return *this;
 }
-void DSymImpProp::Append(const DSymImpProp& p) { angle.Append(p.angle); mirror.Append(p.mirror); }
-void DSymImpProp::Clear() { angle = DAngle::Raw(DAngle::notSet); mirror = -1; }
+void DSymImpProp::Append(const DSymImpProp& p) {
+  angle.Append(p.angle);
+  mirror.Append(p.mirror);
+}
+void DSymImpProp::Clear() {
+  angle = DAngle::Raw(DAngle::notSet);
+  mirror = -1;
+}
 bool DSymImpProp::Match(const DSymImpProp& o) const { return MatchAngle(angle, o.angle) && mirror.Match(o.mirror); }
 
 // ---- DPrtImpProp
@@ -184,8 +210,16 @@ DPrtImpProp& DPrtImpProp::operator=(const DPrtImpProp& src) {
   side.Assign(src.side);
   return *this;
 }
-void DPrtImpProp::Append(const DPrtImpProp& p) { angle.Append(p.angle); mirror.Append(p.mirror); side.Append(p.side); }
-void DPrtImpProp::Clear() { angle = DAngle::Raw(DAngle::notSet); mirror = -1; side = -1; }
+void DPrtImpProp::Append(const DPrtImpProp& p) {
+  angle.Append(p.angle);
+  mirror.Append(p.mirror);
+  side.Append(p.side);
+}
+void DPrtImpProp::Clear() {
+  angle = DAngle::Raw(DAngle::notSet);
+  mirror = -1;
+  side = -1;
+}
 bool DPrtImpProp::Match(const DPrtImpProp& o) const {
   return MatchAngle(angle, o.angle) && mirror.Match(o.mirror) && side.Match(o.side);
 }
@@ -197,8 +231,14 @@ DRoadProp& DRoadProp::operator=(const DRoadProp& src) {
   layer.Assign(src.layer);
   return *this;
 }
-void DRoadProp::Append(const DRoadProp& p) { width.Append(p.width); layer.Append(p.layer); }
-void DRoadProp::Clear() { width = -1; layer = -1; }
+void DRoadProp::Append(const DRoadProp& p) {
+  width.Append(p.width);
+  layer.Append(p.layer);
+}
+void DRoadProp::Clear() {
+  width = -1;
+  layer = -1;
+}
 bool DRoadProp::Match(const DRoadProp& o) const { return width.Match(o.width) && layer.Match(o.layer); }
 bool DRoadProp::operator==(const DRoadProp& f) const {
   return FilterField(f.width, width) && FilterField(f.layer, layer);
@@ -206,7 +246,10 @@ bool DRoadProp::operator==(const DRoadProp& f) const {
 
 // ---- DViaProp
 
-DViaProp& DViaProp::operator=(const DViaProp& src) { type.Assign(src.type); return *this; }
+DViaProp& DViaProp::operator=(const DViaProp& src) {
+  type.Assign(src.type);
+  return *this;
+}
 void DViaProp::Append(const DViaProp& p) { type.Append(p.type); }
 void DViaProp::Clear() { type = -1; }
 bool DViaProp::Match(const DViaProp& o) const { return type.Match(o.type); }

@@ -22,14 +22,19 @@ struct __attribute__((packed)) DIntProp {
 
   DIntProp() : value(0) {}
   DIntProp(int v) : value(static_cast<T>(v)) {}
-  DIntProp& operator=(int v) { value = static_cast<T>(v); return *this; }
+  DIntProp& operator=(int v) {
+    value = static_cast<T>(v);
+    return *this;
+  }
   operator int() const { return value; }
 
   bool IsReal() const { return value != notSet && value != mixed; }
   bool IsNotSet() const { return value == notSet; }
   bool IsMixed() const { return value == mixed; }
   // Takes src's value unless src is not set or mixed.
-  void Assign(DIntProp src) { if (src.IsReal()) value = src.value; }
+  void Assign(DIntProp src) {
+    if (src.IsReal()) value = src.value;
+  }
   // Merge rule of a selection: a new real value where none was, -2 where they differ.
   void Append(DIntProp p) {
     if (p.value < 0 || p.value == value) return;
@@ -103,7 +108,7 @@ static_assert(sizeof(DSymPinProp) == 3, "stored group");
 
 struct KOV_EXPORT DPrtPinProp {
   DIntProp<short> layer;
-  DIntProp<int> pad;   // pad stack number in the board's pad table
+  DIntProp<int> pad;     // pad stack number in the board's pad table
   DIntProp<char> flags;  // 7 for new pins, kept as it is
 
   DPrtPinProp() {}
@@ -172,27 +177,27 @@ static_assert(sizeof(DViaProp) == 4, "stored group");
 // All groups; stored raw (216 bytes) in the user profile as the defaults of new objects.
 struct KOV_EXPORT DProp {
   enum { modeOrtho = 0, modeDiagonal = 1, modeFree = 2 };
-  DLineProp lineProp;        // 0: lines, rectangles, circles, arcs, regions, dimensions, areas
-  DTextProp textProp;        // 7: free texts, identifiers, net-list tables
-  DLineProp wireProp;        // 28: wires and buses
-  DTextProp wireNameProp;    // 35: net-name labels
-  DSymPinProp symPinProp;    // 56
-  DPrtPinProp prtPinProp;    // 59
-  DTextProp pinNameProp;     // 66
-  DTextProp pinNumberProp;   // 87
-  DSymImpProp symImpProp;    // 108
-  DPrtImpProp prtImpProp;    // 113
-  DTextProp symIdentProp;    // 119: designators of placed symbols
-  DTextProp prtIdentProp;    // 140: designators of placed parts
-  DRoadProp roadProp;        // 161: traces
-  DViaProp viaProp;          // 167
-  DTextProp spareTextProp;   // 171: never read
-  int32_t lineMode;          // 192: direction setting of the line modes
-  int32_t wireMode;          // 196: of the wire, bus and trace modes
+  DLineProp lineProp;                // 0: lines, rectangles, circles, arcs, regions, dimensions, areas
+  DTextProp textProp;                // 7: free texts, identifiers, net-list tables
+  DLineProp wireProp;                // 28: wires and buses
+  DTextProp wireNameProp;            // 35: net-name labels
+  DSymPinProp symPinProp;            // 56
+  DPrtPinProp prtPinProp;            // 59
+  DTextProp pinNameProp;             // 66
+  DTextProp pinNumberProp;           // 87
+  DSymImpProp symImpProp;            // 108
+  DPrtImpProp prtImpProp;            // 113
+  DTextProp symIdentProp;            // 119: designators of placed symbols
+  DTextProp prtIdentProp;            // 140: designators of placed parts
+  DRoadProp roadProp;                // 161: traces
+  DViaProp viaProp;                  // 167
+  DTextProp spareTextProp;           // 171: never read
+  int32_t lineMode;                  // 192: direction setting of the line modes
+  int32_t wireMode;                  // 196: of the wire, bus and trace modes
   NCommon::NConstString<8> netName;  // 200: given to new wires and traces
-  uint8_t reserved[3];       // 208
-  int32_t spare;             // 211: never read
-  int8_t sideFilter;         // 215: side filter of part placement, 3 both
+  uint8_t reserved[3];               // 208
+  int32_t spare;                     // 211: never read
+  int8_t sideFilter;                 // 215: side filter of part placement, 3 both
 
   DProp();
   DProp(const DProp& o);
@@ -207,9 +212,11 @@ static_assert(sizeof(DProp) == 216, "stored raw in the user profile");
 // The groups hold no pointers: vectors may move them bytewise, and streams store
 // them raw, although their selective assignment makes them non-trivial.
 namespace NCommon {
-#define KOV_PLAIN_GROUP(G)                                    \
-  template <> struct NBitwiseMovable<G> : std::true_type {}; \
-  template <> struct NStorable<G> : std::true_type {};
+#define KOV_PLAIN_GROUP(G)                       \
+  template <>                                    \
+  struct NBitwiseMovable<G> : std::true_type {}; \
+  template <>                                    \
+  struct NStorable<G> : std::true_type {};
 KOV_PLAIN_GROUP(DLineProp)
 KOV_PLAIN_GROUP(DTextProp)
 KOV_PLAIN_GROUP(DSymPinProp)

@@ -113,16 +113,15 @@ void DPrtImpPin::Draw(DContext& context, DAngle angle, DIntProp<char> mirror, DI
 // ---- DPrtImpPic
 
 DPrtImpPic::DPrtImpPic(DOwnerPic* owner)
-    : DGraphObjectPic(owner), identNumber(0), sectionCapacity(0), sectionCount(0), component{}, netListUses(0),
-      keep(0), part(nullptr), sections(nullptr), pins(0, 5), spare{0, 0}, netList(nullptr), placementMark(0),
+    : DGraphObjectPic(owner), identNumber(0), sectionCapacity(0), sectionCount(0), component{}, netListUses(0), keep(0),
+      part(nullptr), sections(nullptr), pins(0, 5), spare{0, 0}, netList(nullptr), placementMark(0),
       claims(0, 5, false), recordRead(0), attached(0) {
   placement.angle = DAngle(0);
   placement.mirror = 0;
   placement.side = 1;
 }
 
-DPrtImpPic::DPrtImpPic(DPoint p, DPrtImpProp& prop, DPrtPic* pack, int)
-    : DPrtImpPic(static_cast<DOwnerPic*>(nullptr)) {
+DPrtImpPic::DPrtImpPic(DPoint p, DPrtImpProp& prop, DPrtPic* pack, int) : DPrtImpPic(static_cast<DOwnerPic*>(nullptr)) {
   if (!pack) throw NError(0, "DPrtImpPic::DPrtImpPic");
   position = p;
   placement = prop;
@@ -160,8 +159,7 @@ bool DPrtImpPic::CanInsert(DPrtPic* p, const char* name, int count) const {
 }
 
 void DPrtImpPic::AllocSections(int capacity, const char* error) {
-  DSymImpPic** fresh =
-      capacity > 0 && capacity <= maxSections ? new (std::nothrow) DSymImpPic*[capacity]() : nullptr;
+  DSymImpPic** fresh = capacity > 0 && capacity <= maxSections ? new (std::nothrow) DSymImpPic*[capacity]() : nullptr;
   if (!fresh) throw NError(0, error);
   delete[] sections;
   sections = fresh;
@@ -449,7 +447,9 @@ void DPrtImpPic::LeaveNets(DPlatePic* board) {
 
 void DPrtImpPic::CalcOverRect() {
   if (!part) return;
-  if (DPlacedExtent(part->graphics, [this](DPoint p) { return ToBoard(p); }, overRect)) return;
+  if (DPlacedExtent(
+          part->graphics, [this](DPoint p) { return ToBoard(p); }, overRect))
+    return;
   // No drawing: the pads (or the position alone) mark where the part is.
   overRect = DRect(position, position);
   for (const DPrtImpPin& pin : pins) overRect.Grow(pin.position);
@@ -597,7 +597,8 @@ void DPrtImpPic::DrawBody(DContext& context, DPlateNetPic* skip) {
   GetIdent(text);
   context.DrawText(identProp, text.Text(), false);
   for (DPrtImpPin& pin : pins)
-    if (!skip || !pin.connected || skip->name != pin.net) pin.Draw(context, placement.angle, placement.mirror, placement.side);
+    if (!skip || !pin.connected || skip->name != pin.net)
+      pin.Draw(context, placement.angle, placement.mirror, placement.side);
   if (!part) return;
   DImplementConverter converter(context, part->GetOrigin(), position, placement.angle, placement.mirror,
                                 placement.side);

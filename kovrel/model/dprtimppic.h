@@ -51,7 +51,10 @@ struct NCommon::NBitwiseMovable<DPrtImpPin> : std::true_type {};
 class KOV_EXPORT DPrtImpPic : public DGraphObjectPic {
  public:
   enum {
-    componentSize = 32, blockSize = 103, block10Size = 139, pinSize = 44,
+    componentSize = 32,
+    blockSize = 103,
+    block10Size = 139,
+    pinSize = 44,
     // More sections than any component has: a larger count is damage.
     maxSections = 65535
   };

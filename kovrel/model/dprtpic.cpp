@@ -26,7 +26,13 @@ void DPrtPic::Insert(DBasePic* object) {
   DDestroyGuard guard;
   if (!object) throw NError(0, "DPrtPic::Insert: нет объекта");
   switch (object->GetObjType()) {
-    case otLine: case otRect: case otCircle: case otArc: case otText: case otFillRect: case otRegion: {
+    case otLine:
+    case otRect:
+    case otCircle:
+    case otArc:
+    case otText:
+    case otFillRect:
+    case otRegion: {
       auto* graphic = NCHECKCAST(DGraphObjectPic, object);
       LeaveOldOwner(object);
       graphics.Add(graphic);
@@ -38,8 +44,7 @@ void DPrtPic::Insert(DBasePic* object) {
       pins.Add(pad);
       break;
     }
-    default:
-      throw NError(0, "DPrtPic::Insert: объект не того типа");
+    default: throw NError(0, "DPrtPic::Insert: объект не того типа");
   }
   DOwnerPic::Insert(object);
 }

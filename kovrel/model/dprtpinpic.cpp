@@ -58,8 +58,7 @@ void FromBlock(DPrtPinPic& pad, PrtPinBlock& b) {
 
 }  // namespace
 
-DPrtPinPic::DPrtPinPic(DOwnerPic* owner)
-    : DGraphObjectPic(owner), padSelected(0), numberSelected(0), nameSelected(0) {
+DPrtPinPic::DPrtPinPic(DOwnerPic* owner) : DGraphObjectPic(owner), padSelected(0), numberSelected(0), nameSelected(0) {
   padProp.flags = newSides;
 }
 

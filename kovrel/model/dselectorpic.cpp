@@ -34,16 +34,14 @@ void DSelectorPic::Insert(DGraphObjectPic* object) {
   if (object->selector == this) return;
   if (object->selector) {
     object->selector->Remove(object);
-    if (object->selector)
-      throw NError(0, "DSelectorPic::Insert: объект не удается отключить от другого селектора");
+    if (object->selector) throw NError(0, "DSelectorPic::Insert: объект не удается отключить от другого селектора");
   }
   objects.Add(object);
   object->selector = this;
 }
 
 void DSelectorPic::Remove(DGraphObjectPic* object) {
-  if (!object || object->selector != this)
-    throw NError(0, "DSelectorPic::Remove: объект не принадлежит селектору");
+  if (!object || object->selector != this) throw NError(0, "DSelectorPic::Remove: объект не принадлежит селектору");
   object->selector = nullptr;
   int i = objects.IndexOf(object);
   if (i >= 0) objects.Detach(i);

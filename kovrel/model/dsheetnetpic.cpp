@@ -167,9 +167,15 @@ bool DSheetNetPic::GetNeedDot(DPoint p, DWirePic* w) {
     DWirePic* c = static_cast<DWirePic*>(child);
     if (!p.IsOnSection(c->start, c->end)) continue;
     if (p == c->start) {
-      if (c->dotStart) blocked = true; else count += 1;
+      if (c->dotStart)
+        blocked = true;
+      else
+        count += 1;
     } else if (p == c->end) {
-      if (c->dotEnd) blocked = true; else count += 1;
+      if (c->dotEnd)
+        blocked = true;
+      else
+        count += 1;
     } else if (!DSection(c->start, c->end).IsSectionContinue(own)) {
       count += 2;
     }

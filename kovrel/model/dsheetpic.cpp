@@ -52,11 +52,15 @@ unsigned DSheetPic::GetChildClasses() { return childClasses; }
 
 bool DSheetPic::IsGraphicsType(int type) {
   switch (type) {
-    case otLine: case otRect: case otCircle: case otArc: case otText: case otNetList: case otFillRect:
-    case otRegion:
-      return true;
-    default:
-      return false;
+    case otLine:
+    case otRect:
+    case otCircle:
+    case otArc:
+    case otText:
+    case otNetList:
+    case otFillRect:
+    case otRegion: return true;
+    default: return false;
   }
 }
 

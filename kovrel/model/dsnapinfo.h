@@ -12,8 +12,13 @@ class DOwnerPic;
 struct KOV_EXPORT DSnapInfo {
   // Kinds of point (bits of mask, and the kind of the found point).
   enum {
-    spEnd = 0x1, spMiddle = 0x2, spCentre = 0x20, spQuadrant = 0x40,
-    spPinInDirection = 0x1000, spPin = 0x2000, spOnWire = 0x4000
+    spEnd = 0x1,
+    spMiddle = 0x2,
+    spCentre = 0x20,
+    spQuadrant = 0x40,
+    spPinInDirection = 0x1000,
+    spPin = 0x2000,
+    spOnWire = 0x4000
   };
   // Bits of flags.
   enum { sfNotCursor = 1, sfNotExcluded = 2 };

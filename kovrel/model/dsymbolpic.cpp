@@ -41,7 +41,13 @@ void DSymbolPic::Insert(DBasePic* object) {
   DDestroyGuard guard;
   if (!object) throw NError(0, "DSymbolPic::Insert: нулевой аргумент для вставки");
   switch (object->GetObjType()) {
-    case otLine: case otRect: case otCircle: case otArc: case otText: case otFillRect: case otRegion: {
+    case otLine:
+    case otRect:
+    case otCircle:
+    case otArc:
+    case otText:
+    case otFillRect:
+    case otRegion: {
       auto* graphic = NCHECKCAST(DGraphObjectPic, object);
       LeaveOldOwner(object);
       graphics.Add(graphic);
@@ -54,8 +60,7 @@ void DSymbolPic::Insert(DBasePic* object) {
       pins.Add(pin);
       break;
     }
-    default:
-      throw NError(0, "DSymbolPic::Insert:неверный тип объекта");
+    default: throw NError(0, "DSymbolPic::Insert:неверный тип объекта");
   }
   DOwnerPic::Insert(object);
 }

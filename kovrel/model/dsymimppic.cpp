@@ -114,8 +114,8 @@ void DSymImpPin::Read(NCommon::NFile& f) {
 // ---- DSymImpPic
 
 DSymImpPic::DSymImpPic(DOwnerPic* owner)
-    : DWiringPic(owner), reserved(0), sectionIndex(0), subNumber(0), identNumber(0), v10Key(0),
-      placedPart(nullptr), package(nullptr), symbol(nullptr), pins(0, 5), attached(0) {}
+    : DWiringPic(owner), reserved(0), sectionIndex(0), subNumber(0), identNumber(0), v10Key(0), placedPart(nullptr),
+      package(nullptr), symbol(nullptr), pins(0, 5), attached(0) {}
 
 DSymImpPic::DSymImpPic(DPoint point, DSymImpProp& prop, const char* name, DSymbolPic* s, DPrtPic* part,
                        const char* text)
@@ -482,7 +482,9 @@ bool DSymImpPic::GetInfo(DPoint point, NString& text, bool listItem) {
 
 void DSymImpPic::CalcOverRect() {
   if (!symbol) return;
-  if (DPlacedExtent(symbol->graphics, [this](DPoint p) { return ToSheet(p); }, overRect)) return;
+  if (DPlacedExtent(
+          symbol->graphics, [this](DPoint p) { return ToSheet(p); }, overRect))
+    return;
   // No drawing: the pins (or the position alone) mark where the symbol is.
   overRect = DRect(position, position);
   for (const DSymImpPin& pin : pins) overRect.Grow(pin.point);

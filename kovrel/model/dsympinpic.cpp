@@ -67,11 +67,10 @@ void FromBlock(DSymPinPic& pin, SymPinBlock& b) {
 }  // namespace
 
 DSymPinPic::DSymPinPic(DOwnerPic* owner)
-    : DGraphObjectPic(owner), numberCount(0), reserved(0), numbers(nullptr), markSelected(false),
-      numberSelected(false), nameSelected(false) {}
+    : DGraphObjectPic(owner), numberCount(0), reserved(0), numbers(nullptr), markSelected(false), numberSelected(false),
+      nameSelected(false) {}
 
-DSymPinPic::DSymPinPic(DPoint p, DSymPinProp& prop, NConstString<8> pinName, DTextProp& nameText,
-                       DTextProp& numberText)
+DSymPinPic::DSymPinPic(DPoint p, DSymPinProp& prop, NConstString<8> pinName, DTextProp& nameText, DTextProp& numberText)
     : DSymPinPic(nullptr) {
   point = p;
   pinProp = prop;

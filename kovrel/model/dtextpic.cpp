@@ -58,7 +58,8 @@ void DTextPic::Read(DStream& stream) {
   if (stream.version == 10) {
     DReadTextProp10(stream, textProp);
     int32_t len = DReadInt32(stream);
-    if (len < 0 || len > stream.BytesLeft()) throw NCommon::ReadFileError(NCommon::NString::errStoredLength, "DTextPic::Read");
+    if (len < 0 || len > stream.BytesLeft())
+      throw NCommon::ReadFileError(NCommon::NString::errStoredLength, "DTextPic::Read");
     NCommon::NBuffer<char> buf(len + 1);
     stream.Read(buf.data, len);
     buf.data[len] = 0;

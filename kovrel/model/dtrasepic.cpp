@@ -24,7 +24,8 @@ int RealOrZero(int v) { return v == -1 || v == -2 ? 0 : v; }
 
 DTrasePic::DTrasePic(DOwnerPic* owner) : DRoadPic(owner), orientation(0), endGrabbed(0) {}
 
-DTrasePic::DTrasePic(DPoint s, DPoint e, DRoadProp& prop) : DRoadPic(prop), start(s), end(e), orientation(0), endGrabbed(0) {}
+DTrasePic::DTrasePic(DPoint s, DPoint e, DRoadProp& prop)
+    : DRoadPic(prop), start(s), end(e), orientation(0), endGrabbed(0) {}
 
 // Orientation and the grabbed end are editing state of the original.
 DTrasePic::DTrasePic(const DTrasePic& other)
@@ -90,9 +91,7 @@ void DTrasePic::Exchange() {
   end = t;
 }
 
-void DTrasePic::TakeOrientation() {
-  orientation = start.x == end.x ? 1 : start.y == end.y ? 2 : 0;
-}
+void DTrasePic::TakeOrientation() { orientation = start.x == end.x ? 1 : start.y == end.y ? 2 : 0; }
 
 // A pick that catches one end prepares a move of that end, always stored as the start.
 void DTrasePic::SelectByPoint(const DPoint p, DSelectorPic& set) {
@@ -146,9 +145,7 @@ DRect DTrasePic::GetOverRect() const {
 
 void DTrasePic::CalcVertexPoints(DPoint& first, DPoint& second, DPoint step) {
   switch (orientation) {
-    case 0:
-      first = second = start;
-      break;
+    case 0: first = second = start; break;
     case 1: {
       int y = DAliasPic::MiddleOnGrid(start.y, end.y, step.y);
       first = DPoint(start.x, y);
@@ -161,8 +158,7 @@ void DTrasePic::CalcVertexPoints(DPoint& first, DPoint& second, DPoint step) {
       second = DPoint(x, end.y);
       break;
     }
-    default:
-      break;
+    default: break;
   }
 }
 

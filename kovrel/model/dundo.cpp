@@ -18,7 +18,6 @@ using NCommon::NError;
 
 namespace {
 
-
 void PutInt(uint8_t* p, uint32_t v) {
   for (int i = 0; i < 4; ++i) p[i] = static_cast<uint8_t>(v >> (8 * i));
 }
@@ -38,10 +37,9 @@ void Encode(uint8_t* b, uint8_t type, int32_t next, int32_t prev, uint32_t objec
 }  // namespace
 
 DUndo::DUndo(DProjectPic* project, int size)
-    : project(project), head(0), tail(0), last(0), readPos(0), savedLast(0), savedHead(0),
-      bodyStart(0), openRecord(0), actionOpen(0), objectOpen(0), restoring(0),
-      actionStart(0), writing(0), readEnd(0),
-      startPending(0), boardNets(0, 16), takenOut(0, 16) {
+    : project(project), head(0), tail(0), last(0), readPos(0), savedLast(0), savedHead(0), bodyStart(0), openRecord(0),
+      actionOpen(0), objectOpen(0), restoring(0), actionStart(0), writing(0), readEnd(0), startPending(0),
+      boardNets(0, 16), takenOut(0, 16) {
   std::memset(openHeader, 0, sizeof(openHeader));
   std::memset(defaultName, 0, sizeof(defaultName));
   if (size > 0) ring.Resize(size);
@@ -350,8 +348,7 @@ void DUndo::JoinBoardNets() {
     DBasePic* net = DBasePic::FindBySerial(serial);
     auto* board = net ? dynamic_cast<DPlatePic*>(net->owner) : nullptr;
     if (!board) continue;
-    auto at = std::find_if(boards.begin(), boards.end(),
-                           [&](const auto& b) { return b.first == board->GetSerial(); });
+    auto at = std::find_if(boards.begin(), boards.end(), [&](const auto& b) { return b.first == board->GetSerial(); });
     if (at == boards.end()) {
       boards.emplace_back(board->GetSerial(), NCommon::NVector<uint32_t>(4, 16));
       at = boards.end() - 1;
@@ -385,7 +382,8 @@ void DUndo::FreeLeftOut() {
     std::vector<DSymImpPic*> named;
     for (int i = 0; i < part->sectionCount; ++i) {
       DSymImpPic* section = part->sections[i];
-      if (section && section->placedPart == part && section->GetSheet() && !out.count(section)) named.push_back(section);
+      if (section && section->placedPart == part && section->GetSheet() && !out.count(section))
+        named.push_back(section);
     }
     for (DSymImpPic* section : named) {
       section->placedPart = nullptr;

@@ -19,7 +19,8 @@ int32_t Field(const uint8_t* record, int offset) {
 
 DViaPic::DViaPic(DOwnerPic* owner) : DRoadPic(owner), viaType(0), pad(nullptr) {}
 
-DViaPic::DViaPic(DPoint p, DIntProp<int> type) : DRoadPic(static_cast<DOwnerPic*>(nullptr)), point(p), viaType(0), pad(nullptr) {
+DViaPic::DViaPic(DPoint p, DIntProp<int> type)
+    : DRoadPic(static_cast<DOwnerPic*>(nullptr)), point(p), viaType(0), pad(nullptr) {
   if (type.IsReal()) viaType = type.value;
 }
 

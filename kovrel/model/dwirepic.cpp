@@ -28,8 +28,7 @@ void Reindex(DWirePic* wire) {
 }  // namespace
 
 DWirePic::DWirePic(DOwnerPic* owner)
-    : DWiringPic(owner), lineProp(0, 0, 0), dotStart(false), dotEnd(false), orientation(orientNone),
-      endDrag(false) {}
+    : DWiringPic(owner), lineProp(0, 0, 0), dotStart(false), dotEnd(false), orientation(orientNone), endDrag(false) {}
 
 DWirePic::DWirePic(DPoint s, DPoint e, DLineProp& prop) : DWirePic(static_cast<DOwnerPic*>(nullptr)) {
   lineProp = prop;
@@ -370,8 +369,8 @@ void DWirePic::Union(DWirePic* w) {
   int32_t wx1 = w->start.x, wy1 = w->start.y, wx2 = w->end.x, wy2 = w->end.y;
   bool vertical = cx1 == cx2 && wx1 == cx1 && wx2 == cx1 && std::max(wy1, wy2) >= std::min(cy1, cy2) &&
                   std::max(cy1, cy2) >= std::min(wy1, wy2);
-  bool horizontal = !vertical && cy1 == cy2 && wy1 == cy1 && wy2 == cy1 &&
-                    std::max(wx1, wx2) >= std::min(cx1, cx2) && std::max(cx1, cx2) >= std::min(wx1, wx2);
+  bool horizontal = !vertical && cy1 == cy2 && wy1 == cy1 && wy2 == cy1 && std::max(wx1, wx2) >= std::min(cx1, cx2) &&
+                    std::max(cx1, cx2) >= std::min(wx1, wx2);
   if (!vertical && !horizontal) return;
 
   // Coordinates along the common line.

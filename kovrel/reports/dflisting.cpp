@@ -62,8 +62,8 @@ void Create(ListHost& host, int kind, Collect collect) {
   std::string path = std::string(host.TemplatesFolder()) + name;
   NString text;
   if (!ReadWhole(path.c_str(), text)) {
-    std::string message = "Не могу найти файл шаблона \"" + name +
-                          "\". Проверьте правильность установки путей к каталогу \"Шаблоны\"!";
+    std::string message =
+        "Не могу найти файл шаблона \"" + name + "\". Проверьте правильность установки путей к каталогу \"Шаблоны\"!";
     host.ShowError(message.c_str());
     return;
   }
@@ -76,8 +76,8 @@ void Create(ListHost& host, int kind, Collect collect) {
     report.ClearMarks();
     {
       // A replacing write: a failure leaves an existing file as it was.
-      NWFile file(out.Text(), NFileMode::genericWrite, 0, nullptr, NFileMode::createAlways,
-                  NFileMode::attributeNormal, 0);
+      NWFile file(out.Text(), NFileMode::genericWrite, 0, nullptr, NFileMode::createAlways, NFileMode::attributeNormal,
+                  0);
       report.Save(file);
       file.Close();
     }

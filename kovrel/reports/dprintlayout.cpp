@@ -31,15 +31,14 @@ bool Measure(const Device& d, const double area[4], double scale, int pageW, int
   g = Geometry();
   g.printW = d.physicalWidth - 2 * d.offsetX;
   g.printH = d.physicalHeight - 2 * d.offsetY;
-  if (g.printW <= 0 || g.printH <= 0 || d.aspectX <= 0 || d.aspectY <= 0 || pageW <= 0 || pageH <= 0 ||
-      !(scale > 0))
+  if (g.printW <= 0 || g.printH <= 0 || d.aspectX <= 0 || d.aspectY <= 0 || pageW <= 0 || pageH <= 0 || !(scale > 0))
     return false;
   if (d.aspectX < d.aspectY) {
     g.tileW = g.printW;
     g.tileH = static_cast<int>(static_cast<int64_t>(g.printH) * d.aspectY / d.aspectX);
   } else {
-    g.tileW = d.aspectY < d.aspectX ? static_cast<int>(static_cast<int64_t>(g.printW) * d.aspectX / d.aspectY)
-                                    : g.printW;
+    g.tileW =
+        d.aspectY < d.aspectX ? static_cast<int>(static_cast<int64_t>(g.printW) * d.aspectX / d.aspectY) : g.printW;
     g.tileH = g.printH;
   }
   g.bitmapW = std::floor(std::fabs(area[2] - area[0]) * g.tileW / (pageW / scale));

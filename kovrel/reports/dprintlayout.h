@@ -28,11 +28,11 @@ struct Device {
 };
 
 struct Geometry {
-  int printW, printH;    // printable pixels of a page
-  int tileW, tileH;      // one page in square bitmap pixels
+  int printW, printH;       // printable pixels of a page
+  int tileW, tileH;         // one page in square bitmap pixels
   double bitmapW, bitmapH;  // the whole area in bitmap pixels (uncut; may be huge)
-  DRect world;           // the area in world units, grown by 10
-  double unitsPerPixel;  // world units per bitmap pixel
+  DRect world;              // the area in world units, grown by 10
+  double unitsPerPixel;     // world units per bitmap pixel
 };
 
 // area in display units, scale in mm per display unit, pageW x pageH in mm for

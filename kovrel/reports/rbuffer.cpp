@@ -4,14 +4,8 @@
 using NCommon::NError;
 
 RBuffer::RBuffer(int32_t* scale, int capacity, int step, const RLetterTest* letters)
-    : NEditBuffer<RCell>(step),
-      selStart(0),
-      selEnd(0),
-      layoutFrom(0),
-      scale(scale),
-      letters(letters ? letters : &RCodePageLetters::instance),
-      fontAttr(-1),
-      fontOn(0) {
+    : NEditBuffer<RCell>(step), selStart(0), selEnd(0), layoutFrom(0), scale(scale),
+      letters(letters ? letters : &RCodePageLetters::instance), fontAttr(-1), fontOn(0) {
   try {
     if (capacity > 0) Allocate(capacity);
   } catch (const NError&) {
@@ -82,8 +76,8 @@ bool RBuffer::Insert(const RCell* cells, int n, bool keepSelection) {
 
 bool RBuffer::InsertText(const char* text, int size, bool bold, bool italic, bool underline, bool keepSelection) {
   if (!text) return false;
-  uint16_t a = static_cast<uint16_t>((size & 0xff) | (bold ? aBold : 0) | (italic ? aItalic : 0) |
-                                     (underline ? aUnderline : 0));
+  uint16_t a =
+      static_cast<uint16_t>((size & 0xff) | (bold ? aBold : 0) | (italic ? aItalic : 0) | (underline ? aUnderline : 0));
   for (const char* p = text; *p; ++p) {
     uint8_t ch = static_cast<uint8_t>(*p);
     RCell c;

@@ -47,12 +47,7 @@ class RBuffer : public NCommon::NEditBuffer<RCell> {
     aRun = 0x1fff  // what starts a new run of characters
   };
   // Control attribute: width in millimetres, alignments, rotation, page break.
-  enum : uint16_t {
-    aWidth = 0x01ff,
-    aAlign = 0x0600,
-    aVAlign = 0x1800,
-    aPageBreak = 0x8000
-  };
+  enum : uint16_t { aWidth = 0x01ff, aAlign = 0x0600, aVAlign = 0x1800, aPageBreak = 0x8000 };
   enum { alignShift = 9, vAlignShift = 11 };
 
   // The window makes its buffer with capacity and step 1000. A capacity that

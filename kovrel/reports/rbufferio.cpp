@@ -158,11 +158,8 @@ void ReadCells(NFile& f, Batch& out) {
         Next(f);
         out.Add(RBuffer::cTextEnd, 0);
         return;
-      case 'f':
-        Next(f);
-        return;
-      default:
-        return;
+      case 'f': Next(f); return;
+      default: return;
     }
   }
 }
@@ -207,15 +204,9 @@ void RBuffer::Write(NFile& f, bool selectionOnly) const {
         PutByte(f, VAlignOf(a));
         Puts(f, ">");
         break;
-      case cRowEnd:
-        Puts(f, a & aPageBreak ? "<rp>" : "<r>");
-        break;
-      case cTextEnd:
-        Puts(f, "<p>");
-        break;
-      case cSectionEnd:
-        Puts(f, a & aPageBreak ? "<sp>" : "<s>");
-        break;
+      case cRowEnd: Puts(f, a & aPageBreak ? "<rp>" : "<r>"); break;
+      case cTextEnd: Puts(f, "<p>"); break;
+      case cSectionEnd: Puts(f, a & aPageBreak ? "<sp>" : "<s>"); break;
       default:
         // The selected bit starts a run too, but is never written.
         if ((a ^ run) & aRun) {
@@ -282,8 +273,8 @@ void RBuffer::WriteRtf(NFile& f, bool selectionOnly) const {
       while (i < to && !IsRowEnd(i)) {
         int fieldEnd = Find(i, cFieldEnd);
         if (fieldEnd < 0) fieldEnd = length;
-        static const char* const kAlign[] = {"\\pard \\ql\\intbl ", "\\pard \\qc\\intbl ",
-                                             "\\pard \\qr\\intbl ", "\\pard \\ql\\intbl "};
+        static const char* const kAlign[] = {"\\pard \\ql\\intbl ", "\\pard \\qc\\intbl ", "\\pard \\qr\\intbl ",
+                                             "\\pard \\ql\\intbl "};
         Puts(f, kAlign[(Cell(fieldEnd).Attr() & aAlign) >> alignShift]);
         int last = fieldEnd < to ? fieldEnd : to;
         if (i < last) {

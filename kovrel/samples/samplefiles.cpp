@@ -12,8 +12,15 @@
 namespace {
 
 // Layers of the default table.
-enum { layerBody = 0, layerPins = 1, layerPinNumbers = 2, layerPinNames = 3, layerIdents = 4, layerTop = 11,
-       layerBottom = 12 };
+enum {
+  layerBody = 0,
+  layerPins = 1,
+  layerPinNumbers = 2,
+  layerPinNames = 3,
+  layerIdents = 4,
+  layerTop = 11,
+  layerBottom = 12
+};
 // Boards and parts: 1000 units a millimetre; sheets and symbols: 100.
 const int mm = 1000;
 
@@ -58,8 +65,11 @@ void Rect(DPrtPic* pad, int width, int height, bool bothSides) {
 void PadSet(DProjectPic& project) {
   auto* board = new DPlatePic("Двусторонний набор", "");
   project.Insert(board);
-  struct Round { const char* name; int outer, hole; };
-  const Round rounds[] = {{"КП 1.2/0.6", 1200, 600}, {"КП 1.5/0.8", 1500, 800}, {"КП 1.8/1.0", 1800, 1000},
+  struct Round {
+    const char* name;
+    int outer, hole;
+  };
+  const Round rounds[] = {{"КП 1.2/0.6", 1200, 600},  {"КП 1.5/0.8", 1500, 800},  {"КП 1.8/1.0", 1800, 1000},
                           {"КП 2.0/1.2", 2000, 1200}, {"КП 2.5/1.4", 2500, 1400}, {"КП 3.0/1.6", 3000, 1600}};
   DPrtPic* pads[10];
   int n = 0;

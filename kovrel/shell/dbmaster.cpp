@@ -5,17 +5,8 @@
 #include "dbasepic.h"
 
 DSelectResult::DSelectResult()
-    : project(nullptr),
-      ownsProject(0),
-      object(nullptr),
-      ownsObject(0),
-      text(nullptr),
-      kind(0),
-      kind2(0),
-      window(nullptr),
-      reserved(0),
-      document(nullptr),
-      selection(nullptr) {
+    : project(nullptr), ownsProject(0), object(nullptr), ownsObject(0), text(nullptr), kind(0), kind2(0),
+      window(nullptr), reserved(0), document(nullptr), selection(nullptr) {
   name[0] = 0;
 }
 

@@ -10,9 +10,7 @@ using NCommon::NTextParser;
 
 namespace {
 
-double* Cell(void* record, int offset) {
-  return reinterpret_cast<double*>(static_cast<char*>(record) + offset);
-}
+double* Cell(void* record, int offset) { return reinterpret_cast<double*>(static_cast<char*>(record) + offset); }
 
 // E in either alphabet: Latin, or Cyrillic in Windows-1251.
 bool IsSeriesMark(char c) { return c == 'E' || c == 'e' || c == '\xC5' || c == '\xE5'; }
@@ -90,8 +88,8 @@ bool DSPhis::Scan(NTextParser& parser) {
 // ----------------------------------------------------------- DSPhisInterval
 
 DSPhisInterval::DSPhisInterval(void* record, int offset, const char* unit, DScaner* next)
-    : DScaner(next), target(Cell(record, offset)), lo(0), hi(0), series(0), remaining(0), nextEntry(nullptr),
-      step(1), decade(1), unit(unit) {}
+    : DScaner(next), target(Cell(record, offset)), lo(0), hi(0), series(0), remaining(0), nextEntry(nullptr), step(1),
+      decade(1), unit(unit) {}
 
 bool DSPhisInterval::Scan(NTextParser& parser) {
   if (!ReadSpecValue(parser, &lo, unit) || !Expect(parser, ':')) return false;

@@ -13,14 +13,20 @@ enum PBFieldType { pftText = 1, pftAlias = 2, pftPrt = 3, pftPhis = 4 };
 
 // Series flags of a physical value.
 enum PBSeriesFlag : uint8_t {
-  pbsE3 = 0x01, pbsE6 = 0x02, pbsE12 = 0x04, pbsE24 = 0x08, pbsE48 = 0x10, pbsE96 = 0x20, pbsE192 = 0x40
+  pbsE3 = 0x01,
+  pbsE6 = 0x02,
+  pbsE12 = 0x04,
+  pbsE24 = 0x08,
+  pbsE48 = 0x10,
+  pbsE96 = 0x20,
+  pbsE192 = 0x40
 };
 
 // Plug-ins build these: the layouts are shared byte for byte.
 #pragma pack(push, 1)
 struct PBPhisValue {
-  double lo;   // 0: no value set
-  double hi;   // 0 for a single value
+  double lo;  // 0: no value set
+  double hi;  // 0 for a single value
   uint8_t series;
 };
 #pragma pack(pop)

@@ -23,8 +23,7 @@ const WKeyCommand defaultKeys[] = {{-21, 107}, {-17, 109}, {-25, 192}, {-18, 110
                                    {-28, 108}, {-14, 111}, {-10, 149}, {-8, 152}};
 
 const int32_t defaultColors[UserShellConfig::colorCount] = {
-    0x000000, 0x00C8C8, 0x969696, 0x000000, 0x000000, 0x00FFFF, 0xFFFFFF, 0x1E1E1E, 0, 0, 0, 0, 0, 0, 0, 0,
-    0x646464};
+    0x000000, 0x00C8C8, 0x969696, 0x000000, 0x000000, 0x00FFFF, 0xFFFFFF, 0x1E1E1E, 0, 0, 0, 0, 0, 0, 0, 0, 0x646464};
 
 // The blocks are stored as they lie in memory.
 template <class T>
@@ -133,8 +132,8 @@ void UserConfig::Load(NFile& f) {
   ReadRaw(f, defaultProp);
   Terminate(defaultProp.netName);
   ReadRaw(f, shell);
-  for (NCommon::NConstString<260>* s : {&shell.lastProject, &shell.workFolder, &shell.libraryFolder,
-                                        &shell.templatesFolder, &shell.padSetFile})
+  for (NCommon::NConstString<260>* s :
+       {&shell.lastProject, &shell.workFolder, &shell.libraryFolder, &shell.templatesFolder, &shell.padSetFile})
     Terminate(*s);
   Terminate(shell.padSetBoard);
   keys.Read(f);

@@ -54,8 +54,7 @@ class KOV_EXPORT LContext : public DContext {
   void DrawText(const DTextProp&, const char*, bool) override {}
   void DrawTextBox(const DTextProp&, const char*, bool) override {}
   void DrawPolyline(const NCommon::NVector<DPoint>&, const DLineProp&, bool) override {}
-  void DrawPolygon(const NCommon::NVector<DPoint>&, const NCommon::NVector<DPolyWindow>&,
-                   const DRoadProp&) override {}
+  void DrawPolygon(const NCommon::NVector<DPoint>&, const NCommon::NVector<DPolyWindow>&, const DRoadProp&) override {}
   void DrawCursor(DPoint, int) override {}
   void DrawDot(DPoint, const DLineProp&) override {}
   void DrawCross(DPoint, int) override {}

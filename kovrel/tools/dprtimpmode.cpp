@@ -9,16 +9,8 @@
 using NCommon::NError;
 
 DPrtImpMode::DPrtImpMode(DViewer* viewer, DOwnerPic* document)
-    : DCommonMode(viewer, document),
-      angle(0),
-      side(1),
-      mirror(0),
-      part(nullptr),
-      fragment(nullptr),
-      object(nullptr),
-      ownsObject(0),
-      project(nullptr),
-      ownsProject(0) {
+    : DCommonMode(viewer, document), angle(0), side(1), mirror(0), part(nullptr), fragment(nullptr), object(nullptr),
+      ownsObject(0), project(nullptr), ownsProject(0) {
   std::memset(path, 0, sizeof path);
 }
 
@@ -72,8 +64,8 @@ void DPrtImpMode::Show(DContext& context) {
     draw(part);
     context.RemoveConverter(&converter);
   } else if (fragment) {
-    DImplementConverter converter(context, DPoint(fragment->reserved[0], fragment->reserved[1]), place, DAngle(0),
-                                  0, 0);
+    DImplementConverter converter(context, DPoint(fragment->reserved[0], fragment->reserved[1]), place, DAngle(0), 0,
+                                  0);
     DrawGraphIterator draw(context);
     ForEachSelected(*fragment, draw);
     context.RemoveConverter(&converter);

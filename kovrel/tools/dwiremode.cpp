@@ -26,10 +26,7 @@ DPoint StepToward(DPoint a, DPoint b) {
 // ---- DWireMode
 
 DWireMode::DWireMode(DViewer* viewer, DOwnerPic* sheet)
-    : DCommonMode(viewer, sheet),
-      wireProp(0, 0, proposalLayer),
-      proposalProp(0, 0, proposalLayer),
-      angleMode(0) {}
+    : DCommonMode(viewer, sheet), wireProp(0, 0, proposalLayer), proposalProp(0, 0, proposalLayer), angleMode(0) {}
 
 bool DWireMode::IsAutomatic(const char* name) { return name && name[0] == 'X' && name[1] == 'N'; }
 
@@ -96,14 +93,9 @@ bool DWireMode::TakeStartNet(DPoint point) {
       RenameNet(found.Text(), netName.Text());
     } else {
       switch (ChooseNetName(found.Text(), netName.Text())) {
-        case 1:
-          netName = found.Text();
-          break;
-        case 2:
-          RenameNet(found.Text(), netName.Text());
-          break;
-        default:
-          return false;
+        case 1: netName = found.Text(); break;
+        case 2: RenameNet(found.Text(), netName.Text()); break;
+        default: return false;
       }
     }
   }
@@ -122,14 +114,9 @@ bool DWireMode::TakeEndNet(DPoint point) {
       RenameNet(found.Text(), netName.Text());
     } else {
       switch (ChooseNetName(netName.Text(), found.Text())) {
-        case 1:
-          RenameNet(found.Text(), netName.Text());
-          break;
-        case 2:
-          RenameNet(netName.Text(), found.Text());
-          break;
-        default:
-          return false;
+        case 1: RenameNet(found.Text(), netName.Text()); break;
+        case 2: RenameNet(netName.Text(), found.Text()); break;
+        default: return false;
       }
     }
     ShowNetOfName();

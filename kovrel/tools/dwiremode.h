@@ -112,7 +112,8 @@ class KOV_EXPORT DNetRenamer : public DBaseIterator<DSheetPic> {
 // Draws a document, one net of it in the inverting pen.
 class KOV_EXPORT DIDrawWithoutNet : public DrawIterator {
  public:
-  DIDrawWithoutNet(DContext& context, DSheetNetPic* net, bool ratNets) : DrawIterator(context, nullptr, ratNets), net(net) {}
+  DIDrawWithoutNet(DContext& context, DSheetNetPic* net, bool ratNets)
+      : DrawIterator(context, nullptr, ratNets), net(net) {}
   bool operator()(DBasePic* object) override;
 
   DSheetNetPic* net;

@@ -43,14 +43,10 @@ int DZoomerMode::GetCommand() { return zoomIn ? 136 : 137; }
 
 // ---- DZoomWindowMode
 
-DZoomWindowMode::DZoomWindowMode(DViewer* viewer, DOwnerPic* document, double* scale, int clientWidth,
-                                 int clientHeight, DPoint* centre)
-    : DTempMode(viewer, document),
-      lineProp(0, 1, bandLayer),
-      scale(scale),
-      clientWidth(clientWidth),
-      clientHeight(clientHeight),
-      centre(centre) {}
+DZoomWindowMode::DZoomWindowMode(DViewer* viewer, DOwnerPic* document, double* scale, int clientWidth, int clientHeight,
+                                 DPoint* centre)
+    : DTempMode(viewer, document), lineProp(0, 1, bandLayer), scale(scale), clientWidth(clientWidth),
+      clientHeight(clientHeight), centre(centre) {}
 
 void DZoomWindowMode::Show(DContext& context) {
   if (state == stSecond) context.DrawRect(first, current, lineProp);

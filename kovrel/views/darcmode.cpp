@@ -61,7 +61,9 @@ int DArcMode::GetCursor() { return crArc; }
 int DArcMode::GetCommand() { return 108; }
 
 void DArcMode::MoveTo(DPoint point) {
-  if (state == 0) centre = point;
-  else end = point;
+  if (state == 0)
+    centre = point;
+  else
+    end = point;
   Search(point, centre, markPoint, markKind);
 }

@@ -52,7 +52,9 @@ int DCircleMode::GetCursor() { return crCircle; }
 int DCircleMode::GetCommand() { return 110; }
 
 void DCircleMode::MoveTo(DPoint point) {
-  if (state == 1) radius = IntDistance(centre, point);
-  else centre = point;
+  if (state == 1)
+    radius = IntDistance(centre, point);
+  else
+    centre = point;
   Search(point, centre, markPoint, markKind);
 }

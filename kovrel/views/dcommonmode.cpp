@@ -40,8 +40,7 @@ void DCommonMode::ShowMark(DContext& context, DPoint mark, int32_t kind) {
   if (kind && SmartMode()) context.DrawCursor(mark, kind);
 }
 
-DLinearMode::DLinearMode(DViewer* viewer, DOwnerPic* document)
-    : DCommonMode(viewer, document), lineProp(0, 0, 0) {}
+DLinearMode::DLinearMode(DViewer* viewer, DOwnerPic* document) : DCommonMode(viewer, document), lineProp(0, 0, 0) {}
 
 int DLinearMode::GetPropKind() { return lineBar; }
 

@@ -10,17 +10,8 @@
 using NCommon::NError;
 
 DEditor::DEditor(const DTextProp& prop, int step, int capacity, const char* text)
-    : step(step > 0 ? step : 1),
-      capacity(0),
-      caret(0),
-      length(0),
-      selStart(0),
-      selEnd(0),
-      insert(1),
-      shift(0),
-      ctrl(0),
-      buffer(nullptr),
-      initial(text ? text : "") {
+    : step(step > 0 ? step : 1), capacity(0), caret(0), length(0), selStart(0), selEnd(0), insert(1), shift(0), ctrl(0),
+      buffer(nullptr), initial(text ? text : "") {
   // Raw copy: an unset layer must stay unset, the drawing maps it to layer 0.
   std::memcpy(static_cast<void*>(&textProp), &prop, sizeof textProp);
   Resize(capacity > 0 ? capacity : 1);
@@ -74,13 +65,18 @@ int DEditor::KeyCommand(int code) {
     case DK_HOME: MoveCaret(-caret, extend); break;
     case DK_END: MoveCaret(length - caret, extend); break;
     case DK_INSERT:
-      if (shift) Paste();
-      else if (!ctrl) insert = !insert;
-      else Copy();
+      if (shift)
+        Paste();
+      else if (!ctrl)
+        insert = !insert;
+      else
+        Copy();
       break;
     case DK_DELETE:
-      if (!HasSelection()) SetSelection(caret, caret + 1);
-      else if (shift) Copy();
+      if (!HasSelection())
+        SetSelection(caret, caret + 1);
+      else if (shift)
+        Copy();
       DeleteSelection();
       break;
     case DK_BACKSPACE:
@@ -137,8 +133,10 @@ void DEditor::Resize(int n) {
   if (capacity >= n) return;
   char* grown = new (std::nothrow) char[n];
   if (!grown) throw NError(0, "DEditor::Resize: нет памяти");
-  if (buffer) std::memcpy(grown, buffer, length + 1);
-  else grown[0] = 0;
+  if (buffer)
+    std::memcpy(grown, buffer, length + 1);
+  else
+    grown[0] = 0;
   delete[] buffer;
   buffer = grown;
   capacity = n;

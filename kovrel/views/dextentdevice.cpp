@@ -39,7 +39,9 @@ void DExtentDevice::FillRect(int ax, int ay, int bx, int by) {
 // The whole circle: an arc never reaches beyond it.
 void DExtentDevice::Arc(int cx, int cy, int radius, int, int) { Circle(cx, cy, radius); }
 
-void DExtentDevice::Circle(int cx, int cy, int radius) { Add(cx, cy, int64_t(radius < 0 ? -radius : radius) + drawWidth / 2 + 1); }
+void DExtentDevice::Circle(int cx, int cy, int radius) {
+  Add(cx, cy, int64_t(radius < 0 ? -radius : radius) + drawWidth / 2 + 1);
+}
 
 void DExtentDevice::NewFont(const char* face, int height, int weight, bool italic, int angle) {
   fontHeight = height < 0 ? -height : height;

@@ -15,8 +15,7 @@ int Row(int state) { return state == 1 ? 1 : 0; }
 
 DPoint DLineMode::lastOffset;
 
-DLineMode::DLineMode(DViewer* viewer, DOwnerPic* document)
-    : DLinearMode(viewer, document), angleMode(0), markKind(0) {}
+DLineMode::DLineMode(DViewer* viewer, DOwnerPic* document) : DLinearMode(viewer, document), angleMode(0), markKind(0) {}
 
 void DLineMode::Show(DContext& context) {
   if (state == 1) {
@@ -76,7 +75,9 @@ void DLineMode::SetProp(DProp& prop) {
 
 void DLineMode::MoveTo(DPoint point) {
   pointer = point;
-  if (state == 1) end = ConstrainPoint(start, point, angleMode);
-  else start = point;
+  if (state == 1)
+    end = ConstrainPoint(start, point, angleMode);
+  else
+    start = point;
   Search(point, start, markPoint, markKind);
 }

@@ -24,8 +24,8 @@ class KOV_EXPORT DLineMode : public DLinearMode {
   void SetProp(DProp& prop) override;
   void MoveTo(DPoint point) override;
 
-  DPoint start;    // the last vertex
-  DPoint end;      // the pointer held to the angle mode
+  DPoint start;  // the last vertex
+  DPoint end;    // the pointer held to the angle mode
   DPoint pointer;
   int32_t angleMode;
   DPoint markPoint;

@@ -27,10 +27,8 @@ bool DNetCopyIterator::IsCopiedType(int type) {
     case 15:
     case 25:
     case 26:
-    case 27:
-      return false;
-    default:
-      return !(type >= 18 && type <= 23) && !(type >= 31 && type <= 34);
+    case 27: return false;
+    default: return !(type >= 18 && type <= 23) && !(type >= 31 && type <= 34);
   }
 }
 

@@ -4,8 +4,7 @@
 #include "dsnapinfo.h"
 #include "dviewer.h"
 
-DPinPlaceMode::DPinPlaceMode(DViewer* viewer, DOwnerPic* document)
-    : DTextualMode(viewer, document), markKind(0) {}
+DPinPlaceMode::DPinPlaceMode(DViewer* viewer, DOwnerPic* document) : DTextualMode(viewer, document), markKind(0) {}
 
 bool DPinPlaceMode::SmartMode() {
   DEnvir* options = viewer->GetViewOptions();
@@ -58,9 +57,7 @@ void DPinPlaceMode::EnterPoint(DPoint point, DContext& context) {
         SetState(stType);
         break;
       }
-      case stType:
-        TypingClick(point, context);
-        break;
+      case stType: TypingClick(point, context); break;
       case stSecond: {
         SecondProp().position = point;
         InsertObject(BuildPin());

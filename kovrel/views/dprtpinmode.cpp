@@ -30,9 +30,7 @@ int DPrtPinMode::Bar(int state) { return bars[Row(state)]; }
 
 void DPrtPinMode::DrawPin(DContext& context) { context.DrawPadPoint(pinPoint, padProp.layer); }
 
-DGraphObjectPic* DPrtPinMode::BuildPin() {
-  return new DPrtPinPic(pinPoint, padProp, typed, numberProp, nameProp);
-}
+DGraphObjectPic* DPrtPinMode::BuildPin() { return new DPrtPinPic(pinPoint, padProp, typed, numberProp, nameProp); }
 
 void DPrtPinMode::TypingClick(DPoint point, DContext& context) { DTextualMode::EnterPoint(point, context); }
 

@@ -54,8 +54,17 @@ struct TempPen {
 };
 
 // Cursor marks: the first row whose mask meets the flags decides the shape.
-enum Mark { markDiamond, markBars, markTee, markCircleBar, markCircleDots, markCircle, markSquare, markCross,
-            markTriangle };
+enum Mark {
+  markDiamond,
+  markBars,
+  markTee,
+  markCircleBar,
+  markCircleDots,
+  markCircle,
+  markSquare,
+  markCross,
+  markTriangle
+};
 struct MarkRow {
   int mask;
   Mark shape;
@@ -76,27 +85,10 @@ const MarkRow markTable[] = {
 
 DScreenContext::FontSource DScreenContext::vectorFont = nullptr;
 
-DScreenContext::DScreenContext(DScreenDevice* device, DPoint step, double scale, DPoint centre, int width,
-                               int height)
-    : DContext(step),
-      zeroWidthPen(0),
-      textStrokeWidth(0),
-      device(device),
-      halfW(width / 2),
-      halfH(height / 2),
-      centre(centre),
-      lines(nullptr, 256),
-      scale(scale),
-      penWidth(-1),
-      penLayer(-1),
-      penStyle(-1),
-      brushLayer(-1),
-      rubberBand(false),
-      invert(false),
-      penColor(0),
-      brushColor(-1),
-      hasPen(false),
-      hasBrush(false) {
+DScreenContext::DScreenContext(DScreenDevice* device, DPoint step, double scale, DPoint centre, int width, int height)
+    : DContext(step), zeroWidthPen(0), textStrokeWidth(0), device(device), halfW(width / 2), halfH(height / 2),
+      centre(centre), lines(nullptr, 256), scale(scale), penWidth(-1), penLayer(-1), penStyle(-1), brushLayer(-1),
+      rubberBand(false), invert(false), penColor(0), brushColor(-1), hasPen(false), hasBrush(false) {
   if (scale == 0 || !(scale == scale)) throw NCommon::NError(0, errScale);
   int64_t w = DTrunc(halfW * scale), h = DTrunc(halfH * scale);
   view = DRect(Sat(centre.x - w), Sat(centre.y - h), Sat(centre.x + w), Sat(centre.y + h));
@@ -228,8 +220,8 @@ void DScreenContext::DrawRect(DPoint a, DPoint b, const DLineProp& prop) {
   r.Norm();
   if (!BoxVisible(r)) return;
   UsePen(prop.width, prop.layer, prop.style);
-  DDevPoint p[5] = {ToDevice(r.LeftBottom()), ToDevice(r.LeftTop()), ToDevice(r.RightTop()),
-                    ToDevice(r.RightBottom()), ToDevice(r.LeftBottom())};
+  DDevPoint p[5] = {ToDevice(r.LeftBottom()), ToDevice(r.LeftTop()), ToDevice(r.RightTop()), ToDevice(r.RightBottom()),
+                    ToDevice(r.LeftBottom())};
   device->Polyline(p, 5);
 }
 
@@ -289,8 +281,8 @@ void DScreenContext::DrawTextBox(const DTextProp& prop, const char* text, bool) 
   DrawLineText(conv, prop, text, static_cast<int>(std::strlen(text)), true, true);
 }
 
-void DScreenContext::DrawLineText(const DTextProp& conv, const DTextProp& given, const char* text, int length,
-                                  bool raw, bool strokeOnly) {
+void DScreenContext::DrawLineText(const DTextProp& conv, const DTextProp& given, const char* text, int length, bool raw,
+                                  bool strokeOnly) {
   if (!text || !IsLayerVisible(given.layer)) return;
   DRect over;
   conv.CalcOverRect(text, &over, !raw);
@@ -364,8 +356,12 @@ void DScreenContext::TrueTypeText(const DTextProp& conv, const char* face, const
   FontGuard guard{device};
   DDevSize size = device->TextExtent(text, length);
   DDevPoint anchor = ToDevice(conv.position);
-  int64_t dx = conv.hAlign == DTextProp::alignCenter ? -(size.cx / 2) : conv.hAlign == DTextProp::alignRight ? -size.cx : 0;
-  int64_t dy = conv.vAlign == DTextProp::alignMiddle ? -(size.cy / 2) : conv.vAlign == DTextProp::alignBottom ? -size.cy : 0;
+  int64_t dx = conv.hAlign == DTextProp::alignCenter  ? -(size.cx / 2)
+               : conv.hAlign == DTextProp::alignRight ? -size.cx
+                                                      : 0;
+  int64_t dy = conv.vAlign == DTextProp::alignMiddle   ? -(size.cy / 2)
+               : conv.vAlign == DTextProp::alignBottom ? -size.cy
+                                                       : 0;
   // Turned with the text, counterclockwise on the screen (y down).
   double a = conv.angle.value * pi / 180000.0, c = std::cos(a), s = std::sin(a);
   int x = Sat(anchor.x + int64_t(DTrunc(dx * c + dy * s)));
@@ -384,8 +380,8 @@ void DScreenContext::DrawPolyline(const NCommon::NVector<DPoint>& vertices, cons
   device->Polyline(p.data(), static_cast<int>(p.size()));
 }
 
-void DScreenContext::DrawPolygon(const NCommon::NVector<DPoint>& vertices,
-                                 const NCommon::NVector<DPolyWindow>& windows, const DRoadProp& prop) {
+void DScreenContext::DrawPolygon(const NCommon::NVector<DPoint>& vertices, const NCommon::NVector<DPolyWindow>& windows,
+                                 const DRoadProp& prop) {
   if (vertices.Count() == 0) return;
   DLineProp style(0, 0, Real(prop.layer));
   DScreenContext::DrawPolyline(vertices, style, true);

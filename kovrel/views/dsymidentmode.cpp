@@ -34,8 +34,10 @@ void DSymIdentMode::EnterPoint(DPoint point, DContext& context) {
 }
 
 void DSymIdentMode::CancelPoint(DPoint point, DContext& context) {
-  if (state == stType) DTextualMode::CancelPoint(point, context);
-  else viewer->CancelMode();
+  if (state == stType)
+    DTextualMode::CancelPoint(point, context);
+  else
+    viewer->CancelMode();
 }
 
 const char* DSymIdentMode::GetPrompt() { return prompts[Row(state)]; }
@@ -56,8 +58,10 @@ void DSymIdentMode::EndEdit(int result) {
     return;
   }
   DIdentPic* ident = nullptr;
-  if (auto* symbol = dynamic_cast<DSymbolPic*>(document)) ident = &symbol->ident;
-  else if (auto* part = dynamic_cast<DPrtPic*>(document)) ident = &part->ident;
+  if (auto* symbol = dynamic_cast<DSymbolPic*>(document))
+    ident = &symbol->ident;
+  else if (auto* part = dynamic_cast<DPrtPic*>(document))
+    ident = &part->ident;
   if (!ident) throw NCommon::NError(0, "DIdentMode::EndEdit: нет корпуса");
   NCommon::NString text(editor ? editor->GetText() : "");
   DTextProp& group = Group(*viewer->GetDefProp());

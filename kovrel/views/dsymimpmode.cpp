@@ -9,15 +9,8 @@
 using NCommon::NError;
 
 DSymImpMode::DSymImpMode(DViewer* viewer, DOwnerPic* document)
-    : DCommonMode(viewer, document),
-      angle(0),
-      mirror(0),
-      component(nullptr),
-      fragment(nullptr),
-      object(nullptr),
-      ownsObject(0),
-      project(nullptr),
-      ownsProject(0) {
+    : DCommonMode(viewer, document), angle(0), mirror(0), component(nullptr), fragment(nullptr), object(nullptr),
+      ownsObject(0), project(nullptr), ownsProject(0) {
   std::memset(path, 0, sizeof path);
 }
 
@@ -70,8 +63,8 @@ void DSymImpMode::Show(DContext& context) {
     draw(symbol);
     context.RemoveConverter(&converter);
   } else if (fragment) {
-    DImplementConverter converter(context, DPoint(fragment->reserved[0], fragment->reserved[1]), place, DAngle(0),
-                                  0, 0);
+    DImplementConverter converter(context, DPoint(fragment->reserved[0], fragment->reserved[1]), place, DAngle(0), 0,
+                                  0);
     DrawCopyIterator draw(context);
     ForEachSelected(*fragment, draw);
     context.RemoveConverter(&converter);
@@ -86,8 +79,8 @@ void DSymImpMode::EnterPoint(DPoint point, DContext&) {
     // What follows the pointer is what is placed.
     prop.angle = angle;
     prop.mirror = mirror;
-    InsertObject(new DSymImpPic(place, prop, component->GetName(), component->symbol, component->prt,
-                                component->param.Text()));
+    InsertObject(
+        new DSymImpPic(place, prop, component->GetName(), component->symbol, component->prt, component->param.Text()));
   } else if (fragment) {
     DSelectorPic copies(false);
     {

@@ -28,9 +28,7 @@ int DSymPinMode::Bar(int state) { return bars[Row(state)]; }
 
 void DSymPinMode::DrawPin(DContext& context) { context.DrawCross(pinPoint, pinProp.layer); }
 
-DGraphObjectPic* DSymPinMode::BuildPin() {
-  return new DSymPinPic(pinPoint, pinProp, typed, nameProp, numberProp);
-}
+DGraphObjectPic* DSymPinMode::BuildPin() { return new DSymPinPic(pinPoint, pinProp, typed, nameProp, numberProp); }
 
 void DSymPinMode::TypingClick(DPoint point, DContext&) {
   if (editor) editor->Click(point);

@@ -30,8 +30,7 @@ bool DrawTextModeIterator::OnLeaf(DBasePic* object) {
   return true;
 }
 
-DTextMode::DTextMode(DViewer* viewer, DOwnerPic* document)
-    : DTextualMode(viewer, document), object(nullptr), part(0) {}
+DTextMode::DTextMode(DViewer* viewer, DOwnerPic* document) : DTextualMode(viewer, document), object(nullptr), part(0) {}
 
 void DTextMode::Activate() { SetPropBox(textBar, state == stEdit ? &prop : nullptr); }
 
@@ -75,8 +74,10 @@ void DTextMode::EnterPoint(DPoint point, DContext& context) {
 }
 
 void DTextMode::CancelPoint(DPoint point, DContext& context) {
-  if (state == stWait) viewer->CancelMode();
-  else DTextualMode::CancelPoint(point, context);
+  if (state == stWait)
+    viewer->CancelMode();
+  else
+    DTextualMode::CancelPoint(point, context);
 }
 
 const char* DTextMode::GetPrompt() { return prompts[Row(state)]; }

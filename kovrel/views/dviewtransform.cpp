@@ -96,32 +96,19 @@ DScrollEffect DViewTransform::Scroll(bool vertical, int code, int thumb, const D
   int64_t page = vertical ? -int64_t(DTrunc(height * scale)) : DTrunc(width * scale);
   DScrollEffect effect = seMoved;
   switch (code) {
-    case 0:
-      c -= line;
-      break;
-    case 1:
-      c += line;
-      break;
-    case 2:
-      c -= page;
-      break;
-    case 3:
-      c += page;
-      break;
+    case 0: c -= line; break;
+    case 1: c += line; break;
+    case 2: c -= page; break;
+    case 3: c += page; break;
     case 5:
       c = vertical ? DTrunc(double(extent.High() / 2) + extent.y1 - thumb * step)
                    : DTrunc(double(extent.Width() / 2) + extent.x1 + thumb * step);
       effect = seInvalidate;
       break;
     case 6:
-    case 7:
-      c = 0;
-      break;
-    case 8:
-      effect = seRedraw;
-      break;
-    default:
-      return seNone;
+    case 7: c = 0; break;
+    case 8: effect = seRedraw; break;
+    default: return seNone;
   }
   if (vertical)
     centre.y = Clamp(c, centreLimit);

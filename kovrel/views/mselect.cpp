@@ -21,8 +21,9 @@ const char* const prompts[] = {"Нет выбранных элементов",
                                nullptr,
                                nullptr,
                                nullptr};
-const char* const guides[] = {"SelectNone", "SelectSecondCorner", "SelectPresent", "SelectInsertPoint",
-                              "SelectPlacePoint", nullptr, nullptr, nullptr};
+const char* const guides[] = {
+    "SelectNone", "SelectSecondCorner", "SelectPresent", "SelectInsertPoint", "SelectPlacePoint", nullptr, nullptr,
+    nullptr};
 
 // The description of the object under the pointer, shared by every select mode.
 NCommon::NString& InfoText() {
@@ -50,9 +51,7 @@ struct Snapshot {
 
 // Whether an object seen before a model call is still in the tree. Only valid
 // while a DDestroyGuard keeps destroyed objects from being freed.
-bool Alive(DBasePic* object, uint32_t serial) {
-  return DBasePic::FindBySerial(serial) == object && object->owner;
-}
+bool Alive(DBasePic* object, uint32_t serial) { return DBasePic::FindBySerial(serial) == object && object->owner; }
 
 }  // namespace
 
@@ -116,14 +115,8 @@ bool ForEachSelected(DSelectorPic& set, DBaseIterator<DGraphObjectPic>& iterator
 // ---- life
 
 DSelectMode::DSelectMode(DViewer* viewer, DOwnerPic* document)
-    : DMode(viewer, document),
-      selection(false),
-      touchedNets(20, 20, false),
-      hits(0),
-      shift(0),
-      ctrl(0),
-      copySource(nullptr),
-      pasteProject(nullptr) {}
+    : DMode(viewer, document), selection(false), touchedNets(20, 20, false), hits(0), shift(0), ctrl(0),
+      copySource(nullptr), pasteProject(nullptr) {}
 
 DSelectMode::~DSelectMode() {
   // Whatever is still selected completes its move, as on any release.
@@ -211,53 +204,31 @@ void DSelectMode::MovePoint(DPoint point, DContext& context) {
 
 bool DSelectMode::KeyCommand(int code, DContext& context) {
   switch (code) {
-    case DK_SHIFT:
-      shift = 1;
-      return true;
-    case DK_CONTROL:
-      ctrl = 1;
-      return true;
-    case DK_COPY:
-      Copy();
-      return true;
-    case DK_SELECTALL:
-      SelectAll();
-      return true;
+    case DK_SHIFT: shift = 1; return true;
+    case DK_CONTROL: ctrl = 1; return true;
+    case DK_COPY: Copy(); return true;
+    case DK_SELECTALL: SelectAll(); return true;
     case DK_DELETE:
     case DK_PASTE:
     case DK_CUT:
     case DK_DUPLICATE:
     case DK_PARAMETERS:
     case DK_NUMERATE:
-    case DK_F7:
-      break;
-    default:
-      return false;
+    case DK_F7: break;
+    default: return false;
   }
   viewer->SetModified();
   switch (code) {
-    case DK_DELETE:
-      DeleteSelection();
-      break;
-    case DK_PASTE:
-      Paste();
-      break;
+    case DK_DELETE: DeleteSelection(); break;
+    case DK_PASTE: Paste(); break;
     case DK_CUT:
       Copy();
       DeleteSelection();
       break;
-    case DK_DUPLICATE:
-      Duplicate();
-      break;
-    case DK_PARAMETERS:
-      EditParameters();
-      break;
-    case DK_NUMERATE:
-      Numerate();
-      break;
-    default:
-      Turn(context);
-      break;
+    case DK_DUPLICATE: Duplicate(); break;
+    case DK_PARAMETERS: EditParameters(); break;
+    case DK_NUMERATE: Numerate(); break;
+    default: Turn(context); break;
   }
   return true;
 }
@@ -294,34 +265,20 @@ void DSelectMode::BeginDrag(DPoint point, DContext& context) {
 
 void DSelectMode::Drag(DPoint point, DContext& context) {
   switch (state) {
-    case stRect:
-      DragRect(point, context);
-      break;
-    case stCopy:
-      DragCopy(point, context);
-      break;
-    case stMove:
-      DragMove(point, context);
-      break;
-    default:
-      break;
+    case stRect: DragRect(point, context); break;
+    case stCopy: DragCopy(point, context); break;
+    case stMove: DragMove(point, context); break;
+    default: break;
   }
 }
 
 void DSelectMode::EndDrag(DPoint point, DContext& context) {
   Drag(point, context);
   switch (state) {
-    case stRect:
-      EndRect(point, context);
-      break;
-    case stCopy:
-      StopCopy(point, context);
-      break;
-    case stMove:
-      EndMove(point, context);
-      break;
-    default:
-      break;
+    case stRect: EndRect(point, context); break;
+    case stCopy: StopCopy(point, context); break;
+    case stMove: EndMove(point, context); break;
+    default: break;
   }
 }
 
@@ -344,16 +301,11 @@ int DSelectMode::GetCursor() {
     case stPresent:
       if (hits & hitSelected) return ctrl ? 82 : 81;
       return hits & hitUnselected ? 83 : 80;
-    case stRect:
-      return 86;
-    case stCopy:
-      return 84;
-    case stMove:
-      return 85;
-    case stPaste:
-      return 97;
-    default:
-      throw NError(0, "DSelectMode::GetCursor");
+    case stRect: return 86;
+    case stCopy: return 84;
+    case stMove: return 85;
+    case stPaste: return 97;
+    default: throw NError(0, "DSelectMode::GetCursor");
   }
 }
 

@@ -160,14 +160,9 @@ bool DxfGraph::operator()(DGraphObjectPic* object) {
       DxfText(t->textProp, t->text.Text());
       break;
     }
-    case otFillRect:
-      Solid(*Cast<DFillRectPic>(object));
-      break;
-    case otRegion:
-      Region(*Cast<DRegionPic>(object));
-      break;
-    default:
-      break;
+    case otFillRect: Solid(*Cast<DFillRectPic>(object)); break;
+    case otRegion: Region(*Cast<DRegionPic>(object)); break;
+    default: break;
   }
   return true;
 }

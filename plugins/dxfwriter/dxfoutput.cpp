@@ -10,8 +10,8 @@
 DxfOutput dxfOut;
 
 DxfOutput::DxfOutput()
-    : version(dxfR12), handle(1), blockRequests(0), blocks(blockTableSize, blockTableGrowth), file(nullptr),
-      filled(0) {}
+    : version(dxfR12), handle(1), blockRequests(0), blocks(blockTableSize, blockTableGrowth), file(nullptr), filled(0) {
+}
 
 void DxfOutput::Restart() {
   handle = 1;
@@ -78,9 +78,12 @@ std::string Folded(const std::string& s) {
   std::string f(s);
   for (char& ch : f) {
     unsigned char c = static_cast<unsigned char>(ch);
-    if (c >= 'A' && c <= 'Z') c = static_cast<unsigned char>(c + 32);
-    else if (c >= 0xC0 && c <= 0xDF) c = static_cast<unsigned char>(c + 32);
-    else if (c == 0xA8) c = 0xB8;
+    if (c >= 'A' && c <= 'Z')
+      c = static_cast<unsigned char>(c + 32);
+    else if (c >= 0xC0 && c <= 0xDF)
+      c = static_cast<unsigned char>(c + 32);
+    else if (c == 0xA8)
+      c = 0xB8;
     ch = static_cast<char>(c);
   }
   return f;
@@ -114,8 +117,10 @@ const char* DxfOutput::BlockName(const DContainerPic* definition) {
   ++blockRequests;
   int number = blockRequests;
   int slot = blocks.Find(definition->GetName());
-  if (slot < 0) blocks.Insert(definition->GetName(), number);
-  else number = blocks.Value(slot);
+  if (slot < 0)
+    blocks.Insert(definition->GetName(), number);
+  else
+    number = blocks.Value(slot);
   std::snprintf(scratch, sizeof scratch, "PRT%d", number);
   return scratch;
 }

@@ -67,7 +67,8 @@ std::string DUserOperator::SectionName(int i) {
 int DUserOperator::FindDefinition(const char* type, const char* part) const {
   NCommon::NConstString<32> t(type), p(part);
   for (int i = 0; i < definitions.Count(); ++i)
-    if (std::strcmp(definitions[i].type.Text(), t.Text()) == 0 && std::strcmp(definitions[i].part.Text(), p.Text()) == 0)
+    if (std::strcmp(definitions[i].type.Text(), t.Text()) == 0 &&
+        std::strcmp(definitions[i].part.Text(), p.Text()) == 0)
       return i;
   return -1;
 }
@@ -170,7 +171,8 @@ void DUserOperator::WritePartDefinition(DPrtImpPic* object) {
     Put(std::string(name, strnlen(name, 8)).c_str());
     LineEnd();
     for (int j = i; j < count; ++j)
-      if (std::strncmp(object->pins[j].name, name, 8) == 0) Line(*this, std::string(object->pins[j].number, strnlen(object->pins[j].number, 8)).c_str());
+      if (std::strncmp(object->pins[j].name, name, 8) == 0)
+        Line(*this, std::string(object->pins[j].number, strnlen(object->pins[j].number, 8)).c_str());
     CloseRecord();
   }
   CloseRecord();

@@ -9,8 +9,8 @@
 const char* const DUserOperator::errWindowKind = "DUserOperator::FPolygonPic не определен тип окна";
 
 DUserOperator::DUserOperator()
-    : definitions(100, 100), layerNames(pdifLayerNamesRoom, pdifLayerNamesGrowth), currentLayer(-1), polyLayer(-1), polyWidth(-1),
-      lineStyle(-1), lineWidth(-1), textHeight(-1), hJust(-1), vJust(-1), textAngle(-1), textMirror(-1),
+    : definitions(100, 100), layerNames(pdifLayerNamesRoom, pdifLayerNamesGrowth), currentLayer(-1), polyLayer(-1),
+      polyWidth(-1), lineStyle(-1), lineWidth(-1), textHeight(-1), hJust(-1), vJust(-1), textAngle(-1), textMirror(-1),
       polyCount(0), origin(0, 0), lastPoint(0, 0), file(nullptr) {}
 
 DUserOperator::~DUserOperator() = default;

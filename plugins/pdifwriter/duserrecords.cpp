@@ -106,9 +106,12 @@ bool DUserOperator::OperTextPic(DTextPic* object) {
   WinToDos(&text[0]);
   for (char& c : text) {
     unsigned char u = static_cast<unsigned char>(c);
-    if (u == 0x80) c = 'A';
-    else if (u == 0x81) c = '6';
-    else if (u == 0x82) c = 'B';
+    if (u == 0x80)
+      c = 'A';
+    else if (u == 0x81)
+      c = '6';
+    else if (u == 0x82)
+      c = 'B';
   }
   Put("{T ");
   Quoted(text.c_str());
@@ -292,8 +295,7 @@ bool DUserOperator::OperPolygonPic(DPolygonPic* object) {
           if (k < 3) Put(" ");
         }
         break;
-      default:
-        throw NCommon::NError(0, errWindowKind);
+      default: throw NCommon::NError(0, errWindowKind);
     }
     CloseRecord();
   }

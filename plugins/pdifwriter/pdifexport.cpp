@@ -16,7 +16,7 @@ enum { bitmapId = 20 };
 
 const char pdifin[] = "pdifin.exe";
 
-#define PDIF_DESCRIPTION(what, kind)                                                                     \
+#define PDIF_DESCRIPTION(what, kind)                                                                       \
   "<html><body><h1 align=\"center\">Экспорт в P-CAD 4.5</h1><p>Сохраняет " what " в формате PDF или " kind \
   " системы P-CAD</p></body></html>"
 
@@ -103,8 +103,8 @@ bool PdifFolderSafe(const std::string& folder) {
 }
 
 bool PdifProgramUsable(const std::string& path) {
-  bool absolute = (path.size() > 2 && path[1] == ':' && (path[2] == '\\' || path[2] == '/')) ||
-                  path.compare(0, 2, "\\\\") == 0;
+  bool absolute =
+      (path.size() > 2 && path[1] == ':' && (path[2] == '\\' || path[2] == '/')) || path.compare(0, 2, "\\\\") == 0;
   return absolute && PdifPathSafe(path) && PdifFolderSafe(PdifFolderOf(path)) && FileExists(path.c_str());
 }
 

@@ -8,13 +8,24 @@
 
 namespace {
 
-struct Correspondence { const char* layer; const char* pcad; };
-const Correspondence defaults[] = {
-    {"Изображение корпуса", "SLKSCR"}, {"Ножки", "PIN"},       {"Номера ножек", "PINNUM"},
-    {"Имена ножек", "PINNAM"},         {"Идентификаторы", "REFDES"}, {"Цепи", "WIRE"},
-    {"Шины", "BUS"},                   {"Имена цепей", "NETNAM"},  {"Рисунок", "USER"},
-    {"Коментарий", "NOTES"},           {"Контур платы", "BRDOUT"}, {"Верхний слой (дорожки)", "COMP"},
-    {"Нижний слой (дорожки)", "SOLDER"}, {"Невидимые объекты", "SHADOW"}};
+struct Correspondence {
+  const char* layer;
+  const char* pcad;
+};
+const Correspondence defaults[] = {{"Изображение корпуса", "SLKSCR"},
+                                   {"Ножки", "PIN"},
+                                   {"Номера ножек", "PINNUM"},
+                                   {"Имена ножек", "PINNAM"},
+                                   {"Идентификаторы", "REFDES"},
+                                   {"Цепи", "WIRE"},
+                                   {"Шины", "BUS"},
+                                   {"Имена цепей", "NETNAM"},
+                                   {"Рисунок", "USER"},
+                                   {"Коментарий", "NOTES"},
+                                   {"Контур платы", "BRDOUT"},
+                                   {"Верхний слой (дорожки)", "COMP"},
+                                   {"Нижний слой (дорожки)", "SOLDER"},
+                                   {"Невидимые объекты", "SHADOW"}};
 
 // The stored name of a layer, terminated within its field.
 const char* LayerName(int index, char* buf, size_t size) {

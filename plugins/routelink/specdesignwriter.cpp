@@ -68,8 +68,7 @@ bool BoundaryShape(Out& o, DGraphObjectPic* object, const char* name) {
       RegionPoints(o, static_cast<DRegionPic*>(object)->vertices);
       o << ")\n";
       return true;
-    default:
-      return false;
+    default: return false;
   }
 }
 
@@ -192,8 +191,8 @@ bool SpecDesignWriter::Compose(DPlatePic& board, const std::string& fileName, st
           o << "(shape (rect " << role.designName << " " << a.x << " " << a.y << " " << b.x << " " << b.y << ")\n)\n";
         } else if (type == tCircle) {
           auto* c = static_cast<DCirclePic*>(shape);
-          o << "(shape (circle " << role.designName << " " << 2 * c->radius << " " << c->centre.x << " "
-            << c->centre.y << ")\n)\n";
+          o << "(shape (circle " << role.designName << " " << 2 * c->radius << " " << c->centre.x << " " << c->centre.y
+            << ")\n)\n";
         } else if (type == tRegion) {
           o << "(shape (path " << role.designName << " 0 ";
           RegionPoints(o, static_cast<DRegionPic*>(shape)->vertices);
@@ -253,8 +252,8 @@ bool SpecDesignWriter::Compose(DPlatePic& board, const std::string& fileName, st
           ++count;
         } else {
           close();
-          o << "(wire (path " << role->designName << " " << roadWidth << " " << t->start.x << " " << t->start.y
-            << " " << t->end.x << " " << t->end.y << " ";
+          o << "(wire (path " << role->designName << " " << roadWidth << " " << t->start.x << " " << t->start.y << " "
+            << t->end.x << " " << t->end.y << " ";
           open = true;
           layer = roadLayer;
           width = roadWidth;

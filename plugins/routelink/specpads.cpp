@@ -65,10 +65,10 @@ bool SpecPrepare::CheckPads(DPlatePic& board) {
       std::string line = std::string("Ошибка в КП \"") + entry.pad->GetName() +
                          (found.count == 1 ? "\" неверный примитив!" : "\" много примитивов!");
       dialogue.Log(line.c_str());
-      std::string question =
-          std::string("Контактная площадка должена на каждом слое должна быть единственным прямоугольником, "
-                      "окружностью или регионом! Удалить все со слоя \"") +
-          role.name + "\"?";
+      std::string question = std::string(
+                                 "Контактная площадка должена на каждом слое должна быть единственным прямоугольником, "
+                                 "окружностью или регионом! Удалить все со слоя \"") +
+                             role.name + "\"?";
       if (!dialogue.Ask(SpecDialogue::parent, question.c_str())) return false;
       set.DeleteAll();
     }

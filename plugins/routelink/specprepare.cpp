@@ -14,13 +14,9 @@ const int kBoardType = 20;
 const int kRectType = 2;
 const int kRegionType = 37;
 
-bool StartsWith(const char* text, const char* prefix) {
-  return std::strncmp(text, prefix, std::strlen(prefix)) == 0;
-}
+bool StartsWith(const char* text, const char* prefix) { return std::strncmp(text, prefix, std::strlen(prefix)) == 0; }
 
-void CopyName(char* to, int size, const char* from) {
-  std::snprintf(to, static_cast<size_t>(size), "%s", from);
-}
+void CopyName(char* to, int size, const char* from) { std::snprintf(to, static_cast<size_t>(size), "%s", from); }
 
 // A net name the design file takes: ASCII letters, digits and ' + - \ / _ ^.
 bool IsDesignNetName(const char* name) {
@@ -99,12 +95,7 @@ struct SpecPrepare::Contour {
 };
 
 SpecPrepare::SpecPrepare(SpecDialogue& dialogue)
-    : padLayers(10, 10),
-      routeLayers(10, 10),
-      keepoutLayers(10, 10),
-      outlineLayer(-1),
-      boundaryLayer(-1),
-      padsLayer(-1),
+    : padLayers(10, 10), routeLayers(10, 10), keepoutLayers(10, 10), outlineLayer(-1), boundaryLayer(-1), padsLayer(-1),
       dialogue(dialogue) {}
 
 bool SpecPrepare::PrepareBoard(DBasePic* document) {
@@ -168,7 +159,7 @@ void SpecPrepare::ClassifyLayers() {
       } else {
         continue;
       }
-      int kind = std::strstr(name, "питания") ? SpLayer::power
+      int kind = std::strstr(name, "питания")     ? SpLayer::power
                  : std::strstr(name, "перемычки") ? SpLayer::jumper
                                                   : SpLayer::signal;
       AssignLayerRoles(i, name, design, kind, direction);
@@ -183,8 +174,8 @@ void SpecPrepare::AssignLayerRoles(int layer, const char* name, const char* desi
     int keepout;
   };
   static const Marker markers[] = {
-      {"(дорожки)", 0, 0},        {"(площадки)", 1, 0},           {"(запрет полный)", 2, 0},
-      {"(запрет трасса)", 2, 1},  {"(запрет переходные)", 2, 2},  {"(запрет размещение)", 2, 3},
+      {"(дорожки)", 0, 0},       {"(площадки)", 1, 0},          {"(запрет полный)", 2, 0},
+      {"(запрет трасса)", 2, 1}, {"(запрет переходные)", 2, 2}, {"(запрет размещение)", 2, 3},
       {"(запрет фиг)", 2, 4},
   };
   for (const Marker& m : markers) {
@@ -208,7 +199,8 @@ void SpecPrepare::AssignLayerRoles(int layer, const char* name, const char* desi
 
 bool SpecPrepare::CheckNames(DPlatePic& board) {
   auto refuse = [this](const char* name) {
-    std::string text = std::string("Имя \"") + name + "\" недопустимо для Specctra: пробелы, скобки и кавычки запрещены!";
+    std::string text =
+        std::string("Имя \"") + name + "\" недопустимо для Specctra: пробелы, скобки и кавычки запрещены!";
     dialogue.Error(SpecDialogue::parent, text.c_str());
     return false;
   };
@@ -227,8 +219,7 @@ bool SpecPrepare::CheckNumbering(DPlatePic& board) {
   dialogue.Log("Проверка нумерации");
   DICheckNum first;
   if (board.parts.ForEach(first)) return true;
-  if (!dialogue.Ask(SpecDialogue::parent,
-                    "Требуется ренумерация позиционных обозначений. Выполнить ее автоматически?"))
+  if (!dialogue.Ask(SpecDialogue::parent, "Требуется ренумерация позиционных обозначений. Выполнить ее автоматически?"))
     return false;
   dialogue.Log("Ренумерация");
   DProjectPic* project = board.GetProject();

@@ -12,8 +12,8 @@ struct SpLayer {
   int32_t layer;  // index in DLayerManager::man
   char name[nameSize];
   char designName[designNameSize];  // "LTop", "LBot", "LIn<n>" or "signal"
-  int32_t kind;       // routing: signal/power/jumper; keepout: its kind 0..4
-  int32_t direction;  // preferred direction; 0 for keepouts
+  int32_t kind;                     // routing: signal/power/jumper; keepout: its kind 0..4
+  int32_t direction;                // preferred direction; 0 for keepouts
 };
 
 #endif

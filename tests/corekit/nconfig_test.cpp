@@ -18,8 +18,10 @@ std::string List(const NConfig& c) {
 
 TEST(NConfig, KeepsDistinctPathsMostRecentFirst) {
   NConfig c(4);
-  struct Step { const char* add; const char* want; } steps[] = {
-      {"A", "A"}, {"B", "B,A"}, {"C", "C,B,A"}, {"B", "B,C,A"}, {"D", "D,B,C,A"}, {"E", "E,D,B,C"}};
+  struct Step {
+    const char* add;
+    const char* want;
+  } steps[] = {{"A", "A"}, {"B", "B,A"}, {"C", "C,B,A"}, {"B", "B,C,A"}, {"D", "D,B,C,A"}, {"E", "E,D,B,C"}};
   for (const Step& s : steps) {
     c.AddPrevPath(s.add);
     EXPECT_EQ(List(c), s.want) << "after " << s.add;
@@ -63,8 +65,10 @@ TEST(NConfig, SaveWritesMaxCountDeltaAndPaddedRecords) {
 }
 
 TEST(NConfig, LoadRejectsDamagedBlocksAndKeepsTheList) {
-  struct Case { int max, count; size_t records; } cases[] = {
-      {2, 3, 3}, {4, -1, 0}, {-1, 0, 0}, {4, 2, 1}, {1001, 0, 0}, {0x7fffffff, 0, 0}};
+  struct Case {
+    int max, count;
+    size_t records;
+  } cases[] = {{2, 3, 3}, {4, -1, 0}, {-1, 0, 0}, {4, 2, 1}, {1001, 0, 0}, {0x7fffffff, 0, 0}};
   for (const Case& k : cases) {
     Bytes b;
     kovtest::PutInt(b, k.max);

@@ -44,11 +44,11 @@ Bytes MakeGif(int width, int height, int minCode, const std::vector<Code>& codes
   Bytes b = kovtest::Of("GIF89a");
   int n = 0;
   while ((2 << n) < colours) ++n;
-  b.insert(b.end(), {uint8_t(width), uint8_t(width >> 8), uint8_t(height), uint8_t(height >> 8),
-                     uint8_t(0x80 | n), 0, 0});
+  b.insert(b.end(),
+           {uint8_t(width), uint8_t(width >> 8), uint8_t(height), uint8_t(height >> 8), uint8_t(0x80 | n), 0, 0});
   for (int i = 0; i < (2 << n); ++i) b.insert(b.end(), {uint8_t(10 * i), 0, 0});
-  b.insert(b.end(), {0x2C, 0, 0, 0, 0, uint8_t(width), uint8_t(width >> 8), uint8_t(height),
-                     uint8_t(height >> 8), 0, uint8_t(minCode)});
+  b.insert(b.end(), {0x2C, 0, 0, 0, 0, uint8_t(width), uint8_t(width >> 8), uint8_t(height), uint8_t(height >> 8), 0,
+                     uint8_t(minCode)});
   Bytes data;
   uint32_t acc = 0;
   int have = 0;
@@ -74,7 +74,7 @@ Bytes MakeGif(int width, int height, int minCode, const std::vector<Code>& codes
 }  // namespace
 
 TEST(GifReader, FixturesGiveImageMagicksPixels) {
-  const char* names[] = {"two",  "sixteen",  "plain256", "inter256", "noise256", "noise256i",
+  const char* names[] = {"two",   "sixteen", "plain256", "inter256", "noise256", "noise256i",
                          "three", "runs",    "dot",      "old",      "colres"};
   for (const char* name : names) {
     SCOPED_TRACE(name);

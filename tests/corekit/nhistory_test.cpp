@@ -9,8 +9,12 @@ using NCommon::NHistory;
 
 namespace {
 struct State {
-  explicit State(int v, int* alive = nullptr) : value(v), alive(alive) { if (alive) ++*alive; }
-  ~State() { if (alive) --*alive; }
+  explicit State(int v, int* alive = nullptr) : value(v), alive(alive) {
+    if (alive) ++*alive;
+  }
+  ~State() {
+    if (alive) --*alive;
+  }
   int value;
   int* alive;
 };
@@ -23,7 +27,10 @@ std::string Values(const NHistory<State>& h) {
 }  // namespace
 
 TEST(NHistory, KeepsTheLastMaximumStatesOldestFirst) {
-  struct Case { int maximum, added; const char* kept; };
+  struct Case {
+    int maximum, added;
+    const char* kept;
+  };
   const Case cases[] = {{5, 3, "1 2 3 "}, {5, 5, "1 2 3 4 5 "}, {5, 6, "2 3 4 5 6 "}, {1, 3, "3 "}, {0, 2, ""}};
   for (const Case& c : cases) {
     int alive = 0;

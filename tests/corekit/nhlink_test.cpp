@@ -6,7 +6,10 @@
 #include "NHLink.h"
 
 TEST(NHLink, OnlyAddressesAndPlainDocumentsGoOutside) {
-  struct { const char* link; const char* target; } allowed[] = {
+  struct {
+    const char* link;
+    const char* target;
+  } allowed[] = {
       {"http://example.com/a.exe", "http://example.com/a.exe"},
       {"HTTPS://example.com", "HTTPS://example.com"},
       {"mailto:someone@example.com", "mailto:someone@example.com"},
@@ -21,11 +24,33 @@ TEST(NHLink, OnlyAddressesAndPlainDocumentsGoOutside) {
     EXPECT_TRUE(HOutsideTarget(c.link, out, sizeof out)) << c.link;
     EXPECT_STREQ(out, c.target);
   }
-  const char* refused[] = {"setup.exe", "SETUP.EXE", "run.com", "a.bat", "a.cmd", "a.pif", "a.scr",
-                           "a.lnk", "a.js", "a.vbs", "a.wsf", "a.msi", "a.hta", "a.cpl", "C:\\x\\tool.Exe",
-                           "tool.exe.", "tool.exe ", "notepad", "folder\\", "calc.exe#x", "file:///c:/a.txt",
-                           "javascript:alert(1)", "ftp://www.example.com/x", "\\\\server\\share\\x.exe",
-                           "", "dir.d/noext", "www.a.com\" b"};
+  const char* refused[] = {"setup.exe",
+                           "SETUP.EXE",
+                           "run.com",
+                           "a.bat",
+                           "a.cmd",
+                           "a.pif",
+                           "a.scr",
+                           "a.lnk",
+                           "a.js",
+                           "a.vbs",
+                           "a.wsf",
+                           "a.msi",
+                           "a.hta",
+                           "a.cpl",
+                           "C:\\x\\tool.Exe",
+                           "tool.exe.",
+                           "tool.exe ",
+                           "notepad",
+                           "folder\\",
+                           "calc.exe#x",
+                           "file:///c:/a.txt",
+                           "javascript:alert(1)",
+                           "ftp://www.example.com/x",
+                           "\\\\server\\share\\x.exe",
+                           "",
+                           "dir.d/noext",
+                           "www.a.com\" b"};
   for (const char* link : refused) {
     char out[260];
     EXPECT_FALSE(HOutsideTarget(link, out, sizeof out)) << link;

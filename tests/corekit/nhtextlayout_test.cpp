@@ -38,7 +38,9 @@ class FixedLayout : public NHLayout {
 // Records what painting asks of the context.
 struct Recorder : NHPainter {
   std::vector<std::string> calls;
-  void SelectFont(int size, int style) override { calls.push_back("font " + std::to_string(size) + " " + std::to_string(style)); }
+  void SelectFont(int size, int style) override {
+    calls.push_back("font " + std::to_string(size) + " " + std::to_string(style));
+  }
   void SetTextColour(int32_t c) override { calls.push_back("colour " + std::to_string(c)); }
   void PutText(int x, int y, const char* t, int n) override {
     calls.push_back("text " + std::to_string(x) + "," + std::to_string(y) + " " + std::string(t, n));
@@ -50,7 +52,8 @@ struct Recorder : NHPainter {
     calls.push_back(s);
   }
   void Arc(int l, int t, int r, int b, int, int, int, int) override {
-    calls.push_back("arc " + std::to_string(l) + "," + std::to_string(t) + "," + std::to_string(r) + "," + std::to_string(b));
+    calls.push_back("arc " + std::to_string(l) + "," + std::to_string(t) + "," + std::to_string(r) + "," +
+                    std::to_string(b));
   }
   void Fill(int x, int y, int w, int h, int32_t c) override { calls.push_back("fill " + std::to_string(c)); }
   void Picture(NHObject* o, int x, int y, int w, int h) override { calls.push_back(std::string("picture ") + o->name); }
@@ -91,7 +94,10 @@ TEST(NHLayout, CentredHeadingAndParagraphOfAHelpPage) {
 }
 
 TEST(NHLayout, FontSizesSmallAndClosingTagsGoBackToTheStyle) {
-  struct { const char* value; int size; } cases[] = {{"1", 8}, {"3", 20}, {"7", 44}, {"0", 2}, {"9", 2}, {"33", 2}};
+  struct {
+    const char* value;
+    int size;
+  } cases[] = {{"1", 8}, {"3", 20}, {"7", 44}, {"0", 2}, {"9", 2}, {"33", 2}};
   for (auto& c : cases) {
     FixedLayout l;
     std::string page = std::string("<p><font size=\"") + c.value + "\">ab</font>cd<small>e</small></p>";
@@ -241,9 +247,10 @@ TEST(NHLayout, TableDefaults) {
 
 TEST(NHLayout, TableAttributesAndCellWidths) {
   FixedLayout l;
-  l.Lay("<table border=\"0\" width=\"50%\" cellpadding=\"3\" cellspacing=\"1\">"
-        "<tr><td width=\"25%\" align=\"right\">A</td><td width=\"40\">B</td></tr></table>",
-        410);
+  l.Lay(
+      "<table border=\"0\" width=\"50%\" cellpadding=\"3\" cellspacing=\"1\">"
+      "<tr><td width=\"25%\" align=\"right\">A</td><td width=\"40\">B</td></tr></table>",
+      410);
   EXPECT_TRUE(l.Of(hpBox).empty());  // no border: no boxes
   auto runs = l.Of(hpText);
   ASSERT_EQ(runs.size(), 2u);
@@ -286,8 +293,9 @@ TEST(NHLayout, PlainTextPage) {
 
 TEST(NHLayout, LinksAnchorsAndHover) {
   FixedLayout l;
-  l.Lay("<a name=\"top\"></a><p>see <a href=\"page.htm#a\">here</a> now</p><p>x</p><p>y</p>"
-        "<a name=\"end\"></a>");
+  l.Lay(
+      "<a name=\"top\"></a><p>see <a href=\"page.htm#a\">here</a> now</p><p>x</p><p>y</p>"
+      "<a name=\"end\"></a>");
   auto links = l.Of(hpLink);
   ASSERT_EQ(links.size(), 1u);
   EXPECT_STREQ(links[0]->target, "page.htm#a");
@@ -369,8 +377,8 @@ TEST(NHLayout, PainterSelectsFontsAndPensOnlyOnChange) {
   l.Lay("<p>a <b>b</b> c d</p><hr><hr>");
   Recorder r;
   l.PaintAll(r);
-  std::vector<std::string> want = {"colour 0", "font 16 0", "text 5,5 a ", "font 16 1", "text 21,5 b",
-                                   "font 16 0", "text 29,5  c d", "pen 3 8421504"};
+  std::vector<std::string> want = {"colour 0",    "font 16 0", "text 5,5 a ",    "font 16 1",
+                                   "text 21,5 b", "font 16 0", "text 29,5  c d", "pen 3 8421504"};
   ASSERT_GE(r.calls.size(), want.size());
   for (size_t i = 0; i < want.size(); ++i) EXPECT_EQ(r.calls[i], want[i]) << i;
   int pens = 0;
@@ -406,7 +414,10 @@ TEST(NHLayout, FixedFieldsAndNumbersStayInBounds) {
 }
 
 TEST(NHLayout, EveryErrorOfABadPage) {
-  struct { const char* page; const char* error; } cases[] = {
+  struct {
+    const char* page;
+    const char* error;
+  } cases[] = {
       {"<p size=\"3\">x</p>", NHErrors::para},
       {"<p align=\"justify\">x</p>", NHErrors::calcLine},
       {"<p><img alt=\"x\"></p>", NHErrors::image},
@@ -454,9 +465,25 @@ TEST(NHLayout, DeepNestingIsRefused) {
 }
 
 TEST(NHLayout, BrokenPagesEndCleanly) {
-  const char* pages[] = {"<", "<p", "<p align", "<p align=", "<p align=\"", "<p>&", "<p>&amp", "<table",
-                         "<table><tr", "<table><tr><td", "<ul", "<ul><li", "<!--", "<a href=\"x", "<head>",
-                         "<p><img src=\"", "<p><font size=\"3", "<blockquote><p>x", "<card ref=\"x\"",
+  const char* pages[] = {"<",
+                         "<p",
+                         "<p align",
+                         "<p align=",
+                         "<p align=\"",
+                         "<p>&",
+                         "<p>&amp",
+                         "<table",
+                         "<table><tr",
+                         "<table><tr><td",
+                         "<ul",
+                         "<ul><li",
+                         "<!--",
+                         "<a href=\"x",
+                         "<head>",
+                         "<p><img src=\"",
+                         "<p><font size=\"3",
+                         "<blockquote><p>x",
+                         "<card ref=\"x\"",
                          "<p><a href=\"y\">z"};
   for (const char* p : pages) {
     FixedLayout l;

@@ -13,19 +13,47 @@ namespace {
 
 struct Sink : NParseErrorSink {
   int code = -1, position = -1;
-  void ParseError(int c, int p) override { code = c; position = p; }
+  void ParseError(int c, int p) override {
+    code = c;
+    position = p;
+  }
 };
 
 }  // namespace
 
 TEST(NCharClasses, Table) {
-  struct { unsigned char c; int bits; } cases[] = {
-      {'\t', ccSpace}, {'\n', ccSpace}, {'\r', ccSpace}, {' ', ccSpace}, {0x0B, 0}, {0x0C, 0},
-      {'A', ccLetter | ccHexDigit}, {'g', ccLetter}, {'_', ccLetter}, {0x1F, ccLetter},
-      {0xC0, ccLetter}, {0xFF, ccLetter}, {0xA8, 0}, {0xB8, 0}, {0x7F, 0}, {0xBF, 0},
-      {'0', ccBinDigit | ccOctDigit | ccDigit | ccHexDigit}, {'7', ccOctDigit | ccDigit | ccHexDigit},
-      {'9', ccDigit | ccHexDigit}, {'|', ccPunct}, {'~', ccPunct}, {'"', 0}, {'\\', 0}, {'/', 0},
-      {'#', 0}, {'@', 0}, {'\'', 0}, {0, 0},
+  struct {
+    unsigned char c;
+    int bits;
+  } cases[] = {
+      {'\t', ccSpace},
+      {'\n', ccSpace},
+      {'\r', ccSpace},
+      {' ', ccSpace},
+      {0x0B, 0},
+      {0x0C, 0},
+      {'A', ccLetter | ccHexDigit},
+      {'g', ccLetter},
+      {'_', ccLetter},
+      {0x1F, ccLetter},
+      {0xC0, ccLetter},
+      {0xFF, ccLetter},
+      {0xA8, 0},
+      {0xB8, 0},
+      {0x7F, 0},
+      {0xBF, 0},
+      {'0', ccBinDigit | ccOctDigit | ccDigit | ccHexDigit},
+      {'7', ccOctDigit | ccDigit | ccHexDigit},
+      {'9', ccDigit | ccHexDigit},
+      {'|', ccPunct},
+      {'~', ccPunct},
+      {'"', 0},
+      {'\\', 0},
+      {'/', 0},
+      {'#', 0},
+      {'@', 0},
+      {'\'', 0},
+      {0, 0},
   };
   for (auto& k : cases) EXPECT_EQ(ncharClasses[k.c], k.bits) << int(k.c);
   int letters = 0;
@@ -91,11 +119,16 @@ TEST(NTextParser, ReadWord) {
 }
 
 TEST(NTextParser, ReadInt) {
-  struct { const char* text; int radix; int value; int found; const char* rest; } cases[] = {
-      {"101", 0, 5, 2, ""},     {"777", 0, 511, 8, ""},   {"17", 0, 15, 8, ""},
-      {"19", 0, 19, 10, ""},    {"1F", 0, 31, 16, ""},    {"1F", 10, 1, 0, "F"},
-      {"1012", 2, 5, 0, "2"},   {"789", 8, 7, 0, "89"},   {"ffz", 16, 255, 0, "z"},
-      {"12a", 10, 12, 0, "a"},  {"4294967295", 10, -1, 0, ""},
+  struct {
+    const char* text;
+    int radix;
+    int value;
+    int found;
+    const char* rest;
+  } cases[] = {
+      {"101", 0, 5, 2, ""},     {"777", 0, 511, 8, ""},  {"17", 0, 15, 8, ""},          {"19", 0, 19, 10, ""},
+      {"1F", 0, 31, 16, ""},    {"1F", 10, 1, 0, "F"},   {"1012", 2, 5, 0, "2"},        {"789", 8, 7, 0, "89"},
+      {"ffz", 16, 255, 0, "z"}, {"12a", 10, 12, 0, "a"}, {"4294967295", 10, -1, 0, ""},
   };
   for (auto& k : cases) {
     NStringParser p(k.text);
@@ -113,10 +146,13 @@ TEST(NTextParser, ReadInt) {
 }
 
 TEST(NTextParser, ReadDouble) {
-  struct { const char* text; double value; const char* rest; } cases[] = {
-      {"3,5", 3.5, ""},         {"  -2.5e-3x", -0.0025, "x"}, {"e5;", 0, ";"},
-      {"+7", 7, ""},            {"-", 0, ""},                 {".", 0, ""},
-      {"1.5E+2 kg", 150, " kg"}, {"12,", 12, ""},
+  struct {
+    const char* text;
+    double value;
+    const char* rest;
+  } cases[] = {
+      {"3,5", 3.5, ""}, {"  -2.5e-3x", -0.0025, "x"}, {"e5;", 0, ";"}, {"+7", 7, ""}, {"-", 0, ""},
+      {".", 0, ""},     {"1.5E+2 kg", 150, " kg"},    {"12,", 12, ""},
   };
   for (auto& k : cases) {
     NStringParser p(k.text);
@@ -135,10 +171,14 @@ TEST(NTextParser, ReadDouble) {
 }
 
 TEST(NTextParser, ReadValue) {
-  struct { const char* text; bool ok; double value; } cases[] = {
-      {"4.7 кОм", true, 4700}, {"100 Ом", true, 100},  {"5 ХОм", false, 5},
+  struct {
+    const char* text;
+    bool ok;
+    double value;
+  } cases[] = {
+      {"4.7 кОм", true, 4700}, {"100 Ом", true, 100},     {"5 ХОм", false, 5},
       {"5 В", false, 5},       {"2,2мкОм", true, 2.2e-6}, {"3 МОм", true, 3e6},
-      {"1 мОм", true, 1e-3},   {"7 Омега", true, 7},   {"7", false, 7},
+      {"1 мОм", true, 1e-3},   {"7 Омега", true, 7},      {"7", false, 7},
   };
   for (auto& k : cases) {
     NStringParser p(k.text);
@@ -198,10 +238,14 @@ TEST(NTextParser, SkipSpacesAndSkipTo) {
 }
 
 TEST(SIValue, Scan) {
-  struct { const char* text; const char* unit; double value; } cases[] = {
+  struct {
+    const char* text;
+    const char* unit;
+    double value;
+  } cases[] = {
       {"10 кОм", "Ом", 10000}, {"2.2мкФ", "Ф", 2.2e-6}, {"5", "В", 5},
-      {"5 XYZВ", "В", 5},      {"  3 МГц", "Гц", 3e6},   {"1 В", "В", 1},
-      {"7 ХВ", "В", 7},        {"-4 нФ", "Ф", -4e-9},    {"1e3 пФ", "Ф", 1e-9},
+      {"5 XYZВ", "В", 5},      {"  3 МГц", "Гц", 3e6},  {"1 В", "В", 1},
+      {"7 ХВ", "В", 7},        {"-4 нФ", "Ф", -4e-9},   {"1e3 пФ", "Ф", 1e-9},
   };
   for (auto& k : cases) EXPECT_DOUBLE_EQ(ScanSIValue(k.text, k.unit), k.value) << k.text;
   EXPECT_EQ(ScanSIValue(nullptr, "В"), 0);
@@ -212,8 +256,11 @@ TEST(SIValue, Print) {
   char buf[64];
   PrintSIValue(buf, "Ом", 1500);
   EXPECT_EQ(Of(buf), (Bytes{0x31, 0x2E, 0x35, 0x20, 0xEA, 0xCE, 0xEC}));
-  struct { double value; const char* text; } cases[] = {
-      {1e-6, "1 мкФ"}, {4.7, "4.7  Ф"}, {0, "0 пФ"}, {-5, "-5e+12 пФ"},
+  struct {
+    double value;
+    const char* text;
+  } cases[] = {
+      {1e-6, "1 мкФ"},     {4.7, "4.7  Ф"},   {0, "0 пФ"},       {-5, "-5e+12 пФ"},
       {1e-15, "0.001 пФ"}, {2.2e9, "2.2 ГФ"}, {1e15, "1000 ТФ"}, {999, "999  Ф"},
   };
   for (auto& k : cases) {

@@ -11,7 +11,11 @@
 namespace {
 
 TEST(Path, ReplaceExtensionChangesOnlyTheFileName) {
-  struct Case { const char* path; const char* ext; const char* want; } cases[] = {
+  struct Case {
+    const char* path;
+    const char* ext;
+    const char* want;
+  } cases[] = {
       {"C:\\dir.old\\board", "rtf", "C:\\dir.old\\board.rtf"},
       {"C:\\dir.old\\board.kvp", "rtf", "C:\\dir.old\\board.rtf"},
       {"plan.txt", ".rtf", "plan.rtf"},
@@ -64,11 +68,14 @@ TEST(Path, FileNameAndFolderParts) {
 }
 
 TEST(Geometry, RotatePointTruncatesTowardZero) {
-  struct Case { NPoint p; int cx, cy; double angle; NPoint want; } cases[] = {
-      {{1000, 0}, 0, 0, 90000, {0, 1000}},
-      {{1000, 0}, 0, 0, 45000, {707, 707}},
-      {{1000, 0}, 0, 0, 180000, {-1000, 0}},
-      {{1000, 0}, 0, 0, 135000, {-707, 707}},
+  struct Case {
+    NPoint p;
+    int cx, cy;
+    double angle;
+    NPoint want;
+  } cases[] = {
+      {{1000, 0}, 0, 0, 90000, {0, 1000}},   {{1000, 0}, 0, 0, 45000, {707, 707}},
+      {{1000, 0}, 0, 0, 180000, {-1000, 0}}, {{1000, 0}, 0, 0, 135000, {-707, 707}},
       {{110, 10}, 10, 10, 270000, {9, -90}},  // cos is a hair below 0
       {{5, 5}, 5, 5, 12345, {5, 5}},
   };

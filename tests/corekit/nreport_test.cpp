@@ -228,8 +228,8 @@ TEST(NReport, RtfReaderSeesTheValues) {
       shown += out[i];
     }
   }
-  const char* expect[] = {"Head T_1", "R_1", "{x}", "C\\2", "a_b_c", "_id_", "}{\\par",
-                          "VD1", "&#1058;&#1086;&#1082;", "End 3"};
+  const char* expect[] = {"Head T_1", "R_1", "{x}", "C\\2", "a_b_c", "_id_", "}{\\par", "VD1", "&#1058;&#1086;&#1082;",
+                          "End 3"};
   size_t at = 0;
   for (const char* e : expect) {
     at = shown.find(e, at);

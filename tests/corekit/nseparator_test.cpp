@@ -26,12 +26,11 @@ TEST(NSeparator, SmallTokenRoomThrows) {
 }
 
 TEST(NSeparator, Pieces) {
-  struct { const char* text; std::vector<std::string> pieces; } cases[] = {
-      {"a;b;;c", {"a", "b", "", "c"}},
-      {"a;", {"a"}},
-      {";", {""}},
-      {" x ; y ", {" x ", " y "}},
-      {"", {}},
+  struct {
+    const char* text;
+    std::vector<std::string> pieces;
+  } cases[] = {
+      {"a;b;;c", {"a", "b", "", "c"}}, {"a;", {"a"}}, {";", {""}}, {" x ; y ", {" x ", " y "}}, {"", {}},
   };
   for (auto& k : cases) {
     NSeparator s(k.text, 4);

@@ -45,7 +45,9 @@ TEST(NMemoryFile, WriteGrowsByStepAndReadsBack) {
 TEST(NMemoryFile, SeekLimitsAndFailuresKeepThePosition) {
   NMemoryFile f(0, 10);
   f.Write("12345", 5);
-  struct Case { int offset, origin, code; } cases[] = {
+  struct Case {
+    int offset, origin, code;
+  } cases[] = {
       {6, 0, 127}, {-1, 0, 127}, {1, 1, 132}, {-6, 1, 132}, {1, 2, 137}, {-6, 2, 137},
   };
   f.Seek(5, 0);
@@ -100,7 +102,10 @@ TEST(NMemoryFile, CopyToLeavesItsPosition) {
   f.Seek(2, 0);
   static int reported;
   reported = 0;
-  f.CopyTo(dst, [](int n) { reported += n; return 0; });
+  f.CopyTo(dst, [](int n) {
+    reported += n;
+    return 0;
+  });
   EXPECT_EQ(f.Pos(), 2);
   EXPECT_EQ(reported, 4);
   EXPECT_EQ(kovtest::Content(dst), kovtest::Of("cdef"));
@@ -124,7 +129,10 @@ TEST(NFile, SharedCopyGoesInChunksAndEndsAtTheEnd) {
   NMemoryFile dst(0, 1000);
   static std::vector<int> chunks;
   chunks.clear();
-  src.CopyTo(dst, [](int n) { chunks.push_back(n); return 1; });
+  src.CopyTo(dst, [](int n) {
+    chunks.push_back(n);
+    return 1;
+  });
   EXPECT_EQ(chunks, (std::vector<int>{50000, 50000, 19999}));
   EXPECT_TRUE(src.Eof());
   EXPECT_EQ(dst.Length(), 119999);
@@ -132,9 +140,12 @@ TEST(NFile, SharedCopyGoesInChunksAndEndsAtTheEnd) {
 }
 
 TEST(TextHelpers, WriteInt) {
-  struct Case { int value, radix; const char* text; } cases[] = {
-      {255, 16, "ff"}, {-12, 10, "-12"}, {0, 10, "0"}, {-1, 16, "ffffffff"}, {5, 2, "101"},
-      {-2147483647 - 1, 10, "-2147483648"},
+  struct Case {
+    int value, radix;
+    const char* text;
+  } cases[] = {
+      {255, 16, "ff"},      {-12, 10, "-12"}, {0, 10, "0"},
+      {-1, 16, "ffffffff"}, {5, 2, "101"},    {-2147483647 - 1, 10, "-2147483648"},
   };
   for (const Case& c : cases) {
     NMemoryFile f(0, 10);
@@ -202,7 +213,9 @@ TEST(TextHelpers, BinaryPutGetIsLittleEndian) {
 }
 
 namespace {
-struct Base { virtual ~Base() = default; };
+struct Base {
+  virtual ~Base() = default;
+};
 struct Derived : Base {};
 struct Other : Base {};
 }  // namespace

@@ -69,7 +69,10 @@ TEST(NString, StoredForm) {
 }
 
 TEST(NString, HostileStoredLengthsGiveReadError) {
-  struct Case { int32_t len; int extra; };
+  struct Case {
+    int32_t len;
+    int extra;
+  };
   for (Case c : {Case{-1, 8}, Case{0x7fffffff, 8}, Case{5, 5}, Case{4, 4}}) {
     Bytes b;
     kovtest::PutInt(b, c.len);

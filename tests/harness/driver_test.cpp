@@ -150,8 +150,8 @@ TEST(Driver, AProgramThatDoesNotEndInTimeIsKilledAndTheTestFails) {
   int code = 0;
   testing::TestPartResultArray failures;
   {
-    testing::ScopedFakeTestPartResultReporter catcher(testing::ScopedFakeTestPartResultReporter::INTERCEPT_ONLY_CURRENT_THREAD,
-                                                      &failures);
+    testing::ScopedFakeTestPartResultReporter catcher(
+        testing::ScopedFakeTestPartResultReporter::INTERCEPT_ONLY_CURRENT_THREAD, &failures);
     code = d.Close(1500);
   }
   EXPECT_EQ(code, -1);

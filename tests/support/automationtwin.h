@@ -16,9 +16,9 @@ namespace kovtest {
 // The property bar as a mode sees it: ShowPropBox and SetProps show a bundle,
 // GetProps hands back what the user typed into it.
 struct TestBar {
-  int kind = 0;         // of the last ShowPropBox
-  int shows = 0;        // ShowPropBox and SetProps calls
-  DProp shown;          // the last bundle shown, copied
+  int kind = 0;   // of the last ShowPropBox
+  int shows = 0;  // ShowPropBox and SetProps calls
+  DProp shown;    // the last bundle shown, copied
   // What ShowPropBox without a bundle shows (the user's defaults); may be null.
   DProp* defaults = nullptr;
   // What the user typed, written over the bundle GetProps asks to fill.

@@ -33,7 +33,8 @@ inline void RunFieldScript(NCommon::NFile& f, unsigned seed, int steps, int larg
     SCOPED_TRACE("seed " + std::to_string(seed) + " step " + std::to_string(step));
     int left = static_cast<int>(model.size()) - pos;
     switch (below(10)) {
-      case 0: case 1: {  // an int32 field
+      case 0:
+      case 1: {  // an int32 field
         int32_t v = static_cast<int32_t>(rng());
         f << v;
         put(reinterpret_cast<const uint8_t*>(&v), 4);
@@ -52,7 +53,8 @@ inline void RunFieldScript(NCommon::NFile& f, unsigned seed, int steps, int larg
         put(run.data(), static_cast<int>(run.size()));
         break;
       }
-      case 4: case 5:
+      case 4:
+      case 5:
         if (left >= 4) {
           int32_t v = 0;
           f >> v;
@@ -77,8 +79,7 @@ inline void RunFieldScript(NCommon::NFile& f, unsigned seed, int steps, int larg
           ASSERT_EQ(static_cast<uint8_t>(f.Peek()), model[pos]);
         }
         break;
-      default:
-        break;
+      default: break;
     }
     ASSERT_EQ(f.Pos(), pos);
     ASSERT_EQ(f.Length(), static_cast<int>(model.size()));

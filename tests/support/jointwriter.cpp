@@ -5,10 +5,10 @@ namespace kovtest {
 Bytes SymImp10(int32_t key) {
   Bytes b;
   PutField(b, "COMP", 32);
-  for (int32_t v : {0, 0, 0, 5}) Put32(b, v);  // reserved, section, sub, number
+  for (int32_t v : {0, 0, 0, 5}) Put32(b, v);    // reserved, section, sub, number
   for (int32_t v : {40, 80, 0, 0}) Put32(b, v);  // the position is the sum of two points
-  Put32(b, 1);                                  // one quarter turn
-  Put32(b, -1);                                 // mirror kept
+  Put32(b, 1);                                   // one quarter turn
+  Put32(b, -1);                                  // mirror kept
   PutBytes(b, Text10(40, 120, 4, 0, 0));
   PutField(b, "R", 3);
   for (int32_t v : {36, 76, 52, 116}) Put32(b, v);

@@ -32,17 +32,19 @@ Bytes Of(const char* s, bool withNul = false);
 
 // Runs stmt and checks that it throws an NError of class E (or NError) with the
 // given code and text ("" checks the code alone).
-#define EXPECT_NERROR_AS(E, stmt, wantCode, wantText)                                   \
-  do {                                                                                   \
-    bool thrown_ = false;                                                                \
-    try {                                                                                \
-      stmt;                                                                              \
-    } catch (const E& e_) {                                                              \
-      thrown_ = true;                                                                    \
-      EXPECT_EQ(e_.code, (wantCode));                                                    \
-      if (std::strlen(wantText)) { EXPECT_STREQ(e_.text ? e_.text : "", (wantText)); }   \
-    }                                                                                    \
-    EXPECT_TRUE(thrown_) << "expected " #E " from: " #stmt;                             \
+#define EXPECT_NERROR_AS(E, stmt, wantCode, wantText)       \
+  do {                                                      \
+    bool thrown_ = false;                                   \
+    try {                                                   \
+      stmt;                                                 \
+    } catch (const E& e_) {                                 \
+      thrown_ = true;                                       \
+      EXPECT_EQ(e_.code, (wantCode));                       \
+      if (std::strlen(wantText)) {                          \
+        EXPECT_STREQ(e_.text ? e_.text : "", (wantText));   \
+      }                                                     \
+    }                                                       \
+    EXPECT_TRUE(thrown_) << "expected " #E " from: " #stmt; \
   } while (0)
 #define EXPECT_NERROR(stmt, code, text) EXPECT_NERROR_AS(NCommon::NError, stmt, code, text)
 

@@ -24,10 +24,14 @@ inline std::string P(DPoint p) { return N(p.x) + "," + N(p.y); }
 inline std::string Q(const char* text) {
   std::string r = "\"";
   for (const char* c = text ? text : ""; *c; ++c) {
-    if (*c == '\r') r += "\\r";
-    else if (*c == '\n') r += "\\n";
-    else if (*c == '\t') r += "\\t";
-    else r += *c;
+    if (*c == '\r')
+      r += "\\r";
+    else if (*c == '\n')
+      r += "\\n";
+    else if (*c == '\t')
+      r += "\\t";
+    else
+      r += *c;
   }
   return r + "\"";
 }
@@ -59,8 +63,8 @@ class LineOperator : public DBaseUserOperator {
     return Put(o, "circle " + P(o->centre) + " r" + N(o->radius) + " " + L(o->lineProp));
   }
   bool OperArcPic(DArcPic* o) override {
-    return Put(o, "arc " + P(o->centre) + " r" + N(o->radius) + " " + P(o->start) + " " + P(o->end) + " " +
-                      L(o->lineProp));
+    return Put(
+        o, "arc " + P(o->centre) + " r" + N(o->radius) + " " + P(o->start) + " " + P(o->end) + " " + L(o->lineProp));
   }
   bool OperLineSizePic(DLineSizePic* o) override {
     return Put(o, "linesize " + P(o->p1) + " " + P(o->p2) + " " + P(o->pos) + " " + L(o->lineProp));
@@ -74,16 +78,16 @@ class LineOperator : public DBaseUserOperator {
   bool OperSymPinPic(DSymPinPic* o) override {
     std::string numbers;
     for (int i = 0; i < o->numberCount; ++i) numbers += (i ? "," : "") + std::string(o->numbers[i]);
-    return Put(o, "sympin " + P(o->point) + " l" + N(o->pinProp.layer) + " t" + N(o->pinProp.type) + " " +
-                      Q(o->name) + " numbers " + Q(numbers.c_str()) + " " + T(o->numberProp) + " " + T(o->nameProp));
+    return Put(o, "sympin " + P(o->point) + " l" + N(o->pinProp.layer) + " t" + N(o->pinProp.type) + " " + Q(o->name) +
+                      " numbers " + Q(numbers.c_str()) + " " + T(o->numberProp) + " " + T(o->nameProp));
   }
   bool OperPrtPinPic(DPrtPinPic* o) override {
     return Put(o, "prtpin " + P(o->position) + " l" + N(o->padProp.layer) + " pad" + N(o->padProp.pad) + " f" +
                       N(o->padProp.flags) + " " + Q(o->number) + " " + T(o->numberProp) + " " + T(o->nameProp));
   }
   bool OperWirePic(DWirePic* o) override {
-    return Put(o, "wire " + P(o->start) + " " + P(o->end) + " " + L(o->lineProp) + " dots" + N(o->dotStart) +
-                      N(o->dotEnd));
+    return Put(
+        o, "wire " + P(o->start) + " " + P(o->end) + " " + L(o->lineProp) + " dots" + N(o->dotStart) + N(o->dotEnd));
   }
   bool OperWireNamePic(DWireNamePic* o) override { return Put(o, "wirename " + T(o->textProp)); }
   bool OperSymImpPic(DSymImpPic* o) override {
@@ -99,7 +103,9 @@ class LineOperator : public DBaseUserOperator {
                       Q(o->symbol ? o->symbol->GetName() : "") + " part " + Q(o->package ? o->package->GetName() : "") +
                       " pins" + pins);
   }
-  bool OperTrasePic(DTrasePic* o) override { return Put(o, "trase " + P(o->start) + " " + P(o->end) + " " + R(o->roadProp)); }
+  bool OperTrasePic(DTrasePic* o) override {
+    return Put(o, "trase " + P(o->start) + " " + P(o->end) + " " + R(o->roadProp));
+  }
   bool OperPolygonPic(DPolygonPic* o) override {
     return Put(o, "polygon " + Points(o->outline) + " " + R(o->roadProp) + " windows" + N(o->windows.Count()));
   }

@@ -20,12 +20,12 @@ struct Form {
 
 // The values each record of the writer carries.
 const Form forms[] = {
-    {"L", "iiii"},  {"R", "iiii"},  {"Fr", "iiii"},  {"C", "iii"},   {"Arc", "iiiiii"}, {"Cv", "iii"},
-    {"Pv", "iiiiiiii"}, {"Nn", "ii"}, {"Rdl", "ii"}, {"Pnl", "ii"},  {"Ploc", "ii"},    {"T", "sii"},
-    {"Pn", "sii"},  {"Ly", "s"},    {"Ts", "i"},     {"Tr", "i"},    {"Wd", "i"},       {"Tj", "s"},
-    {"Tm", "s"},    {"Ls", "s"},    {"Pt", "w"},     {"Lq", "i"},    {"Polyap", "i"},   {"Mode", "w"},
-    {"Gs", "ii"},   {"RCTL", "iii"}, {"DBgrid", "i"}, {"DBunit", "s"}, {"DBtype", "s"},   {"Program", "s"},
-    {"W", "*"},     {"Ol", "i*"},   {"Lv", "i"},     {"Un", "s"},    {"N", "w"},        {"P", "w"}};
+    {"L", "iiii"},      {"R", "iiii"},   {"Fr", "iiii"},  {"C", "iii"},    {"Arc", "iiiiii"}, {"Cv", "iii"},
+    {"Pv", "iiiiiiii"}, {"Nn", "ii"},    {"Rdl", "ii"},   {"Pnl", "ii"},   {"Ploc", "ii"},    {"T", "sii"},
+    {"Pn", "sii"},      {"Ly", "s"},     {"Ts", "i"},     {"Tr", "i"},     {"Wd", "i"},       {"Tj", "s"},
+    {"Tm", "s"},        {"Ls", "s"},     {"Pt", "w"},     {"Lq", "i"},     {"Polyap", "i"},   {"Mode", "w"},
+    {"Gs", "ii"},       {"RCTL", "iii"}, {"DBgrid", "i"}, {"DBunit", "s"}, {"DBtype", "s"},   {"Program", "s"},
+    {"W", "*"},         {"Ol", "i*"},    {"Lv", "i"},     {"Un", "s"},     {"N", "w"},        {"P", "w"}};
 
 class Parser {
  public:

@@ -13,7 +13,8 @@
 namespace pdif {
 
 struct PdifReadError : std::runtime_error {
-  PdifReadError(int l, const std::string& what) : std::runtime_error("line " + std::to_string(l) + ": " + what), line(l) {}
+  PdifReadError(int l, const std::string& what)
+      : std::runtime_error("line " + std::to_string(l) + ": " + what), line(l) {}
   int line;
 };
 

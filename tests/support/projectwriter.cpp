@@ -68,14 +68,23 @@ Bytes Font(const std::string& name, const std::string& face) {
 }
 
 std::vector<LayerRecord> DefaultLayers() {
-  struct { const char* name; uint32_t color; } table[] = {
-      {"Изображение корпуса", 0x000000FF}, {"Ножки", 0x0000FF00},
-      {"Номера ножек", 0x00FF0000},        {"Имена ножек", 0x007F7FFF},
-      {"Идентификаторы", 0x00FFFF00},      {"Цепи", 0x00FFFF7F},
-      {"Имена цепей", 0x00FF00FF},         {"Шины", 0xFF0000FF},
-      {"Рисунок", 0xFF00FF00},             {"Коментарий", 0xFFFF0000},
-      {"Контур платы", 0xFF00FFFF},        {"Верхний слой (дорожки)", 0xFFFFFF00},
-      {"Нижний слой (дорожки)", 0xFF00007F}, {"Невидимые объекты", 0xFF007F7F}};
+  struct {
+    const char* name;
+    uint32_t color;
+  } table[] = {{"Изображение корпуса", 0x000000FF},
+               {"Ножки", 0x0000FF00},
+               {"Номера ножек", 0x00FF0000},
+               {"Имена ножек", 0x007F7FFF},
+               {"Идентификаторы", 0x00FFFF00},
+               {"Цепи", 0x00FFFF7F},
+               {"Имена цепей", 0x00FF00FF},
+               {"Шины", 0xFF0000FF},
+               {"Рисунок", 0xFF00FF00},
+               {"Коментарий", 0xFFFF0000},
+               {"Контур платы", 0xFF00FFFF},
+               {"Верхний слой (дорожки)", 0xFFFFFF00},
+               {"Нижний слой (дорожки)", 0xFF00007F},
+               {"Невидимые объекты", 0xFF007F7F}};
   std::vector<LayerRecord> layers;
   for (int i = 0; i < 14; ++i) {
     LayerRecord l;
@@ -119,8 +128,7 @@ Bytes Container11(const std::string& name, const std::string& params, int32_t us
   return b;
 }
 
-Bytes GraphTop11(const std::string& name, int32_t useCount, uint8_t pinned, int32_t x, int32_t y,
-                 uint8_t originSet) {
+Bytes GraphTop11(const std::string& name, int32_t useCount, uint8_t pinned, int32_t x, int32_t y, uint8_t originSet) {
   Bytes b = Container11(name, "", useCount, pinned);
   Put32(b, x);
   Put32(b, y);
@@ -159,8 +167,7 @@ Bytes TextDoc10(const std::string& name, const Bytes& content) {
   return b;
 }
 
-Bytes Alias10(const std::string& name, const std::string& symbol, const std::string& prt,
-              const std::string& params) {
+Bytes Alias10(const std::string& name, const std::string& symbol, const std::string& prt, const std::string& params) {
   Bytes b;
   PutField(b, name, 32);
   PutField(b, symbol, 32);
@@ -274,8 +281,8 @@ Bytes Symbol11(const Bytes& graphTop, int32_t sections, const std::vector<Bytes>
   return Join({b, Lists(graphics, pins), ident});
 }
 
-Bytes Prt11(const Bytes& graphTop, int32_t reserved, const std::vector<Bytes>& graphics,
-            const std::vector<Bytes>& pads, const Bytes& ident) {
+Bytes Prt11(const Bytes& graphTop, int32_t reserved, const std::vector<Bytes>& graphics, const std::vector<Bytes>& pads,
+            const Bytes& ident) {
   Bytes b = graphTop;
   Put32(b, reserved);
   return Join({b, Lists(graphics, pads), ident});
@@ -396,8 +403,8 @@ Bytes NetList11(int32_t x1, int32_t y1, int32_t x2, int32_t y2, const TextRecord
   return b;
 }
 
-Bytes NetList10(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t layer, int32_t height,
-                const std::string& text, const std::vector<int32_t>& pins) {
+Bytes NetList10(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t layer, int32_t height, const std::string& text,
+                const std::vector<int32_t>& pins) {
   Bytes b;
   for (int32_t v : {x1, y1, x2, y2, layer, height, 0, static_cast<int32_t>(pins.size()), 10}) Put32(b, v);
   for (int32_t pin : pins) {

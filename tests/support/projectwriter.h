@@ -44,21 +44,20 @@ std::vector<LayerRecord> DefaultLayers();
 std::vector<Bytes> DefaultFonts();
 
 // Object framing of the stream.
-Bytes Ref(uint8_t type, int32_t index);                          // a reference, 5 bytes
-Bytes Owned(uint8_t type, int32_t index, const Bytes& body);     // version 11
-Bytes Owned10(int32_t oldType, const Bytes& body);               // version 10
+Bytes Ref(uint8_t type, int32_t index);                       // a reference, 5 bytes
+Bytes Owned(uint8_t type, int32_t index, const Bytes& body);  // version 11
+Bytes Owned10(int32_t oldType, const Bytes& body);            // version 10
 
 // Bodies, version 11. A container: parameters, 32-byte name, use count, pinned.
-Bytes Container11(const std::string& name, const std::string& params = "", int32_t useCount = 0,
-                  uint8_t pinned = 0);
+Bytes Container11(const std::string& name, const std::string& params = "", int32_t useCount = 0, uint8_t pinned = 0);
 // A graphic document's base: the container, origin x, y and origin-set (its
 // class appends the rest).
-Bytes GraphTop11(const std::string& name, int32_t useCount = 0, uint8_t pinned = 0, int32_t x = 0,
-                 int32_t y = 0, uint8_t originSet = 0);
+Bytes GraphTop11(const std::string& name, int32_t useCount = 0, uint8_t pinned = 0, int32_t x = 0, int32_t y = 0,
+                 uint8_t originSet = 0);
 Bytes TextDoc11(const std::string& name, const Bytes& content, const std::string& params = "");
 // An alias: the container, then references to its symbol and part.
-Bytes Alias11(const std::string& name, const Bytes& symbolRef, const Bytes& prtRef,
-              const std::string& params = "", int32_t useCount = 0);
+Bytes Alias11(const std::string& name, const Bytes& symbolRef, const Bytes& prtRef, const std::string& params = "",
+              int32_t useCount = 0);
 
 // The content of a form text document: int32 form kind, then the text in the
 // form buffer's own format, put together token by token.
@@ -107,8 +106,8 @@ struct TextRecord {
   uint8_t style = 0;  // bold 0-1, italic 2-3, underline 4-5
 };
 Bytes Text11(const TextRecord& t);
-Bytes Text10(int32_t x, int32_t y, int32_t height, int32_t layer, int32_t turns, int32_t hAlign = 0,
-             int32_t vAlign = 0, int32_t mirror = 0);
+Bytes Text10(int32_t x, int32_t y, int32_t height, int32_t layer, int32_t turns, int32_t hAlign = 0, int32_t vAlign = 0,
+             int32_t mirror = 0);
 // A designator body: text group, 3-byte prefix, rectangle (version 10: no rectangle).
 Bytes Ident11(const TextRecord& t = TextRecord(), const std::string& prefix = "", int32_t x1 = 0, int32_t y1 = 0,
               int32_t x2 = 0, int32_t y2 = 0);
@@ -168,8 +167,8 @@ Bytes Area10(const AreaRecord& a);
 // Rows: a placed-part reference and a pin index; version 10 keeps only the pin.
 Bytes NetList11(int32_t x1, int32_t y1, int32_t x2, int32_t y2, const TextRecord& t, const std::string& text,
                 const std::vector<std::pair<Bytes, int32_t>>& rows);
-Bytes NetList10(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t layer, int32_t height,
-                const std::string& text, const std::vector<int32_t>& pins);
+Bytes NetList10(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t layer, int32_t height, const std::string& text,
+                const std::vector<int32_t>& pins);
 
 // Writes the bytes to the file of that name in the folder $KOV_WRITE_SEEDS when
 // that variable is set: how the fuzz entries' seed files are made.

@@ -13,32 +13,44 @@
 namespace kovtest {
 
 struct DrawCall {
-  std::string op;                  // "DrawLine", "DrawText", ...
-  std::vector<DPoint> points;      // as given
-  std::vector<DPoint> converted;   // through the converter stack
-  int layer = INT_MIN;             // as given; INT_MIN when the operation has none
-  int convertedLayer = INT_MIN;    // through the stack (ConvertBaseLayer)
-  bool visible = true;             // IsLayerVisible of the layer given
-  int width = 0;                   // line or road width
-  int style = 0;                   // line style
-  std::vector<int> values;         // radius, clearance, flags ... in argument order
-  std::vector<DAngle> angles;      // as given
+  std::string op;                 // "DrawLine", "DrawText", ...
+  std::vector<DPoint> points;     // as given
+  std::vector<DPoint> converted;  // through the converter stack
+  int layer = INT_MIN;            // as given; INT_MIN when the operation has none
+  int convertedLayer = INT_MIN;   // through the stack (ConvertBaseLayer)
+  bool visible = true;            // IsLayerVisible of the layer given
+  int width = 0;                  // line or road width
+  int style = 0;                  // line style
+  std::vector<int> values;        // radius, clearance, flags ... in argument order
+  std::vector<DAngle> angles;     // as given
   std::vector<DAngle> convertedAngles;
   std::string text;
   DTextProp textProp;
-  bool flag = false;               // raw, closed ...
-  int mode = 0;                    // the context's mode when it was drawn
+  bool flag = false;  // raw, closed ...
+  int mode = 0;       // the context's mode when it was drawn
 };
 
 class RecordingContext : public DContext {
  public:
-  explicit RecordingContext(DPoint step = DPoint(0, 0), DRect view = DRect(-2000000000, -2000000000, 2000000000, 2000000000))
+  explicit RecordingContext(DPoint step = DPoint(0, 0),
+                            DRect view = DRect(-2000000000, -2000000000, 2000000000, 2000000000))
       : DContext(step), view(view) {}
 
-  void GetViewRect(DRect* rect) override { if (rect) *rect = view; }
-  void SetCopyMode() override { mode = 0; Record("SetCopyMode"); }
-  void SetInvertMode() override { mode = 1; Record("SetInvertMode"); }
-  void SetXorMode() override { mode = 2; Record("SetXorMode"); }
+  void GetViewRect(DRect* rect) override {
+    if (rect) *rect = view;
+  }
+  void SetCopyMode() override {
+    mode = 0;
+    Record("SetCopyMode");
+  }
+  void SetInvertMode() override {
+    mode = 1;
+    Record("SetInvertMode");
+  }
+  void SetXorMode() override {
+    mode = 2;
+    Record("SetXorMode");
+  }
   bool IsXorMode() override { return mode != 0; }
   void DrawLine(DPoint a, DPoint b, const DLineProp& p) override { Line("DrawLine", {a, b}, p); }
   void DrawArc(DPoint a, DPoint b, int clearance, const DRoadProp& p) override {
@@ -68,13 +80,14 @@ class RecordingContext : public DContext {
     std::vector<DPoint> pts;
     for (int i = 0; i < v.Count(); ++i) pts.push_back(v[i]);
     Road("DrawPolygon", pts, p);  // the windows are not looked at: their type is the polygons'
-
   }
   void DrawCursor(DPoint p, int flags) override { Record("DrawCursor", {p}).values.push_back(flags); }
   void DrawDot(DPoint p, const DLineProp& prop) override { Line("DrawDot", {p}, prop); }
   void DrawCross(DPoint p, int layer) override { Layer(Record("DrawCross", {p}), layer); }
   void DrawPadPoint(DPoint p, int layer) override { Layer(Record("DrawPadPoint", {p}), layer); }
-  void DrawArrow(DPoint tip, DAngle angle, const DLineProp& p) override { Angles(Line("DrawArrow", {tip}, p), {angle}); }
+  void DrawArrow(DPoint tip, DAngle angle, const DLineProp& p) override {
+    Angles(Line("DrawArrow", {tip}, p), {angle});
+  }
   void DrawViaMark(DPoint p, const DRoadProp& prop) override { Road("DrawViaMark", {p}, prop); }
 
   // Calls of one operation, in order.

@@ -14,9 +14,9 @@ HCURSOR NHTextViewer::linkCursor = nullptr;
 HCURSOR NHTextViewer::arrowCursor = nullptr;
 
 void CreateHFont(NFont& font, int size, int style) {
-  font.CreateFont(-size, 0, 0, 0, HStyleBold(style) ? FW_BOLD : FW_NORMAL, HStyleItalic(style),
-                  HStyleUnderline(style), 0, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
-                  DEFAULT_QUALITY, DEFAULT_PITCH | FF_ROMAN, "Times New Roman");
+  font.CreateFont(-size, 0, 0, 0, HStyleBold(style) ? FW_BOLD : FW_NORMAL, HStyleItalic(style), HStyleUnderline(style),
+                  0, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
+                  DEFAULT_PITCH | FF_ROMAN, "Times New Roman");
 }
 
 namespace {
@@ -260,9 +260,7 @@ bool NHTextViewer::CheckItem(const char* name) {
   if (!name) return false;
   const char* target = nullptr;
   switch (CheckItemTarget(name, &target)) {
-    case 1:
-      Invalidate(false);
-      return true;
+    case 1: Invalidate(false); return true;
     case 2: {
       char copy[hTextSize];
       std::strncpy(copy, target, sizeof copy - 1);
@@ -270,8 +268,7 @@ bool NHTextViewer::CheckItem(const char* name) {
       Go(copy);
       return true;
     }
-    default:
-      return false;
+    default: return false;
   }
 }
 

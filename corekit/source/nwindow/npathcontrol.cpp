@@ -3,11 +3,9 @@
 
 #include "NDirList.h"
 
-NPathControl::NPathControl(int id, NDialog* dialog, char* buffer, int size, int pickerDialogId,
-                           int pickerTreeId, int browseButtonId, NControl* link)
-    : NEditControl(id, dialog, buffer, size, link),
-      pickerDialogId(pickerDialogId),
-      pickerTreeId(pickerTreeId),
+NPathControl::NPathControl(int id, NDialog* dialog, char* buffer, int size, int pickerDialogId, int pickerTreeId,
+                           int browseButtonId, NControl* link)
+    : NEditControl(id, dialog, buffer, size, link), pickerDialogId(pickerDialogId), pickerTreeId(pickerTreeId),
       browseButtonId(browseButtonId) {}
 
 bool NPathControl::IsId(int id) { return id == this->id || id == browseButtonId; }

@@ -18,8 +18,8 @@ NFileHandle Open(const char* name, uint32_t access, uint32_t share, NFileSecurit
   return h == INVALID_HANDLE_VALUE ? nullptr : h;
 }
 
-NFileHandle CreateBeside(const char* target, char* temporary, uint32_t access, uint32_t share,
-                         NFileSecurity security, uint32_t flags, NFileHandle templ) {
+NFileHandle CreateBeside(const char* target, char* temporary, uint32_t access, uint32_t share, NFileSecurity security,
+                         uint32_t flags, NFileHandle templ) {
   char folder[260];
   ExtractFolder(target, folder);
   if (!GetTempFileNameA(folder[0] ? folder : ".", "kov", 0, temporary)) {
@@ -32,9 +32,7 @@ NFileHandle CreateBeside(const char* target, char* temporary, uint32_t access, u
 
 bool Close(NFileHandle h) { return CloseHandle(h) != 0; }
 
-bool Seek(NFileHandle h, int at) {
-  return SetFilePointer(h, at, nullptr, FILE_BEGIN) == static_cast<DWORD>(at);
-}
+bool Seek(NFileHandle h, int at) { return SetFilePointer(h, at, nullptr, FILE_BEGIN) == static_cast<DWORD>(at); }
 
 bool Tell(NFileHandle h, int64_t& at) {
   DWORD p = SetFilePointer(h, 0, nullptr, FILE_CURRENT);

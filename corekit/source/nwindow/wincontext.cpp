@@ -43,8 +43,10 @@ void NContext::Select(NGdiBase::Kind k, NGdiBase& w) {
   if (w.GetContext() && w.GetContext() != this) w.GetContext()->RestoreObject(w);
   HGDIOBJ old = SelectObject(dc, w.GetHandle());
   if (!old || old == HGDI_ERROR) throw NError(0, "NContext.SelectObject: объект не выбран");
-  if (selected[k]) selected[k]->ClearContext();
-  else initial[k] = old;
+  if (selected[k])
+    selected[k]->ClearContext();
+  else
+    initial[k] = old;
   selected[k] = &w;
   w.SetContext(this);
 }
@@ -71,8 +73,7 @@ void NContext::FillRectangle(int left, int top, int right, int bottom, COLORREF 
   Rectangle(GetHDC(), left, top, right, bottom);
 }
 
-void NContext::DrawBitmap(NBitMap& bitmap, int x, int y, int width, int height, int sourceX, int sourceY,
-                          DWORD rop) {
+void NContext::DrawBitmap(NBitMap& bitmap, int x, int y, int width, int height, int sourceX, int sourceY, DWORD rop) {
   NCompatibleContext source(this);
   source.SelectBitmap(bitmap);
   BitBlt(GetHDC(), x, y, width, height, source.GetHDC(), sourceX, sourceY, rop);
@@ -158,8 +159,7 @@ void NMemoryContext::EnsureSize(NContext* source, int w, int h) {
 // ---------------------------------------------------------------- printer contexts
 
 NCreatedContext::NCreatedContext(const DEVMODEA* settings) {
-  if (settings)
-    hdc = CreateDCA(nullptr, reinterpret_cast<const char*>(settings->dmDeviceName), nullptr, settings);
+  if (settings) hdc = CreateDCA(nullptr, reinterpret_cast<const char*>(settings->dmDeviceName), nullptr, settings);
   if (!hdc) throw NError(0, "NCreatedContext.NCreatedContext: не удается создать контекст");
 }
 
@@ -169,8 +169,7 @@ NCreatedContext::~NCreatedContext() {
 }
 
 NInformContext::NInformContext(const DEVMODEA* settings) {
-  if (settings)
-    hdc = CreateICA(nullptr, reinterpret_cast<const char*>(settings->dmDeviceName), nullptr, settings);
+  if (settings) hdc = CreateICA(nullptr, reinterpret_cast<const char*>(settings->dmDeviceName), nullptr, settings);
   if (!hdc) throw NError(0, "NInformContext.NInformContext: не удается создать контекст");
 }
 

@@ -9,8 +9,7 @@
 
 using NCommon::NError;
 
-NControl::NControl(HWND h)
-    : NWindow(h), next(nullptr), nextOnPage(nullptr), dialog(nullptr), id(0), link(nullptr) {}
+NControl::NControl(HWND h) : NWindow(h), next(nullptr), nextOnPage(nullptr), dialog(nullptr), id(0), link(nullptr) {}
 
 NControl::NControl(int id, NDialog* dialog, NControl* link)
     : NWindow(nullptr), next(nullptr), nextOnPage(nullptr), dialog(dialog), id(id), link(link) {

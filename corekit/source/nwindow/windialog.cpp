@@ -74,8 +74,7 @@ INT_PTR CALLBACK DlgFun(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
   }
 }
 
-NDialog::NDialog(int resourceId)
-    : NProcedWindow(nullptr), resourceId(resourceId), controls(nullptr), modeless(false) {}
+NDialog::NDialog(int resourceId) : NProcedWindow(nullptr), resourceId(resourceId), controls(nullptr), modeless(false) {}
 
 bool NDialog::PreTranslateMessage(MSG* msg) { return hWnd && IsDialogMessageA(hWnd, msg) != 0; }
 

@@ -51,8 +51,7 @@ void ShowLayerError(HWND owner, UINT msg, const NError& e) {
   ShowLayerError(owner, msg, buf);
 }
 
-bool NErrorHandler::Process(HWND hwnd, NProcedWindow* window, UINT msg, WPARAM wParam, LPARAM lParam,
-                            int* result) {
+bool NErrorHandler::Process(HWND hwnd, NProcedWindow* window, UINT msg, WPARAM wParam, LPARAM lParam, int* result) {
   try {
     if (!window) throw NError(0, "NErrorHandler: не указано окно для обработки");
     return window->WindowProc(msg, wParam, lParam, result);
@@ -65,8 +64,8 @@ bool NErrorHandler::Process(HWND hwnd, NProcedWindow* window, UINT msg, WPARAM w
   }
 }
 
-bool GuardedWindowProc(NErrorHandler* handler, HWND hwnd, NProcedWindow* window, UINT msg, WPARAM wParam,
-                       LPARAM lParam, int* res) {
+bool GuardedWindowProc(NErrorHandler* handler, HWND hwnd, NProcedWindow* window, UINT msg, WPARAM wParam, LPARAM lParam,
+                       int* res) {
   try {
     if (!handler) handler = currentErrorHandler;
     if (handler) return handler->Process(hwnd, window, msg, wParam, lParam, res);

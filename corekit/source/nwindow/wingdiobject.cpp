@@ -55,8 +55,7 @@ void NPen::CreatePen1(const LOGPEN* lp) {
   Take(lp ? ::CreatePenIndirect(lp) : nullptr, "NPen.CreatePen1: ошибка создания пера");
 }
 void NPen::ExtCreatePen(DWORD style, DWORD width, const LOGBRUSH* lb, DWORD styleCount, const DWORD* styles) {
-  Take(lb ? ::ExtCreatePen(style, width, lb, styleCount, styles) : nullptr,
-       "NPen.ExtCreatePen: ошибка создания пера");
+  Take(lb ? ::ExtCreatePen(style, width, lb, styleCount, styles) : nullptr, "NPen.ExtCreatePen: ошибка создания пера");
 }
 
 // ---------------------------------------------------------------- brushes

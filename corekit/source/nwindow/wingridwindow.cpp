@@ -32,9 +32,12 @@ LRESULT CALLBACK NEditWindow::EditProc(HWND hwnd, UINT msg, WPARAM wParam, LPARA
   try {
     if (msg == WM_KEYDOWN) {
       int command = 0;
-      if (wParam == VK_RETURN || wParam == VK_DOWN) command = NGridWindow::cmdEnter;
-      else if (wParam == VK_ESCAPE) command = NGridWindow::cmdEscape;
-      else if (wParam == VK_UP) command = NGridWindow::cmdUp;
+      if (wParam == VK_RETURN || wParam == VK_DOWN)
+        command = NGridWindow::cmdEnter;
+      else if (wParam == VK_ESCAPE)
+        command = NGridWindow::cmdEscape;
+      else if (wParam == VK_UP)
+        command = NGridWindow::cmdUp;
       if (command) {
         SendMessageA(GetParent(hwnd), WM_COMMAND, command, 0);
         return 0;
@@ -50,10 +53,9 @@ LRESULT CALLBACK NEditWindow::EditProc(HWND hwnd, UINT msg, WPARAM wParam, LPARA
 // ---------------------------------------------------------------- NGridWindow
 
 NGridWindow::NGridWindow(HWND h)
-    : NProcedWindow(h), curCol(0), curRow(0), colOffset(0), rowOffset(0), visibleCols(0), visibleRows(0),
-      colCount(0), rowCount(0), selLeft(0), selTop(0), selRight(0), selBottom(0), clientWidth(0),
-      clientHeight(0), shiftDown(false), ctrlDown(false), editRect(), editor(nullptr),
-      flags(fixedRow | fixedColumn) {
+    : NProcedWindow(h), curCol(0), curRow(0), colOffset(0), rowOffset(0), visibleCols(0), visibleRows(0), colCount(0),
+      rowCount(0), selLeft(0), selTop(0), selRight(0), selBottom(0), clientWidth(0), clientHeight(0), shiftDown(false),
+      ctrlDown(false), editRect(), editor(nullptr), flags(fixedRow | fixedColumn) {
   GetClientSize(clientWidth, clientHeight);
 }
 
@@ -182,8 +184,10 @@ bool NGridWindow::WmPaint(WPARAM, LPARAM) {
     for (int j = 0; x < clientWidth && j < colsToDraw; ++j) {
       VisibleToCell(j, i, c, r);
       int w = GetColumnWidth(c);
-      if (c == curCol && r == curRow) DrawCurrentCell(mem, x, y, w, h);
-      else DrawCell(mem, j, i, x, y, w, h);
+      if (c == curCol && r == curRow)
+        DrawCurrentCell(mem, x, y, w, h);
+      else
+        DrawCell(mem, j, i, x, y, w, h);
       x += w;
     }
     y += h;
@@ -223,8 +227,10 @@ void NGridWindow::MoveCursor(int dx, int dy, bool extend) {
     selTop = selBottom = curRow;
   }
 
-  if ((flags & fixedColumn) && curCol != 0 && colOffset >= curCol) colOffset = curCol - 1;
-  else if (curCol < colOffset) colOffset = curCol;
+  if ((flags & fixedColumn) && curCol != 0 && colOffset >= curCol)
+    colOffset = curCol - 1;
+  else if (curCol < colOffset)
+    colOffset = curCol;
   if (curCol >= colOffset + visibleCols) {
     int w = clientWidth;
     if ((flags & fixedColumn) && colCount > 0) w -= GetColumnWidth(0);
@@ -232,8 +238,10 @@ void NGridWindow::MoveCursor(int dx, int dy, bool extend) {
     while (w > 0 && c >= 0 && c < colCount) w -= GetColumnWidth(c--);
     colOffset = c + 1;
   }
-  if ((flags & fixedRow) && curRow != 0 && rowOffset >= curRow) rowOffset = curRow - 1;
-  else if (curRow < rowOffset) rowOffset = curRow;
+  if ((flags & fixedRow) && curRow != 0 && rowOffset >= curRow)
+    rowOffset = curRow - 1;
+  else if (curRow < rowOffset)
+    rowOffset = curRow;
   if (curRow >= rowOffset + visibleRows) {
     int h = clientHeight;
     if ((flags & fixedRow) && rowCount > 0) h -= GetRowHeight(0);
@@ -262,12 +270,16 @@ bool NGridWindow::WmKeyDown(WPARAM wParam, LPARAM lParam) {
     case VK_CONTROL: ctrlDown = true; break;
     case VK_ESCAPE: break;
     case VK_PRIOR:
-      if (ctrlDown) MoveCursor(0, -curRow, false);
-      else MoveCursor(0, 1 - visibleRows, shiftDown);
+      if (ctrlDown)
+        MoveCursor(0, -curRow, false);
+      else
+        MoveCursor(0, 1 - visibleRows, shiftDown);
       break;
     case VK_NEXT:
-      if (ctrlDown) MoveCursor(0, rowCount - curRow, false);
-      else MoveCursor(0, visibleRows - 1, shiftDown);
+      if (ctrlDown)
+        MoveCursor(0, rowCount - curRow, false);
+      else
+        MoveCursor(0, visibleRows - 1, shiftDown);
       break;
     case VK_END: MoveCursor(colCount - curCol, 0, shiftDown); break;
     case VK_HOME: MoveCursor(-curCol, 0, shiftDown); break;
@@ -276,14 +288,20 @@ bool NGridWindow::WmKeyDown(WPARAM wParam, LPARAM lParam) {
     case VK_RIGHT: MoveCursor(1, 0, shiftDown); break;
     case VK_DOWN: MoveCursor(0, 1, shiftDown); break;
     case VK_INSERT:
-      if (shiftDown) PasteFromClipboard();
-      else if (ctrlDown) CopyToClipboard();
-      else if (flags & insertRows) InsertRow(curRow);
+      if (shiftDown)
+        PasteFromClipboard();
+      else if (ctrlDown)
+        CopyToClipboard();
+      else if (flags & insertRows)
+        InsertRow(curRow);
       break;
     case VK_DELETE:
-      if (shiftDown) CopyToClipboard();
-      else if (ctrlDown) DeleteRow(curRow);
-      else DeleteCell();
+      if (shiftDown)
+        CopyToClipboard();
+      else if (ctrlDown)
+        DeleteRow(curRow);
+      else
+        DeleteCell();
       break;
     case VK_F2: BeginEdit(); break;
     default:
@@ -325,8 +343,10 @@ void NGridWindow::Scroll(int code, int pos, bool vertical) {
     case SB_BOTTOM: d = count - cur; break;
     default: return;
   }
-  if (vertical) MoveCursor(0, d, false);
-  else MoveCursor(d, 0, false);
+  if (vertical)
+    MoveCursor(0, d, false);
+  else
+    MoveCursor(d, 0, false);
 }
 
 bool NGridWindow::WmVScroll(WPARAM wParam, LPARAM) {
@@ -355,8 +375,8 @@ bool NGridWindow::WindowProc(UINT msg, WPARAM wParam, LPARAM lParam, int* res) {
 
 void NGridWindow::BeginEdit() {
   if (editor || !HasCell(curCol, curRow) || !(GetCellFlags(curCol, curRow) & cellEditable)) return;
-  editor = new NEditWindow(editRect.left, editRect.top, editRect.right - editRect.left,
-                           editRect.bottom - editRect.top, this);
+  editor = new NEditWindow(editRect.left, editRect.top, editRect.right - editRect.left, editRect.bottom - editRect.top,
+                           this);
   SetFocus(editor->GetHWND());
   const char* text = GetCellText(curCol, curRow);
   if (!text) text = "";
@@ -395,11 +415,8 @@ bool NGridWindow::WmCommand(WPARAM wParam, LPARAM) {
       EndEdit(true);
       MoveCursor(0, -1, false);
       break;
-    case cmdEscape:
-      EndEdit(false);
-      break;
-    default:
-      return false;
+    case cmdEscape: EndEdit(false); break;
+    default: return false;
   }
   SetResult(0);
   return true;

@@ -56,7 +56,9 @@ int NListBoxControl::SelectString(const char* text) {
   return SetCurSel(i);
 }
 
-void NListBoxControl::GetItemText(NCommon::NString& s, int index) { ItemText(this, LB_GETTEXTLEN, LB_GETTEXT, s, index); }
+void NListBoxControl::GetItemText(NCommon::NString& s, int index) {
+  ItemText(this, LB_GETTEXTLEN, LB_GETTEXT, s, index);
+}
 
 void NListBoxControl::DoubleClicked() { dialog->CmOk(); }
 

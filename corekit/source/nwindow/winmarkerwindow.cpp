@@ -4,9 +4,9 @@
 #include <commctrl.h>
 
 NMarkerWindow::NMarkerWindow(NWindow* owner, NProgram* program) {
-  HWND h = CreateWindowExA(WS_EX_TOPMOST, "tooltips_class32", nullptr, TTS_ALWAYSTIP, CW_USEDEFAULT,
-                           CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, owner ? owner->GetHWND() : nullptr,
-                           nullptr, program ? program->GetInstance() : nullptr, nullptr);
+  HWND h = CreateWindowExA(WS_EX_TOPMOST, "tooltips_class32", nullptr, TTS_ALWAYSTIP, CW_USEDEFAULT, CW_USEDEFAULT,
+                           CW_USEDEFAULT, CW_USEDEFAULT, owner ? owner->GetHWND() : nullptr, nullptr,
+                           program ? program->GetInstance() : nullptr, nullptr);
   Attach(h);
 }
 

@@ -138,8 +138,10 @@ void NOwnedMenu::LoadItemBitmapsOf(HMENU menu, int depth) {
     mi.cbSize = 44;
     mi.fMask = MIIM_ID | MIIM_SUBMENU | MIIM_TYPE;
     if (!GetMenuItemInfoA(menu, p, TRUE, &mi)) continue;
-    if (mi.hSubMenu) LoadItemBitmapsOf(mi.hSubMenu, depth + 1);
-    else if (mi.wID != 0 && !(mi.fType & MFT_SEPARATOR)) AttachItemBitmap(static_cast<int>(mi.wID));
+    if (mi.hSubMenu)
+      LoadItemBitmapsOf(mi.hSubMenu, depth + 1);
+    else if (mi.wID != 0 && !(mi.fType & MFT_SEPARATOR))
+      AttachItemBitmap(static_cast<int>(mi.wID));
   }
 }
 

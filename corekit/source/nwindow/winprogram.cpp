@@ -33,8 +33,8 @@ bool NProgram::InitInstance() {
   NWindowClass<NFrameWindow> cls(nullptr, LoadCursorA(nullptr, IDC_ARROW), nullptr, 0,
                                  static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)), 0, currentProgram,
                                  currentErrorHandler);
-  mainWindow = cls.Create("NWindow", nullptr, WS_OVERLAPPEDWINDOW, 0, 0, CW_USEDEFAULT, CW_USEDEFAULT,
-                          CW_USEDEFAULT, CW_USEDEFAULT, currentProgram);
+  mainWindow = cls.Create("NWindow", nullptr, WS_OVERLAPPEDWINDOW, 0, 0, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT,
+                          CW_USEDEFAULT, currentProgram);
   if (mainWindow) {
     ShowWindow(mainWindow->GetHWND(), nCmdShow);
     UpdateWindow(mainWindow->GetHWND());

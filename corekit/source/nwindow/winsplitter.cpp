@@ -10,8 +10,8 @@ int MouseCoordinate(bool horizontal, LPARAM lParam) {
 }  // namespace
 
 NSplitterWindow::NSplitterWindow(HWND h)
-    : NProcedWindow(h), firstPane(nullptr), secondPane(nullptr), minPos(0), maxPos(0), minPerMille(0),
-      barPerMille(0), barPos(0), anchor(0), height(0), width(0), dragging(false), horizontal(false) {}
+    : NProcedWindow(h), firstPane(nullptr), secondPane(nullptr), minPos(0), maxPos(0), minPerMille(0), barPerMille(0),
+      barPos(0), anchor(0), height(0), width(0), dragging(false), horizontal(false) {}
 
 NWindow* NSplitterWindow::SetFirstPane(NWindow* pane) {
   NWindow* old = firstPane;
@@ -68,9 +68,12 @@ void NSplitterWindow::MoveBar(int c) {
   int e = Extent();
   if (e <= 0) return;  // nothing to divide yet
   int p = c + barPos - anchor;
-  if (p < minPos) p = minPos;
-  else if (p > maxPos) p = maxPos;
-  else anchor = c;
+  if (p < minPos)
+    p = minPos;
+  else if (p > maxPos)
+    p = maxPos;
+  else
+    anchor = c;
   if (p == barPos) return;
   barPos = p;
   barPerMille = p * 1000 / e;

@@ -7,8 +7,7 @@
 #include <new>
 
 NTabControl::NTabControl(int id, NDialog* dialog, int pageCount, const char** titles, NControl* link)
-    : NControl(id, dialog, link), pageCount(pageCount > 0 ? pageCount : 0), titles(titles), pages(nullptr),
-      current(0) {
+    : NControl(id, dialog, link), pageCount(pageCount > 0 ? pageCount : 0), titles(titles), pages(nullptr), current(0) {
   if (this->pageCount > 0) {
     pages = new (std::nothrow) NControl*[this->pageCount];
     if (!pages) throw NCommon::NError(0, "NTabControl.NPageControl:Нет памяти");

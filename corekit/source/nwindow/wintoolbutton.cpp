@@ -101,8 +101,10 @@ void NToolButtonWindow::DeleteButton(int index, bool relayout) {
   if (toolTip && toolTip->IsAttached()) toolTip->DeleteTool(this, b->pressId);
   buttons.Delete(index);
   delete b;
-  if (held == index) held = -1;
-  else if (held > index) --held;
+  if (held == index)
+    held = -1;
+  else if (held > index)
+    --held;
   if (relayout) {
     Invalidate(true);
     Layout();
@@ -234,10 +236,14 @@ bool NButtonControlWindow::WmPaint(WPARAM wParam, LPARAM lParam) {
   for (int i = 0; main && i < buttons.Count(); ++i) {
     NToolButton* b = buttons[i];
     int s = main->GetCommandState(b->pressId);
-    if (s & 1) b->state &= ~NToolButton::stateDisabled;
-    else b->state |= NToolButton::stateDisabled;
-    if (s & 2) b->state |= NToolButton::stateDown;
-    else b->state &= ~NToolButton::stateDown;
+    if (s & 1)
+      b->state &= ~NToolButton::stateDisabled;
+    else
+      b->state |= NToolButton::stateDisabled;
+    if (s & 2)
+      b->state |= NToolButton::stateDown;
+    else
+      b->state &= ~NToolButton::stateDown;
   }
   return NToolButtonWindow::WmPaint(wParam, lParam);
 }

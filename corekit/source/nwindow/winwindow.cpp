@@ -20,9 +20,8 @@ void NWindow::Attach(HWND h) {
 
 void NWindow::Create(const char* className, const char* title, NWindow* parent, DWORD style, UINT_PTR idOrMenu,
                      DWORD exStyle, int x, int y, int width, int height, NProgram* program) {
-  HWND h = CreateWindowExA(exStyle, className, title, style, x, y, width, height,
-                           parent ? parent->GetHWND() : nullptr, reinterpret_cast<HMENU>(idOrMenu),
-                           program ? program->GetInstance() : nullptr, nullptr);
+  HWND h = CreateWindowExA(exStyle, className, title, style, x, y, width, height, parent ? parent->GetHWND() : nullptr,
+                           reinterpret_cast<HMENU>(idOrMenu), program ? program->GetInstance() : nullptr, nullptr);
   Attach(h);
 }
 
@@ -84,8 +83,8 @@ const char* MakeWindowClassName() {
   return buffer;
 }
 
-void RegisterWindowClassOf(const char* name, WNDPROC proc, HCURSOR cursor, HICON icon, WORD menuId,
-                           HBRUSH brush, UINT style, NProgram* program) {
+void RegisterWindowClassOf(const char* name, WNDPROC proc, HCURSOR cursor, HICON icon, WORD menuId, HBRUSH brush,
+                           UINT style, NProgram* program) {
   WNDCLASSA wc = {};
   wc.style = style;
   wc.lpfnWndProc = proc;

@@ -28,10 +28,14 @@ bool IsPlainFile(const char* name) {
 NFileHandle Open(const char* name, uint32_t access, uint32_t, NFileSecurity, uint32_t disposition, uint32_t,
                  NFileHandle) {
   int oflags;
-  if ((access & genericRead) && (access & genericWrite)) oflags = O_RDWR;
-  else if (access & genericWrite) oflags = O_WRONLY;
-  else if (access & genericRead) oflags = O_RDONLY;
-  else return 0;
+  if ((access & genericRead) && (access & genericWrite))
+    oflags = O_RDWR;
+  else if (access & genericWrite)
+    oflags = O_WRONLY;
+  else if (access & genericRead)
+    oflags = O_RDONLY;
+  else
+    return 0;
   switch (disposition) {
     case createNew: oflags |= O_CREAT | O_EXCL; break;
     case createAlways: oflags |= O_CREAT | O_TRUNC; break;

@@ -48,10 +48,10 @@ bool GetGraphOverRect::operator()(DGraphObjectPic* object) {
   return true;
 }
 
-WinSelectPrintMode::WinSelectPrintMode(DViewer* viewer, DOwnerPic* document, double unitFactor,
-                                       NProcedWindow* window, NPrinter* printer, WPrintTarget* target)
-    : DMode(viewer, document), window(window), unitFactor(unitFactor), lineProp(0, 1, bandLayer),
-      printer(printer), target(target ? target : &ownTarget) {}
+WinSelectPrintMode::WinSelectPrintMode(DViewer* viewer, DOwnerPic* document, double unitFactor, NProcedWindow* window,
+                                       NPrinter* printer, WPrintTarget* target)
+    : DMode(viewer, document), window(window), unitFactor(unitFactor), lineProp(0, 1, bandLayer), printer(printer),
+      target(target ? target : &ownTarget) {}
 
 void WinSelectPrintMode::Activate() {
   PrintSettings& s = PrintSettings::current;
@@ -78,15 +78,9 @@ void WinSelectPrintMode::Activate() {
 void WinSelectPrintMode::RunDialog() {
   WDPrint dialog(printer, &PrintSettings::current, target);
   switch (dialog.Execute(window, currentProgram)) {
-    case WDPrint::print:
-      Print();
-      break;
-    case WDPrint::pick:
-      SetState(0);
-      break;
-    default:
-      viewer->CancelMode();
-      break;
+    case WDPrint::print: Print(); break;
+    case WDPrint::pick: SetState(0); break;
+    default: viewer->CancelMode(); break;
   }
 }
 
@@ -148,9 +142,9 @@ void WinSelectPrintMode::NoBitmap(WPrintJob& job) {
 }
 
 void WinSelectPrintMode::Render(WPrintJob& job, PrintSettings& s) {
-  DPrintLayout::Device device = {target->Caps(PHYSICALWIDTH), target->Caps(PHYSICALHEIGHT),
+  DPrintLayout::Device device = {target->Caps(PHYSICALWIDTH),   target->Caps(PHYSICALHEIGHT),
                                  target->Caps(PHYSICALOFFSETX), target->Caps(PHYSICALOFFSETY),
-                                 target->Caps(ASPECTX), target->Caps(ASPECTY)};
+                                 target->Caps(ASPECTX),         target->Caps(ASPECTY)};
   int pageW = s.landscape ? s.pageHeightP : s.pageWidthP;
   int pageH = s.landscape ? s.pageWidthP : s.pageHeightP;
   DPrintLayout::Geometry g;

@@ -30,8 +30,8 @@ class KOV_EXPORT WinSelectPrintMode : public DMode {
  public:
   // unitFactor: world units per display unit; target: the device of the job
   // (null: the printer's own context), not owned.
-  WinSelectPrintMode(DViewer* viewer, DOwnerPic* document, double unitFactor, NProcedWindow* window,
-                     NPrinter* printer, WPrintTarget* target = nullptr);
+  WinSelectPrintMode(DViewer* viewer, DOwnerPic* document, double unitFactor, NProcedWindow* window, NPrinter* printer,
+                     WPrintTarget* target = nullptr);
 
   void Activate() override;
   void Show(DContext& context) override;

@@ -16,22 +16,8 @@ const int kLineHeight = 8;
 }  // namespace
 
 RDC::RDC(int32_t* scale, RCaret* caret, RHit* hit)
-    : left(0),
-      top(0),
-      right(0),
-      bottom(0),
-      extentX(0),
-      extentY(0),
-      context(nullptr),
-      penWidth(-1),
-      fontAttr(0),
-      fontRotation(0),
-      ownScale(0),
-      scale(scale ? scale : &ownScale),
-      caret(caret),
-      hit(hit),
-      zoom(100),
-      originX(0),
+    : left(0), top(0), right(0), bottom(0), extentX(0), extentY(0), context(nullptr), penWidth(-1), fontAttr(0),
+      fontRotation(0), ownScale(0), scale(scale ? scale : &ownScale), caret(caret), hit(hit), zoom(100), originX(0),
       originY(0) {}
 
 void RDC::Attach(NContext* c) {
@@ -101,8 +87,8 @@ void RDC::UseFont(uint16_t attr, int32_t rotation) {
     auto made = std::make_unique<NFont>();
     made->CreateFont(Pixels(attr & RBuffer::aSize), 0, rotation * 900, rotation * 900,
                      attr & RBuffer::aBold ? FW_BOLD : FW_NORMAL, (attr & RBuffer::aItalic) != 0,
-                     (attr & RBuffer::aUnderline) != 0, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
-                     CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH, "Times New Roman");
+                     (attr & RBuffer::aUnderline) != 0, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
+                     DEFAULT_QUALITY, DEFAULT_PITCH, "Times New Roman");
     context->SelectFont(*made);
     font = std::move(made);
     fontAttr = attr;

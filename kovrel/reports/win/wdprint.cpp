@@ -13,8 +13,8 @@ const char* const WDPrint::noPrinter =
     "Принтеры не установлены. Воспользуйтесь пунктом Настройка, Принтеры в меню Пуск.";
 
 WDPrint::WDPrint(NPrinter* printer, PrintSettings* settings, WPrintTarget* target)
-    : NDialog(resourceId), printer(printer), settings(settings), target(target), orientation(0), copies(1), ready(false),
-      method(methodId, this, 2, &settings->method), what(whatId, this, 3, &settings->what),
+    : NDialog(resourceId), printer(printer), settings(settings), target(target), orientation(0), copies(1),
+      ready(false), method(methodId, this, 2, &settings->method), what(whatId, this, 3, &settings->what),
       orient(orientId, this, 2, &orientation), scale(scaleId, this, &settings->scale),
       x1(areaId, this, &settings->area[0]), y1(areaId + 1, this, &settings->area[1]),
       x2(areaId + 2, this, &settings->area[2]), y2(areaId + 3, this, &settings->area[3]),
@@ -87,9 +87,8 @@ void WDPrint::Enable() {
 
 void WDPrint::SuggestOrientation() {
   const double* a = settings->area;
-  orient.SetCur(DPrintLayout::SuggestLandscape(a[0], a[1], a[2], a[3], settings->pageWidthP, settings->pageHeightP)
-                    ? 1
-                    : 0);
+  orient.SetCur(
+      DPrintLayout::SuggestLandscape(a[0], a[1], a[2], a[3], settings->pageWidthP, settings->pageHeightP) ? 1 : 0);
   ShowPicture();
 }
 

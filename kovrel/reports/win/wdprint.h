@@ -24,11 +24,11 @@ struct KOV_EXPORT PrintSettings {
   int32_t what;
   double whole[4];
   double selection[4];
-  double area[4];  // x1, y1, x2, y2 in display units
+  double area[4];     // x1, y1, x2, y2 in display units
   int32_t thinWidth;  // device pixels of zero-width lines
   double textStroke;  // display units
   DBasePic* document;
-  DSelectorPic* selector;  // the selection when it holds objects
+  DSelectorPic* selector;           // the selection when it holds objects
   int32_t pageWidthP, pageHeightP;  // the portrait page, mm
   uint8_t landscape;
 
@@ -39,9 +39,22 @@ struct KOV_EXPORT PrintSettings {
 class KOV_EXPORT WDPrint : public NDialog {
  public:
   enum {
-    resourceId = 43, deviceId = 524, methodId = 472, scaleId = 483, whatId = 514, areaId = 517, pickId = 521,
-    copiesId = 489, copiesSpinId = 533, orientId = 493, pictureId = 512, thinId = 522, strokeId = 523,
-    propertiesId = 450, portraitBitmap = 901, landscapeBitmap = 900
+    resourceId = 43,
+    deviceId = 524,
+    methodId = 472,
+    scaleId = 483,
+    whatId = 514,
+    areaId = 517,
+    pickId = 521,
+    copiesId = 489,
+    copiesSpinId = 533,
+    orientId = 493,
+    pictureId = 512,
+    thinId = 522,
+    strokeId = 523,
+    propertiesId = 450,
+    portraitBitmap = 901,
+    landscapeBitmap = 900
   };
   enum { cancelled = 0, print = 1, pick = 2 };
 

@@ -34,8 +34,7 @@ BOOL CALLBACK WPrintJob::AbortProc(HDC, int) {
   return continueFlag != 0;
 }
 
-WPrintJob::WPrintJob(WPrintTarget* target, NWindow* owner)
-    : target(target), top(nullptr), started(false) {
+WPrintJob::WPrintJob(WPrintTarget* target, NWindow* owner) : target(target), top(nullptr), started(false) {
   continueFlag = 1;
   lastResult = 0;
   progress = nullptr;
@@ -79,8 +78,8 @@ void WPrintJob::ShowPage(int n) {
 
 void WPrintJob::ReportLastError() {
   char* text = nullptr;
-  FormatMessageA(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
-                 nullptr, GetLastError(), 0, reinterpret_cast<char*>(&text), 0, nullptr);
+  FormatMessageA(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr,
+                 GetLastError(), 0, reinterpret_cast<char*>(&text), 0, nullptr);
   MessageBoxA(progress, text ? text : "", "GetLastError", MB_OK | MB_ICONINFORMATION);
   if (text) LocalFree(text);
 }

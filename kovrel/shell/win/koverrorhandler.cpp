@@ -1,7 +1,6 @@
 #include "koverrorhandler.h"
 
-bool KovErrorHandler::Process(HWND hwnd, NProcedWindow* window, UINT msg, WPARAM wParam, LPARAM lParam,
-                              int* result) {
+bool KovErrorHandler::Process(HWND hwnd, NProcedWindow* window, UINT msg, WPARAM wParam, LPARAM lParam, int* result) {
   try {
     return NErrorHandler::Process(hwnd, window, msg, wParam, lParam, result);
   } catch (const NCommon::NError& e) {

@@ -9,8 +9,7 @@
 #include "wdselectobject.h"
 
 WControlBase::WControlBase(HWND h)
-    : NGridWindow(h), info(nullptr), table(nullptr), menu(menuId, currentProgram), markStart(0), markEnd(0),
-      text() {
+    : NGridWindow(h), info(nullptr), table(nullptr), menu(menuId, currentProgram), markStart(0), markEnd(0), text() {
   flags |= insertRows;
 }
 
@@ -75,9 +74,7 @@ int WControlBase::GetColumnWidth(int col) {
   return info->fields[col].width;
 }
 
-int WControlBase::GetCellFormat(int, int row) {
-  return (row == 0 ? DT_CENTER : DT_LEFT) | DT_VCENTER | DT_SINGLELINE;
-}
+int WControlBase::GetCellFormat(int, int row) { return (row == 0 ? DT_CENTER : DT_LEFT) | DT_VCENTER | DT_SINGLELINE; }
 
 bool WControlBase::WmRButtonDown(WPARAM wParam, LPARAM lParam) {
   // The menu acts on the cell under the mouse.

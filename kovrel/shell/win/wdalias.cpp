@@ -38,9 +38,9 @@ void Place(HWND dlg, int id, int x, int y, int w, int h) {
 }  // namespace
 
 WDAlias::WDAlias()
-    : NDialog(resourceId), alias(nullptr), symbolEdit(symbolId, this), partEdit(partId, this),
-      paramEdit(paramId, this), symbolBrowse(symbolBrowseId, this), partBrowse(partBrowseId, this),
-      okButton(IDOK, this), helpButton(IDHELP, this) {}
+    : NDialog(resourceId), alias(nullptr), symbolEdit(symbolId, this), partEdit(partId, this), paramEdit(paramId, this),
+      symbolBrowse(symbolBrowseId, this), partBrowse(partBrowseId, this), okButton(IDOK, this),
+      helpButton(IDHELP, this) {}
 
 void WDAlias::ActivateView() {
   WObjectView::Activate(this);
@@ -88,41 +88,27 @@ void WDAlias::Browse(int type) {
 
 bool WDAlias::WmCommand(WPARAM wParam, LPARAM lParam) {
   switch (LOWORD(wParam)) {
-    case IDOK:
-      Apply();
-      return true;
-    case IDCANCEL:
-      return true;  // a page of the master window does not close
-    case symbolBrowseId:
-      Browse(otSymbol);
-      return true;
-    case partBrowseId:
-      Browse(otPrt);
-      return true;
+    case IDOK: Apply(); return true;
+    case IDCANCEL: return true;  // a page of the master window does not close
+    case symbolBrowseId: Browse(otSymbol); return true;
+    case partBrowseId: Browse(otPrt); return true;
     case CM_SETOBJECT:
       alias = reinterpret_cast<DAliasPic*>(lParam);
       Fill();
       return true;
-    case CM_ISOBJECT:
-      SetResult(alias && reinterpret_cast<DBasePic*>(lParam) == alias ? 1 : 0);
-      return true;
+    case CM_ISOBJECT: SetResult(alias && reinterpret_cast<DBasePic*>(lParam) == alias ? 1 : 0); return true;
     case CM_GETLASTUSE:
       if (lParam) *reinterpret_cast<int*>(lParam) = static_cast<int>(LastUse());
       return true;
-    case CM_ACTIVATE:
-      ActivateView();
-      return true;
-    case CM_DEACTIVATE:
-      DeactivateView();
-      return true;
+    case CM_ACTIVATE: ActivateView(); return true;
+    case CM_DEACTIVATE: DeactivateView(); return true;
     case CM_ISPROJECT:
       SetResult(alias && reinterpret_cast<DBasePic*>(lParam) == alias->GetProject() ? 1 : 0);
       return true;
     case CM_UPDATEPROJECT:
       if (alias && reinterpret_cast<DBasePic*>(lParam) == alias->GetProject()) Apply();
       return true;
-    default:
-      return NDialog::WmCommand(wParam, lParam);
+    default: return NDialog::WmCommand(wParam, lParam);
   }
 }
 

@@ -12,8 +12,7 @@ WDApplet::WDApplet(NCommon::NPointerVector<DBMaster>* masters)
 void WDApplet::InitDialog() {
   NDialog::InitDialog();
   if (!masters) return;
-  for (DBMaster* m : *masters)
-    list.Send(LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(m && m->title ? m->title : ""));
+  for (DBMaster* m : *masters) list.Send(LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(m && m->title ? m->title : ""));
 }
 
 void WDApplet::CmOk() {
@@ -36,7 +35,6 @@ bool WDApplet::WmCommand(WPARAM wParam, LPARAM lParam) {
       MessageBoxA(hWnd, "Дополнительные программы удаляются специальной программой удаления этих программ!",
                   errorCaption, MB_OK);
       return true;
-    default:
-      return NDialog::WmCommand(wParam, lParam);
+    default: return NDialog::WmCommand(wParam, lParam);
   }
 }

@@ -33,26 +33,18 @@ void RegisterClasses() {
 
 void Show(NControl& c, bool show) {
   if (HWND h = c.ItemWindow())
-    SetWindowPos(h, nullptr, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | (show ? SWP_SHOWWINDOW : SWP_HIDEWINDOW));
+    SetWindowPos(h, nullptr, 0, 0, 0, 0,
+                 SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | (show ? SWP_SHOWWINDOW : SWP_HIDEWINDOW));
 }
 
 }  // namespace
 
 WDBrowser::WDBrowser(DSelectResultEx* result, DBHistory* history)
-    : NDialog(resourceId),
-      symbolTabs(symbolTabsId, this, 2, symbolTitles),
-      partTabs(partTabsId, this, 2, partTitles),
-      componentTabs(componentTabsId, this, 3, componentTitles),
-      sheetTabs(sheetTabsId, this, 2, sheetTitles),
-      boardTabs(boardTabsId, this, 2, boardTitles),
-      edit(editId, this),
-      preview(previewId, this),
-      preview2(preview2Id, this),
-      description(descriptionId, this),
-      combo(comboId, this, nullptr),
-      shown(nullptr),
-      result(result),
-      history(history) {
+    : NDialog(resourceId), symbolTabs(symbolTabsId, this, 2, symbolTitles), partTabs(partTabsId, this, 2, partTitles),
+      componentTabs(componentTabsId, this, 3, componentTitles), sheetTabs(sheetTabsId, this, 2, sheetTitles),
+      boardTabs(boardTabsId, this, 2, boardTitles), edit(editId, this), preview(previewId, this),
+      preview2(preview2Id, this), description(descriptionId, this), combo(comboId, this, nullptr), shown(nullptr),
+      result(result), history(history) {
   RegisterClasses();
 }
 
@@ -95,15 +87,11 @@ bool WDBrowser::WmCommand(WPARAM wParam, LPARAM lParam) {
       preview2.Send(WM_USER, 0, 0);
       AddPath(reinterpret_cast<const char*>(lParam));
       return true;
-    case listId:
-      ShowItem(reinterpret_cast<DBItem*>(lParam));
-      return true;
+    case listId: ShowItem(reinterpret_cast<DBItem*>(lParam)); return true;
     case homeId:
       ToList(WM_USER, 0, reinterpret_cast<LPARAM>(history && history->start ? history->start : "\\"));
       return true;
-    case backId:
-      ToList(WM_USER + 1);
-      return true;
+    case backId: ToList(WM_USER + 1); return true;
     case comboId:
       if (HIWORD(wParam) == CBN_SELCHANGE) {
         NCommon::NString text;
@@ -112,8 +100,7 @@ bool WDBrowser::WmCommand(WPARAM wParam, LPARAM lParam) {
         return true;
       }
       break;
-    default:
-      break;
+    default: break;
   }
   return NDialog::WmCommand(wParam, lParam);
 }

@@ -161,14 +161,9 @@ void WDCreateElement::CreateByWizard() {
 
 bool WDCreateElement::WmCommand(WPARAM wParam, LPARAM lParam) {
   switch (LOWORD(wParam)) {
-    case prototypeId:
-      CreateFromPrototype();
-      return true;
-    case wizardId:
-      CreateByWizard();
-      return true;
-    default:
-      return NDialog::WmCommand(wParam, lParam);
+    case prototypeId: CreateFromPrototype(); return true;
+    case wizardId: CreateByWizard(); return true;
+    default: return NDialog::WmCommand(wParam, lParam);
   }
 }
 

@@ -145,13 +145,8 @@ bool WDFonts::WmCommand(WPARAM wParam, LPARAM lParam) {
       grid.Send(WM_USER);
       return true;
     }
-    case 477:
-      grid.Send(WM_USER + 1);
-      return true;
-    case 580:
-      grid.Send(WM_USER + 2);
-      return true;
-    default:
-      return NDialog::WmCommand(wParam, lParam);
+    case 477: grid.Send(WM_USER + 1); return true;
+    case 580: grid.Send(WM_USER + 2); return true;
+    default: return NDialog::WmCommand(wParam, lParam);
   }
 }

@@ -48,7 +48,6 @@ int Message(HWND owner, const char* text, const char* caption = "Ошибка!")
 
 DLayerManager& Layers() { return DLayerManager::man; }
 
-
 }  // namespace
 
 // The dialog a table window sits in owns the dialogs it opens.
@@ -65,8 +64,8 @@ void RegisterTableClasses() {
                                             static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)), 0, currentProgram,
                                             currentErrorHandler);
   static NWindowClass<PairLayerTable> pairTable("DPairLayerTable", arrow, nullptr, 0,
-                                                static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)), 0,
-                                                currentProgram, currentErrorHandler);
+                                                static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)), 0, currentProgram,
+                                                currentErrorHandler);
 }
 
 // ---- WLayerList
@@ -326,9 +325,7 @@ void WDLayers::Add() {
 
 bool WDLayers::WmCommand(WPARAM wParam, LPARAM lParam) {
   switch (LOWORD(wParam)) {
-    case 468:
-      Add();
-      return true;
+    case 468: Add(); return true;
     case 477: {
       WDDeleteLayer del;
       del.Execute(this, currentProgram);
@@ -352,8 +349,7 @@ bool WDLayers::WmCommand(WPARAM wParam, LPARAM lParam) {
       }
       Refresh();
       return true;
-    default:
-      return NDialog::WmCommand(wParam, lParam);
+    default: return NDialog::WmCommand(wParam, lParam);
   }
 }
 

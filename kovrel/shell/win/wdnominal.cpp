@@ -5,8 +5,8 @@
 #include "wselectbase.h"
 
 WDNominal::WDNominal(PBInfo* info, DSelectResultEx* result) : NDialog(resourceId), info(info), result(result) {
-  static NWindowClass<WSelectBase> gridClass("WKovSelectBase", LoadCursorA(nullptr, IDC_ARROW), nullptr, 0, nullptr,
-                                             0, currentProgram, currentErrorHandler);
+  static NWindowClass<WSelectBase> gridClass("WKovSelectBase", LoadCursorA(nullptr, IDC_ARROW), nullptr, 0, nullptr, 0,
+                                             currentProgram, currentErrorHandler);
 }
 
 void WDNominal::InitDialog() {

@@ -24,15 +24,12 @@ const int folderPicker = 25, folderTree = 540;
 COLORREF* GetCustomColors() { return customColors; }
 
 WDOPCommon::WDOPCommon(UserConfig& c, NPageDialog* next)
-    : NPageDialog(resourceId, "Общие", next),
-      autoHide(590, this, Flag(c.shell.projectAutoHide)),
-      hideSeconds(591, this, &c.shell.projectHideSeconds, 2, 1000),
-      backup(611, this, Flag(c.shell.backupOnSave)),
+    : NPageDialog(resourceId, "Общие", next), autoHide(590, this, Flag(c.shell.projectAutoHide)),
+      hideSeconds(591, this, &c.shell.projectHideSeconds, 2, 1000), backup(611, this, Flag(c.shell.backupOnSave)),
       undoSize(620, this, &c.envir.undoSize, 1000, 10000000) {}
 
 WDOPPath::WDOPPath(UserConfig& c, NPageDialog* next)
-    : NPageDialog(resourceId, "Пути", next),
-      work(422, this, c.shell.workFolder.text, 260),
+    : NPageDialog(resourceId, "Пути", next), work(422, this, c.shell.workFolder.text, 260),
       library(458, this, c.shell.libraryFolder.text, 260),
       templates(432, this, c.shell.templatesFolder.text, 260, folderPicker, folderTree, 434) {}
 
@@ -50,42 +47,26 @@ bool WDOPPath::WmCommand(WPARAM wParam, LPARAM lParam) {
 }
 
 WDOPSmart::WDOPSmart(UserConfig& c, NPageDialog* next)
-    : NPageDialog(resourceId, "Разумный режим", next),
-      smart(583, this, Flag(c.envir.smartMode)),
-      smartNets(584, this, Flag(c.envir.smartNets)),
-      circle(536, this, &c.envir.smartCircle, 3, 100) {}
+    : NPageDialog(resourceId, "Разумный режим", next), smart(583, this, Flag(c.envir.smartMode)),
+      smartNets(584, this, Flag(c.envir.smartNets)), circle(536, this, &c.envir.smartCircle, 3, 100) {}
 
 WDOPEditor::WDOPEditor(UserConfig& c, NPageDialog* next)
-    : NPageDialog(resourceId, "Графические редакторы", next),
-      unrouted(532, this, Flag(c.envir.showUnrouted)),
-      hints(530, this, Flag(c.envir.showHints)),
-      idents(531, this, Flag(c.envir.showIdents)),
-      symCross(534, this, &c.envir.symPinCross, 0, 10000),
-      prtCircle(535, this, &c.envir.prtPinCircle, 0, 100000),
-      junction(584, this, &c.envir.junctionSize, 0, 10000),
-      junctionWidth(585, this, &c.envir.junctionWidth, 0, 10000),
-      via(538, this, &c.envir.viaCircle, 0, 100000),
-      lineStep(586, this, &c.shell.lineWidthStep),
-      textStep(587, this, &c.shell.textHeightStep),
-      minGrid(617, this, &c.envir.minGridPixels, 0, 100000) {}
+    : NPageDialog(resourceId, "Графические редакторы", next), unrouted(532, this, Flag(c.envir.showUnrouted)),
+      hints(530, this, Flag(c.envir.showHints)), idents(531, this, Flag(c.envir.showIdents)),
+      symCross(534, this, &c.envir.symPinCross, 0, 10000), prtCircle(535, this, &c.envir.prtPinCircle, 0, 100000),
+      junction(584, this, &c.envir.junctionSize, 0, 10000), junctionWidth(585, this, &c.envir.junctionWidth, 0, 10000),
+      via(538, this, &c.envir.viaCircle, 0, 100000), lineStep(586, this, &c.shell.lineWidthStep),
+      textStep(587, this, &c.shell.textHeightStep), minGrid(617, this, &c.envir.minGridPixels, 0, 100000) {}
 
 WDOPPads::WDOPPads(UserConfig& c, NPageDialog* next)
-    : NPageDialog(resourceId, "Контактные площадки", next),
-      config(c),
-      autoPads(588, this, Flag(c.shell.autoPads)),
-      file(589, this, c.shell.padSetFile.text, 260),
-      board(608, this, c.shell.padSetBoard.text, 32) {}
+    : NPageDialog(resourceId, "Контактные площадки", next), config(c), autoPads(588, this, Flag(c.shell.autoPads)),
+      file(589, this, c.shell.padSetFile.text, 260), board(608, this, c.shell.padSetBoard.text, 32) {}
 
 bool WDOPPads::WmCommand(WPARAM wParam, LPARAM lParam) {
   switch (LOWORD(wParam)) {
-    case 572:
-      Browse();
-      return true;
-    case 609:
-      ChooseBoard();
-      return true;
-    default:
-      return NPageDialog::WmCommand(wParam, lParam);
+    case 572: Browse(); return true;
+    case 609: ChooseBoard(); return true;
+    default: return NPageDialog::WmCommand(wParam, lParam);
   }
 }
 
@@ -125,11 +106,23 @@ bool WDOPPads::Apply() {
   return true;
 }
 
-const char* const WDOPColors::names[17] = {
-    "Не используется", "Цвет заблокированных элементов", "Цвет выбранных элементов", "Не используется",
-    "Цвет ввода", "Цвет разумного режима", "Цвет фона графических редакторов", "Цвет резинок",
-    "Не используется", "Не используется", "Не используется", "Не используется", "Не используется",
-    "Не используется", "Не используется", "Не используется", "Цвет сетки"};
+const char* const WDOPColors::names[17] = {"Не используется",
+                                           "Цвет заблокированных элементов",
+                                           "Цвет выбранных элементов",
+                                           "Не используется",
+                                           "Цвет ввода",
+                                           "Цвет разумного режима",
+                                           "Цвет фона графических редакторов",
+                                           "Цвет резинок",
+                                           "Не используется",
+                                           "Не используется",
+                                           "Не используется",
+                                           "Не используется",
+                                           "Не используется",
+                                           "Не используется",
+                                           "Не используется",
+                                           "Не используется",
+                                           "Цвет сетки"};
 
 WDOPColors::WDOPColors(UserConfig& c, NPageDialog* next)
     : NPageDialog(resourceId, "Цвета", next), config(c), list(listId, this) {}

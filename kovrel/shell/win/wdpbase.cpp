@@ -8,8 +8,8 @@
 namespace {
 
 void RegisterGridClass() {
-  static NWindowClass<WControlBase> gridClass("WKovControlBase", LoadCursorA(nullptr, IDC_ARROW), nullptr, 0,
-                                              nullptr, 0, currentProgram, currentErrorHandler);
+  static NWindowClass<WControlBase> gridClass("WKovControlBase", LoadCursorA(nullptr, IDC_ARROW), nullptr, 0, nullptr,
+                                              0, currentProgram, currentErrorHandler);
 }
 
 }  // namespace

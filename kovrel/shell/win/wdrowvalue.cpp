@@ -17,8 +17,8 @@ void RegisterListClass() {
 }  // namespace
 
 WDRowValue::WDRowValue(PBPhisValue* record, const char* unit)
-    : NDialog(resourceId), record(record), unit(unit), tabs(tabId, this, 0, nullptr), list(listId, this),
-      series(), seriesCount(0) {
+    : NDialog(resourceId), record(record), unit(unit), tabs(tabId, this, 0, nullptr), list(listId, this), series(),
+      seriesCount(0) {
   RegisterListClass();
 }
 

@@ -55,23 +55,10 @@ VectorFont::Font* GetVectorFont() { return theFrame ? &theFrame->font : nullptr;
 UserConfig* GetUserConfig() { return UserConfig::current; }
 
 WFrame::WFrame(HWND h)
-    : NFrameWindow(h),
-      helpSystem(nullptr),
-      menu(nullptr),
-      coordBox(nullptr),
-      messageLine(nullptr),
-      clipboardFormats{0, 0, 0},
-      propBox(nullptr),
-      outerSplitter(nullptr),
-      innerSplitter(nullptr),
-      projectWindow(nullptr),
-      masterWindow(nullptr),
-      guider(nullptr),
-      libraries(20, 20, true),
-      masters(40, 40, false),
-      switchClass(nullptr),
-      profile(nullptr),
-      modelEnvir(nullptr) {
+    : NFrameWindow(h), helpSystem(nullptr), menu(nullptr), coordBox(nullptr),
+      messageLine(nullptr), clipboardFormats{0, 0, 0}, propBox(nullptr), outerSplitter(nullptr), innerSplitter(nullptr),
+      projectWindow(nullptr), masterWindow(nullptr), guider(nullptr), libraries(20, 20, true), masters(40, 40, false),
+      switchClass(nullptr), profile(nullptr), modelEnvir(nullptr) {
   switchClass = &PaneClass<WSwitchControl>(nullptr, WhiteBrush());
   profile = new UserConfig(currentProgram ? currentProgram->GetFolder() : "");
   profile->masters = &masters;
@@ -146,15 +133,15 @@ void WFrame::Setup() {
   // 7. The document previews of the dialogs.
   PaneClass<WViewWindow>("ViewWindowKovrel");
   // 8. Outer splitter: guide pane | inner splitter.
-  outerSplitter = PaneClass<WSplitterWindow>().Create("", this, WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN | WS_BORDER,
-                                                      1, 0, 0, 0, 0, 0, currentProgram);
+  outerSplitter = PaneClass<WSplitterWindow>().Create("", this, WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN | WS_BORDER, 1,
+                                                      0, 0, 0, 0, 0, currentProgram);
   if (!outerSplitter) throw NCommon::NError(0, "WFrame::Setup: не создано окно");
   outerSplitter->AttachShownFlag(&profile->shell.guideShown);
   outerSplitter->SetProportions(400, 0);
   SetClient(outerSplitter);
   // 9-10. The guide pane with its start page.
-  guider = PaneClass<WGuider>().Create("", outerSplitter, WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN | WS_DLGFRAME, 2,
-                                       0, 0, 0, 0, 0, currentProgram);
+  guider = PaneClass<WGuider>().Create("", outerSplitter, WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN | WS_DLGFRAME, 2, 0,
+                                       0, 0, 0, 0, currentProgram);
   if (!guider) throw NCommon::NError(0, "WFrame::Setup: не создано окно");
   outerSplitter->SetFirstPane(guider);
   guider->SetServer(&guideServer);
@@ -171,8 +158,8 @@ void WFrame::Setup() {
   outerSplitter->SetSecondPane(innerSplitter);
   innerSplitter->SetProportions(400, 0);
   // 12. The project window opens the start project while it is built.
-  projectWindow = PaneClass<WProjectWindow>().Create("", innerSplitter, WS_CHILD | WS_VISIBLE | WS_DLGFRAME, 4, 0, 0,
-                                                     0, 0, 0, currentProgram);
+  projectWindow = PaneClass<WProjectWindow>().Create("", innerSplitter, WS_CHILD | WS_VISIBLE | WS_DLGFRAME, 4, 0, 0, 0,
+                                                     0, 0, currentProgram);
   if (!projectWindow) throw NCommon::NError(0, "WFrame::Setup: не создано окно проектов");
   innerSplitter->SetFirstPane(projectWindow);
   // 13. The master window, linked with the project window both ways.
@@ -350,9 +337,7 @@ NProcedWindow* WFrame::EditTarget() {
 }
 
 // Duplicate (158) too: the tree duplicates its document, a page its selection.
-static bool IsEditCommand(int id) {
-  return id == 122 || id == 123 || id == 124 || id == 126 || id == 127 || id == 158;
-}
+static bool IsEditCommand(int id) { return id == 122 || id == 123 || id == 124 || id == 126 || id == 127 || id == 158; }
 
 bool WFrame::WmCommand(WPARAM wParam, LPARAM lParam) {
   int id = LOWORD(wParam);
@@ -368,37 +353,23 @@ bool WFrame::WmCommand(WPARAM wParam, LPARAM lParam) {
     }
   }
   switch (id) {
-    case CM_EXIT:
-      PostMessageA(hWnd, WM_CLOSE, 0, 0);
-      break;
+    case CM_EXIT: PostMessageA(hWnd, WM_CLOSE, 0, 0); break;
     case CM_PROGRAMS: {
       WDApplet applet(&masters);
       applet.Execute(this, currentProgram);
       break;
     }
-    case CM_PRINTSETUP:
-      printer.Setup(this);
-      break;
-    case CM_HELPCONTENTS:
-      ShowHelpPage("Contens.htm");
-      break;
-    case CM_HELPSEARCH:
-      ShowHelpPage("CFind.htm");
-      break;
+    case CM_PRINTSETUP: printer.Setup(this); break;
+    case CM_HELPCONTENTS: ShowHelpPage("Contens.htm"); break;
+    case CM_HELPSEARCH: ShowHelpPage("CFind.htm"); break;
     case CM_ABOUT: {
       WDAbout about;
       about.Execute(this, currentProgram);
       break;
     }
-    case CM_GUIDEPANE:
-      TogglePane(true);
-      break;
-    case CM_PROJECTPANE:
-      TogglePane(false);
-      break;
-    case CM_ENVIRONMENT:
-      EnvironmentDialog();
-      break;
+    case CM_GUIDEPANE: TogglePane(true); break;
+    case CM_PROJECTPANE: TogglePane(false); break;
+    case CM_ENVIRONMENT: EnvironmentDialog(); break;
     default:
       if (id >= 240 && id <= 249) {
         if (projectWindow && id - 240 < profile->Count()) projectWindow->OpenProject(profile->GetPath(id - 240));
@@ -423,14 +394,10 @@ int WFrame::GetCommandState(int id) {
     case CM_HELPSEARCH:
     case CM_ENVIRONMENT:
     case CM_PRINTSETUP:
-    case CM_ABOUT:
-      return 1;
-    case CM_GUIDEPANE:
-      return profile && profile->shell.guideShown ? 3 : 1;
-    case CM_PROJECTPANE:
-      return profile && profile->shell.projectShown ? 3 : 1;
-    default:
-      return id >= 240 && id <= 249 ? 1 : 0;
+    case CM_ABOUT: return 1;
+    case CM_GUIDEPANE: return profile && profile->shell.guideShown ? 3 : 1;
+    case CM_PROJECTPANE: return profile && profile->shell.projectShown ? 3 : 1;
+    default: return id >= 240 && id <= 249 ? 1 : 0;
   }
 }
 

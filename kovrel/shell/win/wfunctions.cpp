@@ -38,9 +38,8 @@ HWND Handle(NWindow* w) { return w ? w->GetHWND() : nullptr; }
 const char* FileErrorText(const char* head, const char* path, unsigned long reason, const char* tail) {
   static char text[1000];
   char why[400] = "";
-  if (reason &&
-      !FormatMessageA(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr, reason, 0, why, sizeof why,
-                      nullptr))
+  if (reason && !FormatMessageA(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr, reason, 0, why,
+                                sizeof why, nullptr))
     std::snprintf(why, sizeof why, "Системная ошибка %lu.", reason);
   // The system's texts end with a line break of their own.
   size_t n = std::strlen(why);

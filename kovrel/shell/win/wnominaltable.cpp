@@ -142,9 +142,9 @@ bool WNominalTable::WmRButtonDown(WPARAM, LPARAM lParam) {
   GetClientSize(w, h);
   CloseList();
   HINSTANCE inst = currentProgram ? currentProgram->GetInstance() : GetModuleHandleA(nullptr);
-  list = CreateWindowExA(0, "LISTBOX", "", WS_CHILD | WS_VISIBLE | WS_DLGFRAME | WS_VSCROLL | LBS_NOTIFY | LBS_SORT,
-                         left, 0, info->fields[c].width + listExtra, h, hWnd, reinterpret_cast<HMENU>(listId), inst,
-                         nullptr);
+  list =
+      CreateWindowExA(0, "LISTBOX", "", WS_CHILD | WS_VISIBLE | WS_DLGFRAME | WS_VSCROLL | LBS_NOTIFY | LBS_SORT, left,
+                      0, info->fields[c].width + listExtra, h, hWnd, reinterpret_cast<HMENU>(listId), inst, nullptr);
   listOpen = list != nullptr;
   return true;
 }
@@ -160,8 +160,10 @@ bool WNominalTable::WmKeyDown(WPARAM wParam, LPARAM) {
     default: return false;
   }
   info->current = ClampRecord(current);
-  if (info->current < top) top = info->current;
-  else if (info->current > top + page) top = info->current - page;
+  if (info->current < top)
+    top = info->current;
+  else if (info->current > top + page)
+    top = info->current - page;
   top = ClampRecord(top);
   UpdateScroll();
   return true;

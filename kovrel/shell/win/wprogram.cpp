@@ -15,8 +15,9 @@ bool WProgram::InitInstance() {
   delete currentErrorHandler;
   currentErrorHandler = new KovErrorHandler;
   if (!frameClass)
-    frameClass = new NWindowClass<WFrame>(nullptr, LoadCursorA(nullptr, IDC_ARROW), LoadIconA(GetInstance(),
-                                          MAKEINTRESOURCEA(20)), 0, nullptr, 0, this, currentErrorHandler);
+    frameClass = new NWindowClass<WFrame>(nullptr, LoadCursorA(nullptr, IDC_ARROW),
+                                          LoadIconA(GetInstance(), MAKEINTRESOURCEA(20)), 0, nullptr, 0, this,
+                                          currentErrorHandler);
   WFrame* frame = frameClass->Create(kovrelTitle, nullptr, WS_OVERLAPPEDWINDOW, 0, 0, CW_USEDEFAULT, CW_USEDEFAULT,
                                      CW_USEDEFAULT, CW_USEDEFAULT, this);
   SetMainWnd(frame);

@@ -29,8 +29,8 @@ struct ProjectFolder {
   const char* text;
   int type;
 };
-const ProjectFolder folders[6] = {{"Схемы", 19},      {"Платы", 20},   {"Компоненты", 15},
-                                  {"Символы", 14},    {"Корпуса", 18}, {"Разные документы", 32}};
+const ProjectFolder folders[6] = {{"Схемы", 19},   {"Платы", 20},   {"Компоненты", 15},
+                                  {"Символы", 14}, {"Корпуса", 18}, {"Разные документы", 32}};
 
 class ProjectTreeFitter : public DBaseIterator<DContainerPic> {
  public:
@@ -57,10 +57,10 @@ const char* const anyUser = "Любой пользователь.profile";
 // The tool bar of the project commands; the bitmaps are the command ids.
 const int separator = NToolButton::styleSeparator;
 const int toolButton = 0x500;
-const NToolButtonInfo toolButtons[15] = {
-    {0, separator},    {102, toolButton}, {101, toolButton}, {116, toolButton}, {104, toolButton},
-    {0, separator},    {123, toolButton}, {122, toolButton}, {124, toolButton}, {126, toolButton},
-    {0, separator},    {131, toolButton}, {133, toolButton}, {0, separator},    {164, toolButton}};
+const NToolButtonInfo toolButtons[15] = {{0, separator},    {102, toolButton}, {101, toolButton}, {116, toolButton},
+                                         {104, toolButton}, {0, separator},    {123, toolButton}, {122, toolButton},
+                                         {124, toolButton}, {126, toolButton}, {0, separator},    {131, toolButton},
+                                         {133, toolButton}, {0, separator},    {164, toolButton}};
 // Child ids of the bar and of its buttons in the frame.
 const int toolBarId = 10;
 const int toolButtonsId = 11;
@@ -126,18 +126,11 @@ DBasePic* WProjectList::FindObject(const char* name) {
 // ---------------------------------------------------------------- WProjectWindow
 
 WProjectWindow::WProjectWindow(HWND h)
-    : NProcedWindow(h),
-      current(-1),
-      comboBox(nullptr),
-      closeButton(nullptr),
-      masterWindow(nullptr),
-      idleCounter(0),
-      contextMenu(nullptr),
-      editItem(nullptr),
-      closeAsked(nullptr) {
+    : NProcedWindow(h), current(-1), comboBox(nullptr), closeButton(nullptr), masterWindow(nullptr), idleCounter(0),
+      contextMenu(nullptr), editItem(nullptr), closeAsked(nullptr) {
   HINSTANCE instance = currentProgram ? currentProgram->GetInstance() : nullptr;
-  HWND combo = CreateWindowExA(0, "COMBOBOX", "", WS_CHILD | WS_VISIBLE | WS_BORDER | WS_VSCROLL | CBS_DROPDOWNLIST,
-                               0, 0, 100, 180, h, reinterpret_cast<HMENU>(1), instance, nullptr);
+  HWND combo = CreateWindowExA(0, "COMBOBOX", "", WS_CHILD | WS_VISIBLE | WS_BORDER | WS_VSCROLL | CBS_DROPDOWNLIST, 0,
+                               0, 100, 180, h, reinterpret_cast<HMENU>(1), instance, nullptr);
   HWND button = CreateWindowExA(0, "BUTTON", "X", WS_CHILD | WS_VISIBLE | WS_BORDER, 0, 0, 20, 20, h,
                                 reinterpret_cast<HMENU>(3), instance, nullptr);
   comboBox = new NControl(combo);
@@ -191,11 +184,10 @@ void WProjectWindow::OpenStartProject() {
 }
 
 void WProjectWindow::CmCreateProject(WProject& entry) {
-  HWND h = CreateWindowExA(0, WC_TREEVIEWA, "",
-                           WS_CHILD | WS_VISIBLE | WS_BORDER | TVS_HASBUTTONS | TVS_HASLINES | TVS_LINESATROOT |
-                               TVS_EDITLABELS,
-                           0, 0, 0, 0, hWnd, reinterpret_cast<HMENU>(2),
-                           currentProgram ? currentProgram->GetInstance() : nullptr, nullptr);
+  HWND h = CreateWindowExA(
+      0, WC_TREEVIEWA, "",
+      WS_CHILD | WS_VISIBLE | WS_BORDER | TVS_HASBUTTONS | TVS_HASLINES | TVS_LINESATROOT | TVS_EDITLABELS, 0, 0, 0, 0,
+      hWnd, reinterpret_cast<HMENU>(2), currentProgram ? currentProgram->GetInstance() : nullptr, nullptr);
   if (!h) throw NError(0, "WProjectWindow::CmCreateProject");
   std::unique_ptr<NTreeControl> tree(new NTreeControl(h));
   WFrame* frame = GetKovrelWindow();
@@ -224,8 +216,8 @@ void WProjectWindow::DestroyEntry(WProject& entry) {
 }
 
 void WProjectWindow::AppendEntry(WProject& entry) {
-  int index = static_cast<int>(SendMessageA(comboBox->GetHWND(), CB_ADDSTRING, 0,
-                                            reinterpret_cast<LPARAM>(ProjectFileName(entry.path))));
+  int index = static_cast<int>(
+      SendMessageA(comboBox->GetHWND(), CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(ProjectFileName(entry.path))));
   SendMessageA(comboBox->GetHWND(), CB_SETCURSEL, index, 0);
   try {
     projects.entries.Add(entry);
@@ -368,8 +360,7 @@ bool WProjectWindow::WmSize(WPARAM, LPARAM lParam) {
   SetWindowPos(comboBox->GetHWND(), nullptr, 0, 0, w - c, 180, SWP_NOZORDER);
   SetWindowPos(closeButton->GetHWND(), nullptr, w - c, 0, c, c, SWP_NOZORDER);
   if (WProject* now = Current())
-    if (now->tree)
-      SetWindowPos(now->tree->GetHWND(), nullptr, 0, c, w, h - c, SWP_NOZORDER | SWP_SHOWWINDOW);
+    if (now->tree) SetWindowPos(now->tree->GetHWND(), nullptr, 0, c, w, h - c, SWP_NOZORDER | SWP_SHOWWINDOW);
   return true;
 }
 
@@ -386,8 +377,7 @@ int WProjectWindow::GetCommandState(int id) {
     case CM_SORT:
     case CM_PROJECTDOCTOR:
     case CM_NUMBERSHEETS:
-    case CM_REMARKS:
-      return 1;
+    case CM_REMARKS: return 1;
     case CM_COPY:
     case CM_CUT:
     case CM_DELETE:
@@ -398,10 +388,8 @@ int WProjectWindow::GetCommandState(int id) {
       HTREEITEM item = now->tree->GetNextItem(nullptr, TVGN_CARET);
       return item && now->tree->GetNextItem(item, TVGN_PARENT) ? 1 : 0;
     }
-    case CM_PASTE:
-      return ClipboardHasDocument() ? 1 : 0;
-    default:
-      return 0;
+    case CM_PASTE: return ClipboardHasDocument() ? 1 : 0;
+    default: return 0;
   }
 }
 
@@ -435,56 +423,27 @@ bool WProjectWindow::WmCommand(WPARAM wParam, LPARAM) {
       if (HIWORD(wParam) != CBN_SELCHANGE) return false;
       SwitchProject();
       break;
-    case 3:
-      CmCloseProject();
-      break;
-    case CM_OPEN:
-      CmOpen();
-      break;
-    case CM_NEWPROJECT:
-      NewProject();
-      break;
+    case 3: CmCloseProject(); break;
+    case CM_OPEN: CmOpen(); break;
+    case CM_NEWPROJECT: NewProject(); break;
     case CM_SAVE:
       if (current >= 0) Save(current);
       break;
     case CM_SAVEAS:
       if (current >= 0) SaveAs(current);
       break;
-    case CM_COPY:
-      CmCopy();
-      break;
-    case CM_CUT:
-      CmCut();
-      break;
-    case CM_PASTE:
-      CmPaste();
-      break;
-    case CM_DELETE:
-      CmDelete();
-      break;
-    case CM_DUPLICATE:
-      CmDuplicate();
-      break;
-    case CM_SORT:
-      CmSort();
-      break;
-    case CM_PROJECTDOCTOR:
-      CmDoctor();
-      break;
-    case CM_REPLACE:
-      CmReplace();
-      break;
-    case CM_NUMBERSHEETS:
-      CmSheetNumbers();
-      break;
-    case CM_REMARKS:
-      CmRemark();
-      break;
-    case CM_NEWOBJECT:
-      CmNewElement();
-      break;
-    default:
-      return false;
+    case CM_COPY: CmCopy(); break;
+    case CM_CUT: CmCut(); break;
+    case CM_PASTE: CmPaste(); break;
+    case CM_DELETE: CmDelete(); break;
+    case CM_DUPLICATE: CmDuplicate(); break;
+    case CM_SORT: CmSort(); break;
+    case CM_PROJECTDOCTOR: CmDoctor(); break;
+    case CM_REPLACE: CmReplace(); break;
+    case CM_NUMBERSHEETS: CmSheetNumbers(); break;
+    case CM_REMARKS: CmRemark(); break;
+    case CM_NEWOBJECT: CmNewElement(); break;
+    default: return false;
   }
   if (WFrame* frame = GetKovrelWindow()) frame->RefreshBars();
   SetResult(1);
@@ -605,8 +564,7 @@ bool WProjectWindow::SaveAs(int index) {
   char name[270];
   std::snprintf(name, 260, "%s", dialog.FileName());
   ReplaceExtension(name, ".kvp");
-  if (CanRead(name) &&
-      MessageBoxA(hWnd, "Файл существует! Затереть его?", messageCaptions[1], MB_YESNO) != IDYES)
+  if (CanRead(name) && MessageBoxA(hWnd, "Файл существует! Затереть его?", messageCaptions[1], MB_YESNO) != IDYES)
     return false;
   WProject& entry = projects[index];
   // A failed write gives back the name and creator the project had.
@@ -686,9 +644,7 @@ bool WProjectWindow::WmNotify(WPARAM, LPARAM lParam) {
       SetResult(folder ? 1 : 0);
       return true;
     }
-    case TVN_ENDLABELEDITA:
-      SetResult(EndLabelEdit(reinterpret_cast<NMTVDISPINFOA*>(lParam)) ? 1 : 0);
-      return true;
+    case TVN_ENDLABELEDITA: SetResult(EndLabelEdit(reinterpret_cast<NMTVDISPINFOA*>(lParam)) ? 1 : 0); return true;
     case TVN_SELCHANGEDA: {
       if (masterWindow && now) {
         LPARAM data = reinterpret_cast<NMTREEVIEWA*>(lParam)->itemNew.lParam;
@@ -708,8 +664,7 @@ bool WProjectWindow::WmNotify(WPARAM, LPARAM lParam) {
       TrackContextMenu();
       SetResult(1);
       return true;
-    default:
-      return false;
+    default: return false;
   }
 }
 
@@ -748,7 +703,8 @@ void WProjectWindow::ObjectRenamed(DProjectPic* project, DBasePic* object, const
   for (int i = 0; i < projects.Count(); ++i) {
     WProject& entry = projects[i];
     if (entry.project != project || !entry.tree) continue;
-    HTREEITEM item = entry.tree->FindItem(entry.tree->GetNextItem(nullptr, TVGN_ROOT), reinterpret_cast<LPARAM>(object));
+    HTREEITEM item =
+        entry.tree->FindItem(entry.tree->GetNextItem(nullptr, TVGN_ROOT), reinterpret_cast<LPARAM>(object));
     if (!item) continue;
     DContainerPic* document = dynamic_cast<DContainerPic*>(object);
     if (!document) throw NError(259, "wprojectwindow");
@@ -775,7 +731,8 @@ void WProjectWindow::ObjectRemoved(DOwnerPic* owner, DBasePic* object) {
   for (int i = 0; i < projects.Count(); ++i) {
     WProject& entry = projects[i];
     if (static_cast<DOwnerPic*>(entry.project) != owner || !entry.tree) continue;
-    HTREEITEM item = entry.tree->FindItem(entry.tree->GetNextItem(nullptr, TVGN_ROOT), reinterpret_cast<LPARAM>(object));
+    HTREEITEM item =
+        entry.tree->FindItem(entry.tree->GetNextItem(nullptr, TVGN_ROOT), reinterpret_cast<LPARAM>(object));
     if (!item) continue;
     if (masterWindow) masterWindow->CloseObject(object);
     entry.tree->DeleteItem(item);

@@ -62,8 +62,10 @@ const char* WSelectBase::GetCellText(int col, int row) {
   text[0] = 0;
   if (!info || !view || !pattern || col < 0 || col >= info->count) return text;
   if (row == 0) return info->fields[col].caption ? info->fields[col].caption : "";
-  if (row == 1) Print(*pattern, text, info, col, 0);
-  else Print(*view, text, info, col, row - 2);
+  if (row == 1)
+    Print(*pattern, text, info, col, 0);
+  else
+    Print(*view, text, info, col, row - 2);
   text[sizeof text - 1] = 0;
   return text;
 }
@@ -73,14 +75,13 @@ int WSelectBase::GetColumnWidth(int col) {
   return info->fields[col].width;
 }
 
-int WSelectBase::GetCellFormat(int, int row) {
-  return (row == 0 ? DT_CENTER : DT_LEFT) | DT_VCENTER | DT_SINGLELINE;
-}
+int WSelectBase::GetCellFormat(int, int row) { return (row == 0 ? DT_CENTER : DT_LEFT) | DT_VCENTER | DT_SINGLELINE; }
 
 void WSelectBase::Fill(NContext& dc, int vc, int vr, int x, int y, int width, int height) {
   int col, row;
   VisibleToCell(vc, vr, col, row);
-  if (row == 0 || row == 1) dc.FillRectangle(x + 1, y + 1, x + width, y + height, row == 0 ? captionColor : patternColor);
+  if (row == 0 || row == 1)
+    dc.FillRectangle(x + 1, y + 1, x + width, y + height, row == 0 ? captionColor : patternColor);
   SetBkMode(dc.GetHDC(), TRANSPARENT);
 }
 
@@ -106,8 +107,8 @@ bool WSelectBase::WmUser0(WPARAM wParam, LPARAM lParam) {
   info = i;
   SetDimensions(0, 0);
   int size = PCalcRecordSize(info);
-  auto* found = info->project && info->name ? dynamic_cast<DDataBasePic*>(info->project->FindObject(info->name))
-                                            : nullptr;
+  auto* found =
+      info->project && info->name ? dynamic_cast<DDataBasePic*>(info->project->FindObject(info->name)) : nullptr;
   if (!found) {
     info = nullptr;
     return true;
@@ -221,8 +222,7 @@ void WSelectBase::SelectValue(int field) {
         break;
       }
       WDRowValue dialog(&all, f.unit);
-      if (dialog.Execute(this, currentProgram) == IDOK)
-        PSetPhis(pattern->record + f.offset, PBPhisValue{all.lo, 0, 0});
+      if (dialog.Execute(this, currentProgram) == IDOK) PSetPhis(pattern->record + f.offset, PBPhisValue{all.lo, 0, 0});
       break;
     }
     default: throw NCommon::NError(0, "WSelectBase::SelectValue: Неверный тип поля");

@@ -39,8 +39,17 @@ class WPadStack : public NGridWindow {
 
 class KOV_EXPORT WDPadStack : public NDialog {
  public:
-  enum { resourceId = 33, useId = 482, gridId = 492, insertId = 461, deleteId = 456, accumId = 412,
-         takeId = 433, chooseId = 448, sortId = 593 };
+  enum {
+    resourceId = 33,
+    useId = 482,
+    gridId = 492,
+    insertId = 461,
+    deleteId = 456,
+    accumId = 412,
+    takeId = 433,
+    chooseId = 448,
+    sortId = 593
+  };
 
   // A missing board throws {230, "wdpadstack"}; registers "DPadStackWnd" once.
   explicit WDPadStack(DPlatePic* board);

@@ -10,15 +10,15 @@ void WButtonControl::SetButtons(const int* bitmaps, int count, WPropBox* bar) {
   touched = 0;
 }
 
-bool WButtonControl::IsChecked(int index) {
-  return index >= 0 && index < ButtonCount() && GetButton(index)->IsDown();
-}
+bool WButtonControl::IsChecked(int index) { return index >= 0 && index < ButtonCount() && GetButton(index)->IsDown(); }
 
 void WButtonControl::SetChecked(int index, bool on) {
   if (index < 0 || index >= ButtonCount()) return;
   NToolButton* b = GetButton(index);
-  if (on) b->state |= NToolButton::stateDown;
-  else b->state &= ~NToolButton::stateDown;
+  if (on)
+    b->state |= NToolButton::stateDown;
+  else
+    b->state &= ~NToolButton::stateDown;
   Invalidate(true);
 }
 
@@ -34,8 +34,8 @@ WButtonControl* WButtonControl::Make(WPropBox* bar, int id, int x, int y) {
   static NWindowClass<WButtonControl> cls(nullptr, LoadCursorA(nullptr, IDC_ARROW), nullptr, 0,
                                           static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)), 0, currentProgram,
                                           currentErrorHandler);
-  WButtonControl* row = cls.Create("", bar, WS_CHILD | WS_VISIBLE, id, 0, x, y, NToolButton::size,
-                                   NToolButton::size, currentProgram);
+  WButtonControl* row =
+      cls.Create("", bar, WS_CHILD | WS_VISIBLE, id, 0, x, y, NToolButton::size, NToolButton::size, currentProgram);
   if (!row) throw NCommon::NError(0, "WButtonControl: не создана строка кнопок");
   return row;
 }

@@ -139,8 +139,8 @@ void WGdiDevice::Circle(int cx, int cy, int radius) {
 
 void WGdiDevice::NewFont(const char* face, int height, int weight, bool italic, int escapement) {
   Hdc();
-  font.CreateFont(height, 0, escapement, escapement, weight, italic, FALSE, FALSE, DEFAULT_CHARSET,
-                  OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH, face);
+  font.CreateFont(height, 0, escapement, escapement, weight, italic, FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
+                  CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH, face);
   dc->SelectFont(font);
 }
 

@@ -10,8 +10,7 @@
 // The GDI side: owns the context's pen, brush and the fonts of the moment.
 class WGdiDevice : public DScreenDevice {
  public:
-  explicit WGdiDevice(NContext* dc)
-      : dc(dc), penThin(false), penColour(0), thin(false), thinColour(0), copyMode(-1) {}
+  explicit WGdiDevice(NContext* dc) : dc(dc), penThin(false), penColour(0), thin(false), thinColour(0), copyMode(-1) {}
   ~WGdiDevice() override;
 
   void SetTransparent() override;

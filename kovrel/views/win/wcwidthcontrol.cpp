@@ -6,7 +6,8 @@
 void WCWidthControl::Load() {
   std::string kept = Text();
   Send(CB_RESETCONTENT);
-  for (double v : DPropValue::Widths().values) Send(CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(DPropValue::FormatNumber(v).c_str()));
+  for (double v : DPropValue::Widths().values)
+    Send(CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(DPropValue::FormatNumber(v).c_str()));
   SetText(kept.c_str());
 }
 

@@ -9,15 +9,11 @@ int Clamped(int v) {
 
 // The spin shows a value only below its max: one more lets it reach 100.
 WDDuplicate::WDDuplicate(DDuplicate& values)
-    : NDialog(resourceId),
-      values(&values),
-      edited(values),
+    : NDialog(resourceId), values(&values), edited(values),
       rows(rowsId, this, &edited.rows, DDuplicate::minCount, DDuplicate::maxCount + 1),
       rowsSpin(rowsSpinId, this, &rows),
       columns(columnsId, this, &edited.columns, DDuplicate::minCount, DDuplicate::maxCount + 1),
-      columnsSpin(columnsSpinId, this, &columns),
-      x(xId, this, &edited.xDistance),
-      y(yId, this, &edited.yDistance) {}
+      columnsSpin(columnsSpinId, this, &columns), x(xId, this, &edited.xDistance), y(yId, this, &edited.yDistance) {}
 
 void WDDuplicate::CmOk() {
   StoreControls();

@@ -9,15 +9,7 @@
 
 class KOV_EXPORT WDDuplicate : public NDialog {
  public:
-  enum {
-    resourceId = 23,
-    rowsId = 555,
-    rowsSpinId = 556,
-    columnsId = 557,
-    columnsSpinId = 558,
-    xId = 420,
-    yId = 438
-  };
+  enum { resourceId = 23, rowsId = 555, rowsSpinId = 556, columnsId = 557, columnsSpinId = 558, xId = 420, yId = 438 };
 
   explicit WDDuplicate(DDuplicate& values);
   void CmOk() override;

@@ -5,9 +5,10 @@
 const char* const WDGrid::refusal = "Шаг сетки должен быть положительным числом!";
 
 WDGrid::WDGrid(DPoint* grid, double unitFactor, UserShellConfig* shell)
-    : NDialog(resourceId), grid(grid), unitFactor(unitFactor),
-      shell(shell ? shell : UserConfig::current ? &UserConfig::current->shell : nullptr), grids(ownGrids),
-      show(false), snap(false), x(xId, this), y(yId, this), list(listId, this, nullptr),
+    : NDialog(resourceId), grid(grid), unitFactor(unitFactor), shell(shell                 ? shell
+                                                                     : UserConfig::current ? &UserConfig::current->shell
+                                                                                           : nullptr),
+      grids(ownGrids), show(false), snap(false), x(xId, this), y(yId, this), list(listId, this, nullptr),
       showCheck(showId, this, &show), snapCheck(snapId, this, &snap) {
   for (UserGridStep& g : ownGrids) g = {-1, -1};
   if (this->shell) {

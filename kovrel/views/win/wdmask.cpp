@@ -11,7 +11,6 @@ bool* Flag(DEnvir* e, uint8_t DEnvir::*field) {
 }  // namespace
 
 WDMask::WDMask(DEnvir* envir)
-    : NDialog(resourceId),
-      components(componentsId, this, Flag(envir, &DEnvir::componentsUnmasked)),
+    : NDialog(resourceId), components(componentsId, this, Flag(envir, &DEnvir::componentsUnmasked)),
       nets(netsId, this, Flag(envir, &DEnvir::netsUnmasked)),
       graphics(graphicsId, this, Flag(envir, &DEnvir::graphicsUnmasked)) {}

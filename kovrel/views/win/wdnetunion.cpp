@@ -10,6 +10,5 @@ DEnvir* Checked(DEnvir* e) {
 }  // namespace
 
 WDNetUnion::WDNetUnion(DEnvir* envir)
-    : NDialog(resourceId),
-      mode(keepId, this, 3, reinterpret_cast<int*>(&Checked(envir)->netUnionMode)),
+    : NDialog(resourceId), mode(keepId, this, 3, reinterpret_cast<int*>(&Checked(envir)->netUnionMode)),
       noAsk(noAskId, this, reinterpret_cast<bool*>(&envir->noNetUnionQuestion)) {}

@@ -8,12 +8,8 @@ const int lineTypeBitmaps[3] = {2013, 2014, 2015};
 const int angleModeBitmaps[3] = {2010, 2011, 2012};
 
 WDPLines::WDPLines()
-    : WPropBox(resourceId),
-      layer(layerId, this),
-      width(widthId, this, WCWidthControl::widthStep),
-      spin(spinId, this, &width),
-      type(nullptr),
-      mode(nullptr) {}
+    : WPropBox(resourceId), layer(layerId, this), width(widthId, this, WCWidthControl::widthStep),
+      spin(spinId, this, &width), type(nullptr), mode(nullptr) {}
 
 void WDPLines::InitDialog() {
   type = AddSwitch(typeId, RightOf(spinId) + rowGap, lineTypeBitmaps, 3);

@@ -23,9 +23,7 @@ void WCCheckField::Show(int value, bool on) {
   box.Send(BM_SETCHECK, shown.on ? BST_CHECKED : BST_UNCHECKED);
 }
 
-bool WCCheckField::Read(int* value) {
-  return shown.Read(box.Send(BM_GETCHECK) == BST_CHECKED, touched, value);
-}
+bool WCCheckField::Read(int* value) { return shown.Read(box.Send(BM_GETCHECK) == BST_CHECKED, touched, value); }
 
 WDPSymImp::WDPSymImp() : WPropBox(resourceId), mirror(mirrorId, this), angle(nullptr) {}
 
@@ -85,8 +83,7 @@ void WDPPrtImp::ControlCommand(NControl* control, int code, long) {
   if ((control && code == BN_CLICKED) || code == WM_VSCROLL) Changed();
 }
 
-WDPPrtImpPlace::WDPPrtImpPlace()
-    : WDPPrtImp(resourceId, 3), name(nameId, this), filter(filterId, this), ownFilter(3) {}
+WDPPrtImpPlace::WDPPrtImpPlace() : WDPPrtImp(resourceId, 3), name(nameId, this), filter(filterId, this), ownFilter(3) {}
 
 void WDPPrtImpPlace::InitDialog() {
   name.Send(EM_LIMITTEXT, nameSize - 1);

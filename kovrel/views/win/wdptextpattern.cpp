@@ -11,17 +11,9 @@ const int toggleBitmaps[4] = {2019, 2016, 2017, 2018};
 }  // namespace
 
 WDPTextPattern::WDPTextPattern(int kind, DTextProp DProp::*group)
-    : WPropBox(resourceId),
-      kind(kind),
-      group(group),
-      layer(layerId, this),
-      font(fontId, this),
-      height(heightId, this, WCWidthControl::heightStep),
-      spin(spinId, this, &height),
-      hAlign(nullptr),
-      vAlign(nullptr),
-      angle(nullptr),
-      toggles(nullptr) {}
+    : WPropBox(resourceId), kind(kind), group(group), layer(layerId, this), font(fontId, this),
+      height(heightId, this, WCWidthControl::heightStep), spin(spinId, this, &height), hAlign(nullptr), vAlign(nullptr),
+      angle(nullptr), toggles(nullptr) {}
 
 void WDPTextPattern::InitDialog() {
   hAlign = AddSwitch(hAlignId, RightOf(spinId) + rowGap, hAlignBitmaps, 3);

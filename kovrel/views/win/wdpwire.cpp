@@ -29,13 +29,8 @@ void WCNetNameControl::Load() {
 }
 
 WDPWire::WDPWire()
-    : WPropBox(resourceId),
-      layer(layerId, this),
-      net(netId, this),
-      width(widthId, this, WCWidthControl::widthStep),
-      spin(spinId, this, &width),
-      type(nullptr),
-      mode(nullptr) {}
+    : WPropBox(resourceId), layer(layerId, this), net(netId, this), width(widthId, this, WCWidthControl::widthStep),
+      spin(spinId, this, &width), type(nullptr), mode(nullptr) {}
 
 void WDPWire::InitDialog() {
   type = AddSwitch(typeId, RightOf(spinId) + rowGap, lineTypeBitmaps, 3);
@@ -86,12 +81,8 @@ void WDPWire::Ok() {
 }
 
 WDPTrase::WDPTrase()
-    : WPropBox(resourceId),
-      layer(layerId, this, true),
-      net(netId, this),
-      width(widthId, this, WCWidthControl::widthStep),
-      spin(spinId, this, &width),
-      mode(nullptr) {}
+    : WPropBox(resourceId), layer(layerId, this, true), net(netId, this),
+      width(widthId, this, WCWidthControl::widthStep), spin(spinId, this, &width), mode(nullptr) {}
 
 void WDPTrase::InitDialog() {
   mode = AddSwitch(modeId, RightOf(spinId) + rowGap, angleModeBitmaps, 3);

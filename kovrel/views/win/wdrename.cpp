@@ -12,8 +12,7 @@ DOwnerPic* Checked(DOwnerPic* object) {
 }
 }  // namespace
 
-WDRename::WDRename(DOwnerPic* object)
-    : NDialog(resourceId), object(Checked(object)), edit(nameId, this, &name) {
+WDRename::WDRename(DOwnerPic* object) : NDialog(resourceId), object(Checked(object)), edit(nameId, this, &name) {
   if (auto* named = dynamic_cast<DContainerPic*>(object)) name = named->GetName();
 }
 

@@ -9,9 +9,8 @@ const char* PartName(DSymImpPic* symbol) { return symbol && symbol->package ? sy
 }  // namespace
 
 WDSymParam::WDSymParam(DSymImpPic* symbol)
-    : NDialog(resourceId), symbol(symbol), partName(PartName(symbol)),
-      paramText(symbol ? symbol->param.Text() : ""), partEdit(partId, this, &partName),
-      paramEdit(paramId, this, &paramText) {
+    : NDialog(resourceId), symbol(symbol), partName(PartName(symbol)), paramText(symbol ? symbol->param.Text() : ""),
+      partEdit(partId, this, &partName), paramEdit(paramId, this, &paramText) {
   browse.kind = otPrt;
 }
 

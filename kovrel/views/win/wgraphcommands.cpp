@@ -30,10 +30,10 @@
 
 namespace {
 
-const NToolButtonInfo viewButtons[10] = {{0, 0x2000},   {135, 0x500}, {171, 0x500}, {136, 0x500}, {137, 0x500},
-                                         {160, 0x500},  {154, 0x500}, {214, 0x500}, {138, 0x500}, {208, 0x500}};
-const NToolButtonInfo drawButtons[9] = {{0, 0x2000},   {106, 0x500}, {107, 0x500}, {217, 0x500}, {109, 0x500},
-                                        {192, 0x500},  {108, 0x500}, {110, 0x500}, {111, 0x500}};
+const NToolButtonInfo viewButtons[10] = {{0, 0x2000},  {135, 0x500}, {171, 0x500}, {136, 0x500}, {137, 0x500},
+                                         {160, 0x500}, {154, 0x500}, {214, 0x500}, {138, 0x500}, {208, 0x500}};
+const NToolButtonInfo drawButtons[9] = {{0, 0x2000},  {106, 0x500}, {107, 0x500}, {217, 0x500}, {109, 0x500},
+                                        {192, 0x500}, {108, 0x500}, {110, 0x500}, {111, 0x500}};
 
 void AddRow(NControlBar* bar, const NToolButtonInfo* row, int count) {
   if (!bar) return;
@@ -62,13 +62,23 @@ int ModeKeyOf(int id) {
 // graphTools, enabled where they fit.
 bool Plain(int id) {
   switch (id) {
-    case CM_ENTERCOORD: case CM_ENDMODE:
-    case CM_RENAME: case CM_RENAMEOBJECT: case CM_FITWINDOW: case CM_GRIDPARAMS: case CM_UNITS: case CM_LAYERS:
-    case CM_EXPORT: case CM_IMPORT: case CM_PROPERTIES: case CM_REDRAW: case CM_DOCPARAMS: case CM_FONTS:
-    case CM_UNDO: case CM_PRINT:
-      return true;
-    default:
-      return false;
+    case CM_ENTERCOORD:
+    case CM_ENDMODE:
+    case CM_RENAME:
+    case CM_RENAMEOBJECT:
+    case CM_FITWINDOW:
+    case CM_GRIDPARAMS:
+    case CM_UNITS:
+    case CM_LAYERS:
+    case CM_EXPORT:
+    case CM_IMPORT:
+    case CM_PROPERTIES:
+    case CM_REDRAW:
+    case CM_DOCPARAMS:
+    case CM_FONTS:
+    case CM_UNDO:
+    case CM_PRINT: return true;
+    default: return false;
   }
 }
 
@@ -119,9 +129,7 @@ bool WGraphCommands::Command(int id) {
     return true;
   }
   switch (id) {
-    case CM_ENTERCOORD:
-      EnterCoordinates(0);
-      return true;
+    case CM_ENTERCOORD: EnterCoordinates(0); return true;
     case CM_ENDMODE:
       if (DMode* select = viewer->GetSelectMode()) viewer->SetMode(select);
       return true;
@@ -135,16 +143,12 @@ bool WGraphCommands::Command(int id) {
     case CM_RENAMEOBJECT:
       if (viewer->document) WDRename(viewer->document).Execute(window, currentProgram);
       return true;
-    case CM_FITWINDOW:
-      FitWindow();
-      return true;
+    case CM_FITWINDOW: FitWindow(); return true;
     case CM_GRIDPARAMS:
       WDGrid(grid, *unitFactor).Execute(window, currentProgram);
       viewer->Redraw();
       return true;
-    case CM_UNITS:
-      WDUnions(unitFactor).Execute(window, currentProgram);
-      return true;
+    case CM_UNITS: WDUnions(unitFactor).Execute(window, currentProgram); return true;
     case CM_LAYERS:
     case CM_FONTS:
       if (id == CM_LAYERS)
@@ -154,24 +158,17 @@ bool WGraphCommands::Command(int id) {
       DAutomation(RefreshPropBox, 0, 0, nullptr);
       viewer->Redraw();
       return true;
-    case CM_REDRAW:
-      viewer->Redraw();
-      return true;
-    case CM_UNDO:
-      UndoLastAction(viewer);
-      return true;
+    case CM_REDRAW: viewer->Redraw(); return true;
+    case CM_UNDO: UndoLastAction(viewer); return true;
     case CM_EXPORT:
-    case CM_IMPORT:
-      Exchange(id == CM_EXPORT);
-      return true;
+    case CM_IMPORT: Exchange(id == CM_EXPORT); return true;
     case CM_PROPERTIES:
     case CM_DOCPARAMS:
       if (auto* container = dynamic_cast<DContainerPic*>(viewer->document))
         if (WDEditParam(container).Execute(window, currentProgram) == 1 && container->GetProject())
           container->GetProject()->modified = 1;
       return true;
-    default:
-      return false;
+    default: return false;
   }
 }
 
@@ -225,20 +222,16 @@ bool WGraphCommands::State(int id, int& state) {
     return true;
   }
   switch (id) {
-    case CM_COPY: case CM_CUT: case CM_DELETE: case CM_DUPLICATE:
-      state = mode && mode->CanCopy() ? 1 : 0;
-      return true;
-    case CM_PASTE:
-      state = mode ? PasteState(mode) : 0;
-      return true;
-    case CM_SELECTALL:
-      state = mode && mode == viewer->GetSelectMode() ? 1 : 0;
-      return true;
+    case CM_COPY:
+    case CM_CUT:
+    case CM_DELETE:
+    case CM_DUPLICATE: state = mode && mode->CanCopy() ? 1 : 0; return true;
+    case CM_PASTE: state = mode ? PasteState(mode) : 0; return true;
+    case CM_SELECTALL: state = mode && mode == viewer->GetSelectMode() ? 1 : 0; return true;
     case CM_UNDO:
       if (UndoEmpty()) return true;
       break;
-    default:
-      break;
+    default: break;
   }
   if (!Plain(id)) return false;
   state = 1;
@@ -251,8 +244,7 @@ bool WGraphCommands::State(int id, int& state) {
 namespace {
 class WindowCommands : public WGraphCommands {
  public:
-  explicit WindowCommands(WGraphWindow* w)
-      : WGraphCommands(w, w, &w->unitFactor, &w->view.grid, &w->downPoint), w(w) {
+  explicit WindowCommands(WGraphWindow* w) : WGraphCommands(w, w, &w->unitFactor, &w->view.grid, &w->downPoint), w(w) {
     view = &w->view;
   }
   void SendModeCommand(int code) override { w->SendModeCommand(code); }

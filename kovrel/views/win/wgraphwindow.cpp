@@ -40,26 +40,17 @@ int ClientHeight(HWND h) {
 class WGraphWindow::Fresh {
  public:
   explicit Fresh(WGraphWindow* w)
-      : dc(w->GetHWND()),
-        context(&dc, w->view.grid, w->view.scale, w->view.centre, ClientWidth(w->GetHWND()),
-                ClientHeight(w->GetHWND())) {}
+      : dc(w->GetHWND()), context(&dc, w->view.grid, w->view.scale, w->view.centre, ClientWidth(w->GetHWND()),
+                                  ClientHeight(w->GetHWND())) {}
 
   NClientContext dc;
   WContext context;
 };
 
 WGraphWindow::WGraphWindow(HWND h)
-    : WObjectWindow(h),
-      unitFactor(100.0),
-      buttonDown(false),
-      dragging(false),
-      scrollStepX(1.0),
-      scrollStepY(1.0),
-      seenModified(false),
-      modified(false),
-      seenUndoEmpty(false),
-      paintBitmap(nullptr),
-      shownBars{{0, 0, -1, 0}, {0, 0, -1, 0}} {}
+    : WObjectWindow(h), unitFactor(100.0), buttonDown(false), dragging(false), scrollStepX(1.0), scrollStepY(1.0),
+      seenModified(false), modified(false), seenUndoEmpty(false),
+      paintBitmap(nullptr), shownBars{{0, 0, -1, 0}, {0, 0, -1, 0}} {}
 
 WGraphWindow::~WGraphWindow() { delete paintBitmap; }
 
@@ -208,36 +199,21 @@ void WGraphWindow::EnterTypedPoint(DPoint point) {
 
 int WGraphWindow::VirtualKeyToCode(int key) {
   switch (key) {
-    case VK_BACK:
-      return DK_BACKSPACE;
-    case VK_RETURN:
-      return DK_ENTER;
-    case VK_SHIFT:
-      return DK_SHIFT;
-    case VK_CONTROL:
-      return DK_CONTROL;
-    case VK_ESCAPE:
-      return DK_ESCAPE;
-    case VK_PRIOR:
-      return DK_PAGEUP;
-    case VK_NEXT:
-      return DK_PAGEDOWN;
-    case VK_END:
-      return DK_END;
-    case VK_HOME:
-      return DK_HOME;
-    case VK_LEFT:
-      return DK_LEFT;
-    case VK_UP:
-      return DK_UP;
-    case VK_RIGHT:
-      return DK_RIGHT;
-    case VK_DOWN:
-      return DK_DOWN;
-    case VK_INSERT:
-      return DK_INSERT;
-    case VK_DELETE:
-      return DK_DELETE;
+    case VK_BACK: return DK_BACKSPACE;
+    case VK_RETURN: return DK_ENTER;
+    case VK_SHIFT: return DK_SHIFT;
+    case VK_CONTROL: return DK_CONTROL;
+    case VK_ESCAPE: return DK_ESCAPE;
+    case VK_PRIOR: return DK_PAGEUP;
+    case VK_NEXT: return DK_PAGEDOWN;
+    case VK_END: return DK_END;
+    case VK_HOME: return DK_HOME;
+    case VK_LEFT: return DK_LEFT;
+    case VK_UP: return DK_UP;
+    case VK_RIGHT: return DK_RIGHT;
+    case VK_DOWN: return DK_DOWN;
+    case VK_INSERT: return DK_INSERT;
+    case VK_DELETE: return DK_DELETE;
     default:
       if (key >= VK_F1 && key <= VK_F10) return DK_F1 + (key - VK_F1);
       return DK_OTHER;
@@ -477,10 +453,10 @@ struct MenuKeyItem {
   int command;
 };
 const MenuKeyItem menuKeys[] = {
-    {VK_DELETE, true, false, CM_CUT},     // "Shift-Del"
-    {VK_INSERT, false, true, CM_COPY},    // "Ctrl-Ins"
-    {VK_INSERT, true, false, CM_PASTE},   // "Shift-Ins"
-    {'Z', false, true, CM_UNDO},          // "Ctrl-Z"
+    {VK_DELETE, true, false, CM_CUT},    // "Shift-Del"
+    {VK_INSERT, false, true, CM_COPY},   // "Ctrl-Ins"
+    {VK_INSERT, true, false, CM_PASTE},  // "Shift-Ins"
+    {'Z', false, true, CM_UNDO},         // "Ctrl-Z"
 };
 }  // namespace
 

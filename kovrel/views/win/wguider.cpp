@@ -34,11 +34,8 @@ void WGuider::OnLink(const char* link) {
         frame->ToggleGuidePane(false);
       }
       break;
-    case GuideLink::actHelp:
-      ShowHelpPage(link);
-      return;
-    case GuideLink::actGo:
-      break;
+    case GuideLink::actHelp: ShowHelpPage(link); return;
+    case GuideLink::actGo: break;
   }
   Go(link);
 }

@@ -11,9 +11,9 @@ namespace {
 // takes only block tags at its top.
 bool OpensWithTextTag(const char* text) {
   if (text[0] != '<') return false;
-  static const char* const blocks[] = {"p",    "address", "h1",   "h2",   "h3",     "h4",   "h5",   "h6",
-                                       "h7",   "ul",      "ol",   "table", "blockquote", "hr", "html", "body",
-                                       "head", "script",  "noscript", "a", "card"};
+  static const char* const blocks[] = {"p",    "address", "h1",   "h2",     "h3",       "h4",         "h5",
+                                       "h6",   "h7",      "ul",   "ol",     "table",    "blockquote", "hr",
+                                       "html", "body",    "head", "script", "noscript", "a",          "card"};
   size_t n = 0;
   while (text[1 + n] && (std::isalnum(static_cast<unsigned char>(text[1 + n])))) ++n;
   for (const char* b : blocks)
@@ -50,9 +50,7 @@ bool WInfoWindow::WmCommand(WPARAM wParam, LPARAM lParam) {
       SetResult(1);
       return true;
     case CM_ISOBJECT:
-    case CM_ISPROJECT:
-      SetResult(argument && argument == reinterpret_cast<DBasePic*>(project) ? 1 : 0);
-      return true;
+    case CM_ISPROJECT: SetResult(argument && argument == reinterpret_cast<DBasePic*>(project) ? 1 : 0); return true;
     default:
       if (!ViewCommand(LOWORD(wParam), lParam, this)) return false;
       SetResult(1);

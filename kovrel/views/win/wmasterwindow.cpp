@@ -25,23 +25,13 @@ const char* const unknownType = "WMasterWindow::ViewObject: Объект неи�
 NProcedWindow* PageOf(NWindow* w) { return static_cast<NProcedWindow*>(w); }
 
 int Ask(NWindow* page, int command, const void* argument) {
-  return static_cast<int>(
-      SendMessageA(page->GetHWND(), WM_COMMAND, command, reinterpret_cast<LPARAM>(argument)));
+  return static_cast<int>(SendMessageA(page->GetHWND(), WM_COMMAND, command, reinterpret_cast<LPARAM>(argument)));
 }
 }  // namespace
 
 WMasterWindow::WMasterWindow(HWND h)
-    : NProcedWindow(h),
-      symbolClass(nullptr),
-      partClass(nullptr),
-      sheetClass(nullptr),
-      plateClass(nullptr),
-      infoClass(nullptr),
-      rtfClass(nullptr),
-      tabs(nullptr),
-      tabFont(nullptr),
-      current(nullptr),
-      projectWindow(nullptr) {
+    : NProcedWindow(h), symbolClass(nullptr), partClass(nullptr), sheetClass(nullptr), plateClass(nullptr),
+      infoClass(nullptr), rtfClass(nullptr), tabs(nullptr), tabFont(nullptr), current(nullptr), projectWindow(nullptr) {
   NErrorHandler* handler = currentErrorHandler;
   HCURSOR arrow = LoadCursor(nullptr, IDC_ARROW);
   HBRUSH white = static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH));
@@ -128,10 +118,8 @@ NWindow* WMasterWindow::CreatePage(DBasePic* object) {
       page = infoClass->Create("", this, style, pageId, 0, 0, top, width, height - top, currentProgram);
       break;
     case otTextDoc:  // its form text window is not there yet
-    case otDataBase:
-      return nullptr;
-    default:
-      throw NError(0, unknownType);
+    case otDataBase: return nullptr;
+    default: throw NError(0, unknownType);
   }
   if (!page) throw NError(0, "WMasterWindow::ViewObject: окно документа не создано");
   return page;
@@ -190,8 +178,8 @@ void WMasterWindow::SelectionChanged() {
   ShowWindow(page->GetHWND(), SW_SHOW);
   if (DBasePic* object = GetActiveObject())
     if (projectWindow)
-      if (DProjectPic* project = object->GetObjType() == otProject ? static_cast<DProjectPic*>(object)
-                                                                   : object->GetProject())
+      if (DProjectPic* project =
+              object->GetObjType() == otProject ? static_cast<DProjectPic*>(object) : object->GetProject())
         projectWindow->SetCurrentProject(project);
 }
 

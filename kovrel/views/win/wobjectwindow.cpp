@@ -32,21 +32,15 @@ bool WObjectView::ViewCommand(int id, LPARAM lParam, NProcedWindow* window) {
     case CM_GETLASTUSE:
       if (lParam) *reinterpret_cast<uint32_t*>(lParam) = LastUse();
       return true;
-    case CM_ACTIVATE:
-      Activate(window);
-      return true;
-    case CM_DEACTIVATE:
-      Deactivate();
-      return true;
-    default:
-      return false;
+    case CM_ACTIVATE: Activate(window); return true;
+    case CM_DEACTIVATE: Deactivate(); return true;
+    default: return false;
   }
 }
 
 static const NToolButtonInfo stdButtons[16] = {
-    {0, 0x2000},   {102, 0x500}, {101, 0x500}, {116, 0x500}, {104, 0x500}, {0, 0x2000},
-    {123, 0x500},  {122, 0x500}, {124, 0x500}, {126, 0x500}, {215, 0x500}, {0, 0x2000},
-    {131, 0x500},  {133, 0x500}, {0, 0x2000},  {164, 0x500}};
+    {0, 0x2000},  {102, 0x500}, {101, 0x500}, {116, 0x500}, {104, 0x500}, {0, 0x2000},  {123, 0x500}, {122, 0x500},
+    {124, 0x500}, {126, 0x500}, {215, 0x500}, {0, 0x2000},  {131, 0x500}, {133, 0x500}, {0, 0x2000},  {164, 0x500}};
 
 void WObjectView::AddStdButtons(NControlBar* bar) {
   if (!bar) return;
@@ -106,13 +100,11 @@ bool WObjectWindow::WmCommand(WPARAM wParam, LPARAM lParam) {
       SetObject(reinterpret_cast<DBasePic*>(lParam));
       SetResult(1);
       return true;
-    case CM_ISOBJECT:
-      SetResult(lParam && reinterpret_cast<DBasePic*>(lParam) == GetObject() ? 1 : 0);
-      return true;
+    case CM_ISOBJECT: SetResult(lParam && reinterpret_cast<DBasePic*>(lParam) == GetObject() ? 1 : 0); return true;
     case CM_ISPROJECT: {
       DBasePic* object = GetObject();
-      SetResult(object && lParam && reinterpret_cast<DBasePic*>(object->GetProject()) ==
-                                        reinterpret_cast<DBasePic*>(lParam)
+      SetResult(object && lParam &&
+                        reinterpret_cast<DBasePic*>(object->GetProject()) == reinterpret_cast<DBasePic*>(lParam)
                     ? 1
                     : 0);
       return true;

@@ -1,6 +1,7 @@
 #include "wpaintbitmap.h"
 
-WPaintBitmap::WPaintBitmap(NContext* source, int w, int h) : NCompatibleContext(source), width(0), height(0), bits(nullptr) {
+WPaintBitmap::WPaintBitmap(NContext* source, int w, int h)
+    : NCompatibleContext(source), width(0), height(0), bits(nullptr) {
   Make(w, h);
 }
 

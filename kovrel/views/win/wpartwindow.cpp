@@ -43,8 +43,7 @@ bool WDefinitionWindow::WmCommand(WPARAM wParam, LPARAM lParam) {
       modified = true;
       return done;
     }
-    default:
-      return WGraphWindow::WmCommand(wParam, lParam);
+    default: return WGraphWindow::WmCommand(wParam, lParam);
   }
 }
 
@@ -53,8 +52,8 @@ DBHistory exportList(40, "\\export\\part\\");
 DBHistory importList(40, "\\import\\part\\");
 }  // namespace
 
-WKindShared WPartWindow::shared = {menuId, popupId, toolsPosition, "\\tools\\part\\", row, 4, nullptr, nullptr,
-                                   nullptr, &exportList, &importList};
+WKindShared WPartWindow::shared = {menuId,  popupId, toolsPosition, "\\tools\\part\\", row,        4,
+                                   nullptr, nullptr, nullptr,       &exportList,       &importList};
 
 WPartWindow::WPartWindow(HWND h) : WDefinitionWindow(h) { SetUnits(1000.0, DPoint(2500, 2500)); }
 
@@ -68,23 +67,17 @@ void WPartWindow::UpdateInstances() { PartOf(document)->UpdateImp(); }
 
 int WPartWindow::GetCommandState(int id) {
   switch (id) {
-    case CM_PARTPIN:
-      return ToolState(this, id);
+    case CM_PARTPIN: return ToolState(this, id);
     case CM_DESIGNATOR:  // the part's designator mode is not there yet
       return 0;
-    default:
-      return WGraphWindow::GetCommandState(id);
+    default: return WGraphWindow::GetCommandState(id);
   }
 }
 
 bool WPartWindow::WmCommand(WPARAM wParam, LPARAM lParam) {
   switch (LOWORD(wParam)) {
-    case CM_PARTPIN:
-      SetMode(new DPrtPinMode(this, PartOf(document)));
-      return true;
-    case CM_DESIGNATOR:
-      return true;
-    default:
-      return WDefinitionWindow::WmCommand(wParam, lParam);
+    case CM_PARTPIN: SetMode(new DPrtPinMode(this, PartOf(document))); return true;
+    case CM_DESIGNATOR: return true;
+    default: return WDefinitionWindow::WmCommand(wParam, lParam);
   }
 }

@@ -24,8 +24,8 @@ DBHistory exportList(40, "\\export\\plate\\");
 DBHistory importList(40, "\\import\\plate\\");
 }  // namespace
 
-WKindShared WPlateWindow::shared = {menuId, popupId, toolsPosition, "\\tools\\plate\\", row, 13, nullptr, nullptr,
-                                    nullptr, &exportList, &importList};
+WKindShared WPlateWindow::shared = {menuId,  popupId, toolsPosition, "\\tools\\plate\\", row,        13,
+                                    nullptr, nullptr, nullptr,       &exportList,        &importList};
 
 WPlateWindow::WPlateWindow(HWND h) : WGraphWindow(h) { SetUnits(1000.0, DPoint(2500, 2500)); }
 
@@ -45,33 +45,34 @@ void WPlateWindow::ToggleShowNets() {
 
 int WPlateWindow::GetCommandState(int id) {
   switch (id) {
-    case CM_SHOWGRID:
-      return DEnvir::envir && DEnvir::envir->showUnrouted ? 3 : 1;
-    case CM_MASK:
-      return 1;
-    case CM_POLYGON: case CM_TRACK: case CM_VIA: case CM_INSERTPART:
-      return ToolState(this, id);
+    case CM_SHOWGRID: return DEnvir::envir && DEnvir::envir->showUnrouted ? 3 : 1;
+    case CM_MASK: return 1;
+    case CM_POLYGON:
+    case CM_TRACK:
+    case CM_VIA:
+    case CM_INSERTPART: return ToolState(this, id);
     // The board tools that are not there yet.
-    case CM_PADS:
-      return document ? 1 : 0;
-    case CM_MOVEPART: case CM_MOVEIDENT: case CM_LINEARDIM: case CM_DIAMETERDIM:
-      return 0;
-    default:
-      return WGraphWindow::GetCommandState(id);
+    case CM_PADS: return document ? 1 : 0;
+    case CM_MOVEPART:
+    case CM_MOVEIDENT:
+    case CM_LINEARDIM:
+    case CM_DIAMETERDIM: return 0;
+    default: return WGraphWindow::GetCommandState(id);
   }
 }
 
 bool WPlateWindow::WmCommand(WPARAM wParam, LPARAM lParam) {
   switch (LOWORD(wParam)) {
-    case CM_SHOWGRID:
-      ToggleShowNets();
-      return true;
+    case CM_SHOWGRID: ToggleShowNets(); return true;
     case CM_MASK: {
       WDMask dialog(DEnvir::envir);
       dialog.Execute(this, currentProgram);
       return true;
     }
-    case CM_POLYGON: case CM_TRACK: case CM_VIA: case CM_INSERTPART:
+    case CM_POLYGON:
+    case CM_TRACK:
+    case CM_VIA:
+    case CM_INSERTPART:
       if (document) StartBoardTool(LOWORD(wParam));
       return true;
     case CM_PADS:
@@ -81,10 +82,11 @@ bool WPlateWindow::WmCommand(WPARAM wParam, LPARAM lParam) {
         Redraw();
       }
       return true;
-    case CM_MOVEPART: case CM_MOVEIDENT: case CM_LINEARDIM: case CM_DIAMETERDIM:
-      return true;
-    default:
-      return WGraphWindow::WmCommand(wParam, lParam);
+    case CM_MOVEPART:
+    case CM_MOVEIDENT:
+    case CM_LINEARDIM:
+    case CM_DIAMETERDIM: return true;
+    default: return WGraphWindow::WmCommand(wParam, lParam);
   }
 }
 
@@ -96,16 +98,9 @@ void WPlateWindow::StartBoardTool(int id) {
       SetMode(new WinPolygonMode(this, document, this, profile ? &profile->shell.polygonClearance : nullptr));
       return;
     }
-    case CM_TRACK:
-      SetMode(new DTraseMode(this, document));
-      return;
-    case CM_VIA:
-      SetMode(new DViaMode(this, document));
-      return;
-    case CM_INSERTPART:
-      SetMode(new WinPrtImpMode(this, document, this));
-      return;
-    default:
-      return;
+    case CM_TRACK: SetMode(new DTraseMode(this, document)); return;
+    case CM_VIA: SetMode(new DViaMode(this, document)); return;
+    case CM_INSERTPART: SetMode(new WinPrtImpMode(this, document, this)); return;
+    default: return;
   }
 }

@@ -54,14 +54,29 @@ class WDPPlaceholder : public WPropBox {
 };
 
 template <class T>
-WPropBox* Make() { return new T; }
+WPropBox* Make() {
+  return new T;
+}
 }  // namespace
 
-PropBoxMaker propBoxMakers[propBoxKinds] = {
-    nullptr,           nullptr,           Make<WDPPlug>,       Make<WDPLines>,      Make<WDPText>,
-    Make<WDPWire>,     Make<WDPWireName>, Make<WDPSymPin>,     Make<WDPPrtPin>,     Make<WDPPinName>,
-    Make<WDPPinNumber>, Make<WDPSymImp>,  Make<WDPSymIdent>,   Make<WDPPartIdent>,  Make<WDPPrtImp>,
-    Make<WDPPrtImpPlace>, Make<WDPTrase>, Make<WDPVia>};
+PropBoxMaker propBoxMakers[propBoxKinds] = {nullptr,
+                                            nullptr,
+                                            Make<WDPPlug>,
+                                            Make<WDPLines>,
+                                            Make<WDPText>,
+                                            Make<WDPWire>,
+                                            Make<WDPWireName>,
+                                            Make<WDPSymPin>,
+                                            Make<WDPPrtPin>,
+                                            Make<WDPPinName>,
+                                            Make<WDPPinNumber>,
+                                            Make<WDPSymImp>,
+                                            Make<WDPSymIdent>,
+                                            Make<WDPPartIdent>,
+                                            Make<WDPPrtImp>,
+                                            Make<WDPPrtImpPlace>,
+                                            Make<WDPTrase>,
+                                            Make<WDPVia>};
 
 WPropBox* MakePropBox(int kind) {
   if (kind < 2 || kind >= propBoxKinds) return nullptr;

@@ -112,10 +112,8 @@ int WRTFWindow::GetCommandState(int id) {
       SendMessageA(control.GetHWND(), EM_EXGETSEL, 0, reinterpret_cast<LPARAM>(&range));
       return range.cpMin != range.cpMax ? 1 : 0;
     }
-    case CM_PASTE:
-      return SendMessageA(control.GetHWND(), EM_CANPASTE, 0, 0) ? 1 : 0;
-    default:
-      return WObjectWindow::GetCommandState(id);
+    case CM_PASTE: return SendMessageA(control.GetHWND(), EM_CANPASTE, 0, 0) ? 1 : 0;
+    default: return WObjectWindow::GetCommandState(id);
   }
 }
 
@@ -127,23 +125,16 @@ bool WRTFWindow::WmCommand(WPARAM wParam, LPARAM lParam) {
     return true;
   }
   switch (id) {
-    case CM_COPY:
-      SendMessageA(control.GetHWND(), WM_COPY, 0, 0);
-      break;
-    case CM_CUT:
-      SendMessageA(control.GetHWND(), WM_CUT, 0, 0);
-      break;
-    case CM_PASTE:
-      SendMessageA(control.GetHWND(), WM_PASTE, 0, 0);
-      break;
+    case CM_COPY: SendMessageA(control.GetHWND(), WM_COPY, 0, 0); break;
+    case CM_CUT: SendMessageA(control.GetHWND(), WM_CUT, 0, 0); break;
+    case CM_PASTE: SendMessageA(control.GetHWND(), WM_PASTE, 0, 0); break;
     case CM_SAVE:
     case CM_COMMIT:
       WriteBack();
       // 116 goes on to the project window's save.
       if (id == 116) return false;
       break;
-    default:
-      return WObjectWindow::WmCommand(wParam, lParam);
+    default: return WObjectWindow::WmCommand(wParam, lParam);
   }
   SetResult(1);
   return true;

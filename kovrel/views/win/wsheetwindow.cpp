@@ -18,8 +18,7 @@
 #include "wframe.h"
 
 namespace {
-const NToolButtonInfo row[6] = {{0, 0x2000},  {148, 0x500}, {149, 0x500},
-                                {152, 0x500}, {150, 0x500}, {157, 0x500}};
+const NToolButtonInfo row[6] = {{0, 0x2000}, {148, 0x500}, {149, 0x500}, {152, 0x500}, {150, 0x500}, {157, 0x500}};
 const char* const renumberAction = "Ренумерация";
 }  // namespace
 
@@ -28,8 +27,8 @@ DBHistory exportList(40, "\\export\\sheet\\");
 DBHistory importList(40, "\\import\\sheet\\");
 }  // namespace
 
-WKindShared WSheetWindow::shared = {menuId, popupId, toolsPosition, "\\tools\\sheet\\", row, 6, nullptr, nullptr,
-                                    nullptr, &exportList, &importList};
+WKindShared WSheetWindow::shared = {menuId,  popupId, toolsPosition, "\\tools\\sheet\\", row,        6,
+                                    nullptr, nullptr, nullptr,       &exportList,        &importList};
 
 WSheetWindow::WSheetWindow(HWND h) : WGraphWindow(h) {}
 
@@ -83,27 +82,26 @@ int WSheetWindow::GetCommandState(int id) {
       DSelectMode* select = SymbolSelection();
       return select && select->selection.Count() == 1 ? 1 : 0;
     }
-    case CM_PICKCOMPONENT:
-      return SymbolSelection() ? 1 : 0;
+    case CM_PICKCOMPONENT: return SymbolSelection() ? 1 : 0;
     case CM_RENUMBER:
     case CM_NETMODE:
-    case CM_MASK:
-      return 1;
-    case CM_NET: case CM_DISCONNECT: case CM_NETNAME: case CM_COMPONENT:
-      return ToolState(this, id);
+    case CM_MASK: return 1;
+    case CM_NET:
+    case CM_DISCONNECT:
+    case CM_NETNAME:
+    case CM_COMPONENT: return ToolState(this, id);
     // The sheet tools that are not there yet.
-    case CM_BOARDAREA: case CM_BUS: case CM_NETLIST: case CM_MOVEIDENT:
-      return 0;
-    default:
-      return WGraphWindow::GetCommandState(id);
+    case CM_BOARDAREA:
+    case CM_BUS:
+    case CM_NETLIST:
+    case CM_MOVEIDENT: return 0;
+    default: return WGraphWindow::GetCommandState(id);
   }
 }
 
 bool WSheetWindow::WmCommand(WPARAM wParam, LPARAM lParam) {
   switch (LOWORD(wParam)) {
-    case CM_RENUMBER:
-      Renumber();
-      return true;
+    case CM_RENUMBER: Renumber(); return true;
     case CM_NETMODE: {
       WDNetUnion dialog(DEnvir::envir);
       dialog.Execute(this, currentProgram);
@@ -114,15 +112,9 @@ bool WSheetWindow::WmCommand(WPARAM wParam, LPARAM lParam) {
       dialog.Execute(this, currentProgram);
       return true;
     }
-    case CM_NUMBER:
-      SendModeCommand(DK_NUMERATE);
-      return true;
-    case CM_SYMBOLPARAMS:
-      SendModeCommand(DK_PARAMETERS);
-      return true;
-    case CM_PICKCOMPONENT:
-      CmEditComp();
-      return true;
+    case CM_NUMBER: SendModeCommand(DK_NUMERATE); return true;
+    case CM_SYMBOLPARAMS: SendModeCommand(DK_PARAMETERS); return true;
+    case CM_PICKCOMPONENT: CmEditComp(); return true;
     case CM_NET:
       if (document) SetMode(new WinWireMode(this, document, this));
       return true;
@@ -137,9 +129,10 @@ bool WSheetWindow::WmCommand(WPARAM wParam, LPARAM lParam) {
       return true;
     // Nothing to browse for until the board placement mode exists.
     case CM_BROWSEPLACEMENT:
-    case CM_BOARDAREA: case CM_BUS: case CM_NETLIST: case CM_MOVEIDENT:
-      return true;
-    default:
-      return WGraphWindow::WmCommand(wParam, lParam);
+    case CM_BOARDAREA:
+    case CM_BUS:
+    case CM_NETLIST:
+    case CM_MOVEIDENT: return true;
+    default: return WGraphWindow::WmCommand(wParam, lParam);
   }
 }

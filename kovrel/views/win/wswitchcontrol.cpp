@@ -31,8 +31,10 @@ int WSwitchControl::GetSwitch() {
 void WSwitchControl::SetSwitch(int index) {
   for (int i = 0; i < ButtonCount(); ++i) {
     NToolButton* b = GetButton(i);
-    if (i == index) b->state |= NToolButton::stateDown;
-    else b->state &= ~NToolButton::stateDown;
+    if (i == index)
+      b->state |= NToolButton::stateDown;
+    else
+      b->state &= ~NToolButton::stateDown;
   }
   Invalidate(true);
 }
@@ -52,8 +54,8 @@ WSwitchControl* WSwitchControl::Make(WPropBox* bar, int id, int x, int y) {
                                             currentErrorHandler);
     cls = &own;
   }
-  WSwitchControl* row = cls->Create("", bar, WS_CHILD | WS_VISIBLE, id, 0, x, y, NToolButton::size,
-                                    NToolButton::size, currentProgram);
+  WSwitchControl* row =
+      cls->Create("", bar, WS_CHILD | WS_VISIBLE, id, 0, x, y, NToolButton::size, NToolButton::size, currentProgram);
   if (!row) throw NCommon::NError(0, "WSwitchControl: не создана строка кнопок");
   return row;
 }

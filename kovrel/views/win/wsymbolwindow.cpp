@@ -25,8 +25,8 @@ DBHistory exportList(40, "\\export\\symbol\\");
 DBHistory importList(40, "\\import\\symbol\\");
 }  // namespace
 
-WKindShared WSymbolWindow::shared = {menuId, popupId, toolsPosition, "\\tools\\symbol\\", row, 4, nullptr, nullptr,
-                                     nullptr, &exportList, &importList};
+WKindShared WSymbolWindow::shared = {menuId,  popupId, toolsPosition, "\\tools\\symbol\\", row,        4,
+                                     nullptr, nullptr, nullptr,       &exportList,         &importList};
 
 WSymbolWindow::WSymbolWindow(HWND h) : WDefinitionWindow(h) {}
 
@@ -41,23 +41,16 @@ void WSymbolWindow::UpdateInstances() { SymbolOf(document)->UpdateImp(); }
 int WSymbolWindow::GetCommandState(int id) {
   switch (id) {
     case CM_SYMBOLPIN:
-    case CM_DESIGNATOR:
-      return ToolState(this, id);
-    case CM_PINOUT:
-      return document && SymbolOf(document)->pins.Count() > 0 ? 1 : 0;
-    default:
-      return WGraphWindow::GetCommandState(id);
+    case CM_DESIGNATOR: return ToolState(this, id);
+    case CM_PINOUT: return document && SymbolOf(document)->pins.Count() > 0 ? 1 : 0;
+    default: return WGraphWindow::GetCommandState(id);
   }
 }
 
 bool WSymbolWindow::WmCommand(WPARAM wParam, LPARAM lParam) {
   switch (LOWORD(wParam)) {
-    case CM_SYMBOLPIN:
-      SetMode(new DSymPinMode(this, SymbolOf(document)));
-      return true;
-    case CM_DESIGNATOR:
-      SetMode(new DSymIdentMode(this, SymbolOf(document)));
-      return true;
+    case CM_SYMBOLPIN: SetMode(new DSymPinMode(this, SymbolOf(document))); return true;
+    case CM_DESIGNATOR: SetMode(new DSymIdentMode(this, SymbolOf(document))); return true;
     case CM_PINOUT:
       if (document && SymbolOf(document)->pins.Count() > 0) {
         RunPackPinDialog(this, SymbolOf(document));
@@ -65,7 +58,6 @@ bool WSymbolWindow::WmCommand(WPARAM wParam, LPARAM lParam) {
         InvalidateRect(GetHWND(), nullptr, TRUE);
       }
       return true;
-    default:
-      return WDefinitionWindow::WmCommand(wParam, lParam);
+    default: return WDefinitionWindow::WmCommand(wParam, lParam);
   }
 }

@@ -16,8 +16,7 @@ bool ExecuteAndWait(const char* commandLine, const char* folder) {
   start.cb = sizeof start;
   PROCESS_INFORMATION info;
   std::memset(&info, 0, sizeof info);
-  if (!CreateProcessA(nullptr, line.data(), nullptr, nullptr, FALSE, 0, nullptr, folder, &start, &info))
-    return false;
+  if (!CreateProcessA(nullptr, line.data(), nullptr, nullptr, FALSE, 0, nullptr, folder, &start, &info)) return false;
   WaitForSingleObject(info.hProcess, INFINITE);
   CloseHandle(info.hProcess);
   CloseHandle(info.hThread);

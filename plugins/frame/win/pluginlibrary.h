@@ -38,12 +38,12 @@ void AddMaster(NModule* module, NCommon::NPointerVector<DBMaster>& masters, int 
 
 // DllEntryPoint, exported, and DllMain, through which the C runtime calls it
 // after its own set-up.
-#define KOV_PLUGIN_LIBRARY(page)                                                               \
+#define KOV_PLUGIN_LIBRARY(page)                                                                  \
   extern "C" __declspec(dllexport) BOOL WINAPI DllEntryPoint(HINSTANCE h, DWORD reason, LPVOID) { \
-    return kovplugin::LibraryEntry(h, reason, page);                                             \
-  }                                                                                              \
-  extern "C" BOOL WINAPI DllMain(HINSTANCE h, DWORD reason, LPVOID reserved) {                   \
-    return DllEntryPoint(h, reason, reserved);                                                   \
+    return kovplugin::LibraryEntry(h, reason, page);                                              \
+  }                                                                                               \
+  extern "C" BOOL WINAPI DllMain(HINSTANCE h, DWORD reason, LPVOID reserved) {                    \
+    return DllEntryPoint(h, reason, reserved);                                                    \
   }
 
 #endif

@@ -31,9 +31,7 @@ const char* CheckedOwner(NWindow* owner) {
 
 // A number or a bare name such as "Contens": an anchor of the page, since HTML
 // Help alone would look for a file of that name.
-bool IsAnchorName(const char* topic) {
-  return *topic && !std::strpbrk(topic, ".\\/:#");
-}
+bool IsAnchorName(const char* topic) { return *topic && !std::strpbrk(topic, ".\\/:#"); }
 
 void FillHelpRecord(const char* caption) {
   std::memset(&helpRecord, 0, sizeof helpRecord);
@@ -43,8 +41,8 @@ void FillHelpRecord(const char* caption) {
   helpRecord.fsWinProperties = HHWIN_PROP_TRI_PANE | HHWIN_PROP_TRACKING;
   helpRecord.pszCaption = caption;
   helpRecord.rcWindowPos = {-1, -1, -1, -1};
-  helpRecord.fsToolBarFlags = HHWIN_BUTTON_EXPAND | HHWIN_BUTTON_BACK | HHWIN_BUTTON_OPTIONS |
-                              HHWIN_BUTTON_PRINT | HHWIN_BUTTON_JUMP1;
+  helpRecord.fsToolBarFlags =
+      HHWIN_BUTTON_EXPAND | HHWIN_BUTTON_BACK | HHWIN_BUTTON_OPTIONS | HHWIN_BUTTON_PRINT | HHWIN_BUTTON_JUMP1;
   helpRecord.idNotify = NHtmlWindow::notifyId;
   helpRecord.pszJump1 = "Путеводитель";
   helpRecord.pszJump2 = "Путеводитель";
@@ -56,8 +54,8 @@ void FillWindowRecord(HWND caller) {
   windowRecord.cbStruct = sizeof windowRecord;
   windowRecord.pszType = windowType;
   windowRecord.fsValidMembers = HHWIN_PARAM_PROPERTIES | HHWIN_PARAM_STYLES | HHWIN_PARAM_RECT;
-  windowRecord.fsWinProperties = HHWIN_PROP_TRACKING | HHWIN_PROP_NODEF_STYLES | HHWIN_PROP_NODEF_EXSTYLES |
-                                 HHWIN_PROP_NOTITLEBAR;
+  windowRecord.fsWinProperties =
+      HHWIN_PROP_TRACKING | HHWIN_PROP_NODEF_STYLES | HHWIN_PROP_NODEF_EXSTYLES | HHWIN_PROP_NOTITLEBAR;
   windowRecord.pszCaption = "Primer";
   windowRecord.dwStyles = WS_CHILD | WS_VISIBLE | WS_BORDER;
   windowRecord.rcWindowPos = {0, 0, 600, 400};

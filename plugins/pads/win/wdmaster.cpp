@@ -11,17 +11,14 @@ double valueChoice[padValueCount] = {};
 }  // namespace
 
 WDMaster::WDMaster(DPrtPic& part, const char* command)
-    : NDialog(dialogId),
-      kind(kindButtons, this, 3, &kindChoice),
-      shape(shapeButtons, this, 3, &shapeChoice),
+    : NDialog(dialogId), kind(kindButtons, this, 3, &kindChoice), shape(shapeButtons, this, 3, &shapeChoice),
       captions{{labels, this}, {labels + 1, this}, {labels + 2, this}, {labels + 3, this}, {labels + 4, this}},
       values{{fields, this, &valueChoice[0]},
              {fields + 1, this, &valueChoice[1]},
              {fields + 2, this, &valueChoice[2]},
              {fields + 3, this, &valueChoice[3]},
              {fields + 4, this, &valueChoice[4]}},
-      part(part),
-      command(command) {}
+      part(part), command(command) {}
 
 void WDMaster::InitDialog() {
   NDialog::InitDialog();

@@ -112,8 +112,7 @@ void DPCADExport::RunPdifin(const std::string& target, int item, NWindow* parent
   // The batch's lines go through cmd: there its paths keep clear of its operators too.
   bool safe = board ? PdifFolderSafe(pdf) && PdifFolderSafe(target) && PdifFolderSafe(batch)
                     : PdifPathSafe(pdf) && PdifPathSafe(target);
-  if (!PdifProgramUsable(program) || !safe)
-    return Box(parent, PdifFailedText(pdf, kind), "Ошибка!");
+  if (!PdifProgramUsable(program) || !safe) return Box(parent, PdifFailedText(pdf, kind), "Ошибка!");
   std::string line = PdifCommandLine(program, pdf, target);
   if (board) {
     // cmd reads a batch in the OEM code page: Cyrillic folders must reach it so.

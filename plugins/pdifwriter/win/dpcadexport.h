@@ -26,7 +26,8 @@ class DPCADExport : public PdifExport {
 
  private:
   template <class T>
-  void Export(NWindow* parent, DSelectResultEx* result, int item, int error, void (DUserOperator::*save)(T&, const std::string&));
+  void Export(NWindow* parent, DSelectResultEx* result, int item, int error,
+              void (DUserOperator::*save)(T&, const std::string&));
 };
 
 #endif

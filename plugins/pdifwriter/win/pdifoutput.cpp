@@ -36,8 +36,8 @@ bool WritePdifOutput(DUserOperator& writer, NWindow* parent, const std::string& 
                      const std::function<void()>& body) {
   std::string path = DUserOperator::OutputPath(target);
   try {
-    NWFile file(path.c_str(), NFileMode::genericWrite, 0, nullptr, NFileMode::createAlways,
-                NFileMode::attributeNormal, nullptr);
+    NWFile file(path.c_str(), NFileMode::genericWrite, 0, nullptr, NFileMode::createAlways, NFileMode::attributeNormal,
+                nullptr);
     writer.Open(file);
     body();
     writer.Finish();

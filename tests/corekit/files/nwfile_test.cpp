@@ -131,13 +131,13 @@ TEST_F(DiskFile, BufferedTransfersAgreeWithTheBytes) {
     char op;  // 'w' write, 'r' read, 'p' peek
     int pos, n;
   };
-  const Step steps[] = {{'w', 0, 1},         {'w', 1, B - 2},     {'w', B - 1, 2},      {'w', B + 1, 3 * B},
-                        {'r', 0, 10},        {'r', B - 5, 10},    {'w', 5, 7},          {'r', 0, 20},
-                        {'p', B, 0},         {'w', 4 * B + 1, 1}, {'r', 4 * B - 3, 5},  {'r', 1, 2 * B},
-                        {'w', 10, B},        {'p', 12, 0},        {'r', 0, 4 * B + 2},  {'w', 4 * B + 2, 100},
-                        {'r', 4 * B, 102},   {'w', 2 * B, 5},     {'p', 2 * B + 4, 0},  {'r', 2 * B - 1, 7}};
-  NWFile f(Path("b.bin").c_str(), NFileMode::genericRead | NFileMode::genericWrite, 0, nullptr,
-           NFileMode::createAlways, 0, 0);
+  const Step steps[] = {{'w', 0, 1},       {'w', 1, B - 2},     {'w', B - 1, 2},     {'w', B + 1, 3 * B},
+                        {'r', 0, 10},      {'r', B - 5, 10},    {'w', 5, 7},         {'r', 0, 20},
+                        {'p', B, 0},       {'w', 4 * B + 1, 1}, {'r', 4 * B - 3, 5}, {'r', 1, 2 * B},
+                        {'w', 10, B},      {'p', 12, 0},        {'r', 0, 4 * B + 2}, {'w', 4 * B + 2, 100},
+                        {'r', 4 * B, 102}, {'w', 2 * B, 5},     {'p', 2 * B + 4, 0}, {'r', 2 * B - 1, 7}};
+  NWFile f(Path("b.bin").c_str(), NFileMode::genericRead | NFileMode::genericWrite, 0, nullptr, NFileMode::createAlways,
+           0, 0);
   Bytes model;
   int fill = 0;
   for (const Step& s : steps) {
@@ -169,7 +169,8 @@ TEST_F(DiskFile, BufferedTransfersAgreeWithTheBytes) {
   EXPECT_EQ(Get("b.bin"), model);
   NWFileRead r(Path("b.bin").c_str());
   Bytes whole(model.size());
-  for (size_t at = 0; at < whole.size(); at += 3) r.Read(whole.data() + at, static_cast<int>(std::min<size_t>(3, whole.size() - at)));
+  for (size_t at = 0; at < whole.size(); at += 3)
+    r.Read(whole.data() + at, static_cast<int>(std::min<size_t>(3, whole.size() - at)));
   EXPECT_EQ(whole, model);
 }
 
@@ -204,8 +205,8 @@ TEST_F(DiskFile, ArgumentAndSeekErrors) {
 
 TEST_F(DiskFile, ResetEmptiesAFileOpenForWriting) {
   Put("a.bin", kOld);
-  NWFile f(Path("a.bin").c_str(), NFileMode::genericRead | NFileMode::genericWrite, 0, nullptr,
-           NFileMode::openExisting, 0, 0);
+  NWFile f(Path("a.bin").c_str(), NFileMode::genericRead | NFileMode::genericWrite, 0, nullptr, NFileMode::openExisting,
+           0, 0);
   EXPECT_EQ(f.Length(), 10);
   f.Seek(5, 0);
   f.Reset();
@@ -218,8 +219,8 @@ TEST_F(DiskFile, ResetEmptiesAFileOpenForWriting) {
 // An opening for writing alone starts empty whatever its disposition (the
 // keeping ones are emptied by the file itself, the others by their opening).
 TEST_F(DiskFile, AnOpeningForWritingAloneStartsEmpty) {
-  for (uint32_t disposition : {NFileMode::openExisting, NFileMode::openAlways, NFileMode::createAlways,
-                               NFileMode::truncateExisting}) {
+  for (uint32_t disposition :
+       {NFileMode::openExisting, NFileMode::openAlways, NFileMode::createAlways, NFileMode::truncateExisting}) {
     SCOPED_TRACE(disposition);
     Put("a.bin", kOld);
     NWFile f(Path("a.bin").c_str(), NFileMode::genericWrite, 0, nullptr, disposition, 0, 0);
@@ -255,9 +256,7 @@ TEST_F(DiskFile, WritingOverAnExistingFileReplacesItWhole) {
   }
   EXPECT_EQ(Get("a.bin"), kovtest::Of("new"));
   EXPECT_EQ(Entries(), std::vector<std::string>{"a.bin"});
-  {
-    NWFileWrite empty(Path("a.bin").c_str());
-  }
+  { NWFileWrite empty(Path("a.bin").c_str()); }
   EXPECT_TRUE(Get("a.bin").empty());
 }
 
@@ -274,8 +273,7 @@ TEST_F(DiskFile, AWriteThatFailsMidwayLeavesTheOldFileIntact) {
   EXPECT_EQ(Entries(), std::vector<std::string>{"a.bin"});
 
   // The system refuses a write (the file is open without write access).
-  NWFile f(Path("a.bin").c_str(), NFileMode::genericRead, NFileMode::shareRead, nullptr,
-           NFileMode::createAlways, 0, 0);
+  NWFile f(Path("a.bin").c_str(), NFileMode::genericRead, NFileMode::shareRead, nullptr, NFileMode::createAlways, 0, 0);
   EXPECT_NERROR_AS(WriteFileError, f.Write("xyz", 3), 177, "winfile");
   f.Close();
   EXPECT_EQ(Get("a.bin"), kOld);

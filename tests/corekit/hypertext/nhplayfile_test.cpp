@@ -18,13 +18,17 @@ TEST_F(ViewerTest, PlayFileLinkGoesToTheHelpLibrary) {
   for (char& c : folder)
     if (c == '/') c = '\\';
 
-  struct { const char* link; const char* says; } cases[] = {
+  struct {
+    const char* link;
+    const char* says;
+  } cases[] = {
       {"demo/first.kvpl", "не может быть показана"},
       {"demo/missing.kvpl", "Не найден файл демонстрации"},
   };
   HMODULE library = GetModuleHandleA("helpviewer.dll");
   ASSERT_TRUE(library);
-  auto last = reinterpret_cast<LastPlayFileProc>(reinterpret_cast<void*>(GetProcAddress(library, "NHelpViewerLastPlayFile")));
+  auto last =
+      reinterpret_cast<LastPlayFileProc>(reinterpret_cast<void*>(GetProcAddress(library, "NHelpViewerLastPlayFile")));
   ASSERT_TRUE(last);
   for (auto& c : cases) {
     kovtest::BoxWatch watch;

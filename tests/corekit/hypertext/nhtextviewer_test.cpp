@@ -69,9 +69,13 @@ TEST_F(ViewerTest, PageAndAnchorLink) {
 
 TEST(NHFileServer, BaseIsThePathThroughItsLastSeparator) {
   NHFileServer s;
-  struct { const char* path; const char* base; } cases[] = {
-      {"C:\\help\\guider\\Guider.htm", "C:\\help\\guider\\"}, {"Z:/a/b\\c/d.htm", "Z:/a/b\\c/"},
-      {"page.htm", ""}, {"", ""}};
+  struct {
+    const char* path;
+    const char* base;
+  } cases[] = {{"C:\\help\\guider\\Guider.htm", "C:\\help\\guider\\"},
+               {"Z:/a/b\\c/d.htm", "Z:/a/b\\c/"},
+               {"page.htm", ""},
+               {"", ""}};
   for (auto& c : cases) {
     s.SetBase(c.path);
     EXPECT_STREQ(s.base.Text(), c.base) << c.path;
@@ -173,10 +177,12 @@ TEST_F(ViewerTest, ScrollBarCodes) {
   HWND h = viewer->hWnd;
   int cw = 0, ch = 0;
   viewer->GetClientSize(cw, ch);
-  struct { int code; int want; } steps[] = {{SB_LINEDOWN, 10}, {SB_LINEDOWN, 20}, {SB_LINEUP, 10},
-                                            {SB_PAGEDOWN, 10 + ch}, {SB_PAGEUP, 10}, {SB_PAGEUP, 0},
-                                            {SB_BOTTOM, page}, {SB_LINEDOWN, page}, {SB_TOP, 0},
-                                            {SB_ENDSCROLL, 0}};
+  struct {
+    int code;
+    int want;
+  } steps[] = {{SB_LINEDOWN, 10}, {SB_LINEDOWN, 20}, {SB_LINEUP, 10},   {SB_PAGEDOWN, 10 + ch},
+               {SB_PAGEUP, 10},   {SB_PAGEUP, 0},    {SB_BOTTOM, page}, {SB_LINEDOWN, page},
+               {SB_TOP, 0},       {SB_ENDSCROLL, 0}};
   for (auto& s : steps) {
     SendMessageA(h, WM_VSCROLL, MAKEWPARAM(s.code, 0), 0);
     EXPECT_EQ(viewer->scrollY, s.want) << s.code;
@@ -229,7 +235,8 @@ TEST_F(ViewerTest, WordsAroundInlineTagsKeepOneSpaceBetweenThem) {
     for (const NHPlane& plane : viewer->planes) {
       if (plane.type != hpText) continue;
       std::string text = plane.run.text;
-      if (text.size() >= std::strlen(p.left) && text.compare(text.size() - std::strlen(p.left), std::string::npos, p.left) == 0)
+      if (text.size() >= std::strlen(p.left) &&
+          text.compare(text.size() - std::strlen(p.left), std::string::npos, p.left) == 0)
         left = &plane;
       if (text.rfind(p.right, 0) == 0) right = &plane;
     }

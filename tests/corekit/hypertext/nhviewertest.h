@@ -51,15 +51,14 @@ class ViewerTest : public ::testing::Test {
     if (!program) {
       program = new NProgram(GetModuleHandleA(nullptr), SW_SHOW, "");
       SetCurrentProgram(program);
-      viewerClass = new NWindowClass<TestViewer>("NHTextViewer", nullptr, nullptr, 0, nullptr, 0, program,
-                                                 currentErrorHandler);
+      viewerClass =
+          new NWindowClass<TestViewer>("NHTextViewer", nullptr, nullptr, 0, nullptr, 0, program, currentErrorHandler);
     }
   }
   void SetUp() override {
     server = new CountingServer;
     server->SetBase(KOV_TEST_DATA "/help/index.htm");
-    viewer = viewerClass->Create("help", nullptr, WS_POPUP | WS_VISIBLE | WS_VSCROLL, 0, 0, 0, 0, 480, 360,
-                                 program);
+    viewer = viewerClass->Create("help", nullptr, WS_POPUP | WS_VISIBLE | WS_VSCROLL, 0, 0, 0, 0, 480, 360, program);
     ASSERT_TRUE(viewer);
     viewer->SetServer(server);
   }

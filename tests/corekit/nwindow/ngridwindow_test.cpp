@@ -70,16 +70,16 @@ class GridTest : public ::testing::Test {
   static void SetUpTestSuite() {
     program = new NProgram(GetModuleHandleA(nullptr), SW_SHOW, "");
     SetCurrentProgram(program);
-    gridClass = new NWindowClass<TestGrid>(nullptr, LoadCursor(nullptr, IDC_ARROW), nullptr, 0,
-                                           static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)), 0, program,
-                                           currentErrorHandler);
+    gridClass =
+        new NWindowClass<TestGrid>(nullptr, LoadCursor(nullptr, IDC_ARROW), nullptr, 0,
+                                   static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)), 0, program, currentErrorHandler);
   }
 
   void SetUp() override {
     // A 180 x 80 client between the two scroll bars.
     int w = 180 + GetSystemMetrics(SM_CXVSCROLL), h = 80 + GetSystemMetrics(SM_CYHSCROLL);
-    grid = gridClass->Create("grid", nullptr, WS_POPUP | WS_VISIBLE | WS_HSCROLL | WS_VSCROLL, 0, 0, 40, 40, w,
-                             h, program);
+    grid = gridClass->Create("grid", nullptr, WS_POPUP | WS_VISIBLE | WS_HSCROLL | WS_VSCROLL, 0, 0, 40, 40, w, h,
+                             program);
     ASSERT_TRUE(grid);
     hwnd = grid->GetHWND();
     RECT rc;
@@ -228,7 +228,8 @@ TEST_F(GridTest, OutsideTextPastesWithoutCorruption) {
     std::map<std::pair<int, int>, std::string> want;
   } cases[] = {
       // CR LF line ends, two columns too many, the table's last row passed, no NUL at all.
-      {"windows text", std::string("p\tq\r\ns\tt\tu\tv\r\nw\tz"),
+      {"windows text",
+       std::string("p\tq\r\ns\tt\tu\tv\r\nw\tz"),
        {{{3, 2}, "p"}, {{4, 2}, "q"}, {{3, 3}, "s"}, {{4, 3}, "t"}}},
       {"last piece without a separator", std::string("x\ty", 4), {{{3, 2}, "x"}, {{4, 2}, "y"}}},
       {"NUL ends the paste", std::string("m\0n", 3), {{{3, 2}, "m"}}},
@@ -328,15 +329,17 @@ TEST_F(GridTest, MovementKeysFollowTheKeyTable) {
   struct Step {
     int modifier, key, col, row;
   } steps[] = {
-      {0, VK_HOME, 0, 2},          {0, VK_END, 4, 2},           {0, VK_NEXT, 4, 3},
-      {0, VK_PRIOR, 4, 1},         {VK_CONTROL, VK_NEXT, 4, 3}, {VK_CONTROL, VK_PRIOR, 4, 0},
-      {0, VK_DOWN, 4, 1},          {0, VK_LEFT, 3, 1},          {0, VK_UP, 3, 0},
-      {0, VK_UP, 3, 0},            {VK_SHIFT, VK_HOME, 0, 0},
+      {0, VK_HOME, 0, 2},  {0, VK_END, 4, 2},           {0, VK_NEXT, 4, 3},
+      {0, VK_PRIOR, 4, 1}, {VK_CONTROL, VK_NEXT, 4, 3}, {VK_CONTROL, VK_PRIOR, 4, 0},
+      {0, VK_DOWN, 4, 1},  {0, VK_LEFT, 3, 1},          {0, VK_UP, 3, 0},
+      {0, VK_UP, 3, 0},    {VK_SHIFT, VK_HOME, 0, 0},
   };
   Go(2, 2);
   for (const Step& s : steps) {
-    if (s.modifier) WithKey(s.modifier, s.key);
-    else Key(s.key);
+    if (s.modifier)
+      WithKey(s.modifier, s.key);
+    else
+      Key(s.key);
     Paint();
     EXPECT_EQ(grid->curCol, s.col) << "key " << s.key;
     EXPECT_EQ(grid->curRow, s.row) << "key " << s.key;

@@ -54,9 +54,9 @@ class ListTest : public ::testing::Test {
   static void SetUpTestSuite() {
     program = new NProgram(GetModuleHandleA(nullptr), SW_SHOW, "");
     SetCurrentProgram(program);
-    listClass = new NWindowClass<TestList>(nullptr, LoadCursor(nullptr, IDC_ARROW), nullptr, 0,
-                                           static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)), 0, program,
-                                           currentErrorHandler);
+    listClass =
+        new NWindowClass<TestList>(nullptr, LoadCursor(nullptr, IDC_ARROW), nullptr, 0,
+                                   static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)), 0, program, currentErrorHandler);
   }
 
   // A list whose client area is width x height besides its scroll bar.
@@ -138,8 +138,8 @@ TEST_F(ListTest, ScrollingMovesTheFirstShownIndex) {
   struct Step {
     int code, pos, first;
   } steps[] = {
-      {SB_LINEDOWN, 0, 1}, {SB_PAGEDOWN, 0, 5}, {SB_LINEUP, 0, 4}, {SB_PAGEUP, 0, 0},
-      {SB_LINEUP, 0, 0},   {SB_BOTTOM, 0, 9},   {SB_THUMBTRACK, 10, 10}, {SB_ENDSCROLL, 0, 10},
+      {SB_LINEDOWN, 0, 1},        {SB_PAGEDOWN, 0, 5}, {SB_LINEUP, 0, 4},       {SB_PAGEUP, 0, 0},
+      {SB_LINEUP, 0, 0},          {SB_BOTTOM, 0, 9},   {SB_THUMBTRACK, 10, 10}, {SB_ENDSCROLL, 0, 10},
       {SB_THUMBPOSITION, 30, 10}, {SB_TOP, 0, 0},
   };
   for (const Step& s : steps) {

@@ -26,8 +26,8 @@ DWORD WINAPI TryOpen(LPVOID p) {
 class Clipboard : public ::testing::Test {
  protected:
   void SetUp() override {
-    owner = CreateWindowA("STATIC", "clip owner", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr,
-                          GetModuleHandleA(nullptr), nullptr);
+    owner = CreateWindowA("STATIC", "clip owner", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, GetModuleHandleA(nullptr),
+                          nullptr);
     ASSERT_TRUE(owner);
     format = RegisterClipboardFormatA("KOVREL_Clipboard_Test");
     ASSERT_NE(format, 0u);

@@ -45,8 +45,8 @@ TEST(FileDialog, GetFolderCutsBehindTheLastBackslash) {
 }
 
 TEST(FileDialog, OpenDialogShowsAndIsCancelled) {
-  NFileOpenSave d("Открыть проект KovTest", "Проекты (*.kvp)|*.kvp|Все|*.*|", "C:\\", OFN_FILEMUSTEXIST,
-                  nullptr, nullptr);
+  NFileOpenSave d("Открыть проект KovTest", "Проекты (*.kvp)|*.kvp|Все|*.*|", "C:\\", OFN_FILEMUSTEXIST, nullptr,
+                  nullptr);
   kovtest::BoxWatch watch;
   kovtest::WatchForBox(&watch, 10000, IDCANCEL);
   bool chosen = d.ExecuteOpen();

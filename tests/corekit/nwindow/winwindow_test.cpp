@@ -98,8 +98,7 @@ class OtherWindow : public NProcedWindow {
 // Both classes are registered before any other in this program.
 NWindowClass<TestWindow>& TestClass() {
   static NWindowClass<TestWindow> c(nullptr, LoadCursorA(nullptr, IDC_ARROW), nullptr, 0,
-                                    static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)), 0, &program,
-                                    currentErrorHandler);
+                                    static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)), 0, &program, currentErrorHandler);
   return c;
 }
 NWindowClass<OtherWindow>& OtherClass() {
@@ -128,13 +127,13 @@ TEST(NWindowClass, GeneratedNamesCountFromZero) {
 }
 
 TEST(NWindowClass, RegistrationErrors) {
-  EXPECT_NERROR(NWindowClass<OtherWindow>(nullptr, nullptr, nullptr, 0, nullptr, 0, nullptr, currentErrorHandler),
-                0, "NWindowClass::NWindowClass не указан модуль");
+  EXPECT_NERROR(NWindowClass<OtherWindow>(nullptr, nullptr, nullptr, 0, nullptr, 0, nullptr, currentErrorHandler), 0,
+                "NWindowClass::NWindowClass не указан модуль");
   EXPECT_NERROR(NWindowClass<OtherWindow>(nullptr, nullptr, nullptr, 0, nullptr, 0, &program, nullptr), 0,
                 "NWindowClass::NWindowClass не указан обработчик ошибок");
-  EXPECT_NERROR(NWindowClass<OtherWindow>(TestClass().GetName(), nullptr, nullptr, 0, nullptr, 0, &program,
-                                          currentErrorHandler),
-                0, "NWindowClass.NWindowClass: ошибка регистрации класса");
+  EXPECT_NERROR(
+      NWindowClass<OtherWindow>(TestClass().GetName(), nullptr, nullptr, 0, nullptr, 0, &program, currentErrorHandler),
+      0, "NWindowClass.NWindowClass: ошибка регистрации класса");
 }
 
 TEST(NWindowClass, ObjectLivesAsLongAsItsWindow) {
@@ -171,7 +170,11 @@ TEST(NProcedWindow, NestedMessageKeepsTheOuterResult) {
 }
 
 TEST(NErrorHandler, ShowsTheErrorAndReportsTheMessageHandled) {
-  struct Case { NCommon::NError e; bool other; const char* text; } cases[] = {
+  struct Case {
+    NCommon::NError e;
+    bool other;
+    const char* text;
+  } cases[] = {
       {NCommon::NError(5, "T"), false, "T : 5"},
       {NCommon::NError(7, nullptr), false, "Код ошибки: 7"},
       {NCommon::NError(0, "Только текст"), false, "Только текст"},
@@ -242,8 +245,8 @@ TEST(NProcedWindow, InitMenuPopupRewritesItemStates) {
   menu.SetItemState(MFS_CHECKED, 0);
 
   // The system menu is left alone.
-  EXPECT_EQ(SendMessageA(w->GetHWND(), WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(menu.GetHMenu()),
-                         MAKELPARAM(0, 1)), 0);
+  EXPECT_EQ(SendMessageA(w->GetHWND(), WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(menu.GetHMenu()), MAKELPARAM(0, 1)),
+            0);
   EXPECT_EQ(menu.GetItemState(0), static_cast<UINT>(MFS_CHECKED));
 
   SendMessageA(w->GetHWND(), WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(menu.GetHMenu()), MAKELPARAM(1, 0));

@@ -17,8 +17,8 @@ namespace {
 
 class OptionsDialog : public NDialog {
  public:
-  OptionsDialog() : NDialog(IDD_OPTIONS), folder(IDC_FOLDER, this, buffer, sizeof buffer, IDD_PICKER,
-                                                 IDC_PICKER_TREE, IDC_BROWSE) {
+  OptionsDialog()
+      : NDialog(IDD_OPTIONS), folder(IDC_FOLDER, this, buffer, sizeof buffer, IDD_PICKER, IDC_PICKER_TREE, IDC_BROWSE) {
     lstrcpyA(buffer, "z:\\old\\");
   }
   char buffer[260];

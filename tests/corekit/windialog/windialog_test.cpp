@@ -29,17 +29,10 @@ struct Hook {
 class AllDialog : public NDialog {
  public:
   AllDialog()
-      : NDialog(IDD_ALL),
-        label(IDC_LABEL, this, "Метка диалога"),
-        name(IDC_NAME, this, &nameText),
-        buffer(IDC_BUFFER, this, bufferText, sizeof bufferText),
-        number(IDC_NUMBER, this, &num, 0, 10),
-        spin(IDC_SPIN, this, &number),
-        real(IDC_REAL, this, &fl),
-        radio(IDC_RADIO, this, 3, &radioIndex),
-        check(IDC_CHECK, this, &checked),
-        list(IDC_LIST, this, &listIndex),
-        find(IDC_FIND, this, &findText, &list),
+      : NDialog(IDD_ALL), label(IDC_LABEL, this, "Метка диалога"), name(IDC_NAME, this, &nameText),
+        buffer(IDC_BUFFER, this, bufferText, sizeof bufferText), number(IDC_NUMBER, this, &num, 0, 10),
+        spin(IDC_SPIN, this, &number), real(IDC_REAL, this, &fl), radio(IDC_RADIO, this, 3, &radioIndex),
+        check(IDC_CHECK, this, &checked), list(IDC_LIST, this, &listIndex), find(IDC_FIND, this, &findText, &list),
         combo(IDC_COMBO, this, &comboIndex) {
     list.SetLink(&find);
     lstrcpyA(bufferText, "старый");
@@ -163,8 +156,9 @@ class LogControl : public NControl {
 
 class SmallDialog : public NDialog {
  public:
-  SmallDialog() : NDialog(IDD_SMALL), a(this, "A", &log), b(this, "B", &log), c(this, "C", &log),
-                  edit(IDC_TEMPLATE, this, &text) {}
+  SmallDialog()
+      : NDialog(IDD_SMALL), a(this, "A", &log), b(this, "B", &log), c(this, "C", &log),
+        edit(IDC_TEMPLATE, this, &text) {}
   void InitDialog() override {
     NDialog::InitDialog();
     PostMessageA(hWnd, WM_USER + 5, 0, 0);
@@ -301,7 +295,11 @@ TEST(NListBoxControl, DoubleClickConfirms) {
 }
 
 TEST(DlgFun, AnErrorEndsAModalDialogWithAnOwnerlessBox) {
-  struct Case { int kind; NCommon::NError e; const char* text; } cases[] = {
+  struct Case {
+    int kind;
+    NCommon::NError e;
+    const char* text;
+  } cases[] = {
       {0, NCommon::NError(0, "Сбой диалога"), "Сбой диалога"},
       {0, NCommon::NError(5, "Только текст"), "Только текст"},
       {0, NCommon::NError(7, nullptr), "Код ошибки: 7"},

@@ -52,12 +52,12 @@ class Frame : public ::testing::Test {
   static void SetUpTestSuite() { InitCommonControls(); }
   void SetUp() override {
     program = new NProgram(GetModuleHandleA(nullptr), SW_SHOW, "");
-    frameClass = new NWindowClass<TestFrame>(nullptr, LoadCursorA(nullptr, IDC_ARROW), nullptr, 0,
-                                             static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)), 0, program,
-                                             currentErrorHandler);
-    boxClass = new NWindowClass<Box>(nullptr, LoadCursorA(nullptr, IDC_ARROW), nullptr, 0,
-                                     static_cast<HBRUSH>(GetStockObject(LTGRAY_BRUSH)), 0, program,
-                                     currentErrorHandler);
+    frameClass =
+        new NWindowClass<TestFrame>(nullptr, LoadCursorA(nullptr, IDC_ARROW), nullptr, 0,
+                                    static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)), 0, program, currentErrorHandler);
+    boxClass =
+        new NWindowClass<Box>(nullptr, LoadCursorA(nullptr, IDC_ARROW), nullptr, 0,
+                              static_cast<HBRUSH>(GetStockObject(LTGRAY_BRUSH)), 0, program, currentErrorHandler);
     splitClass = new NWindowClass<NSplitterWindow>(nullptr, LoadCursorA(nullptr, IDC_ARROW), nullptr, 0,
                                                    static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)), 0, program,
                                                    currentErrorHandler);

@@ -40,16 +40,16 @@ class ToolButtons : public ::testing::Test {
   static void SetUpTestSuite() { InitCommonControls(); }
   void SetUp() override {
     program = new NProgram(GetModuleHandleA(nullptr), SW_SHOW, "");
-    mainClass = new NWindowClass<MainProbe>(nullptr, LoadCursorA(nullptr, IDC_ARROW), nullptr, 0,
-                                            static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)), 0, program,
-                                            currentErrorHandler);
+    mainClass =
+        new NWindowClass<MainProbe>(nullptr, LoadCursorA(nullptr, IDC_ARROW), nullptr, 0,
+                                    static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)), 0, program, currentErrorHandler);
     main = mainClass->Create("tool test", nullptr, WS_POPUP | WS_VISIBLE, 0, 0, 20, 20, 300, 100, program);
     ASSERT_TRUE(main);
     program->SetMainWnd(main);
-    toolClass = new NWindowClass<NToolButtonWindow>(nullptr, LoadCursorA(nullptr, IDC_ARROW), nullptr, 0,
-                                                    nullptr, 0, program, currentErrorHandler);
-    buttonClass = new NWindowClass<NButtonControlWindow>(nullptr, LoadCursorA(nullptr, IDC_ARROW), nullptr, 0,
-                                                         nullptr, 0, program, currentErrorHandler);
+    toolClass = new NWindowClass<NToolButtonWindow>(nullptr, LoadCursorA(nullptr, IDC_ARROW), nullptr, 0, nullptr, 0,
+                                                    program, currentErrorHandler);
+    buttonClass = new NWindowClass<NButtonControlWindow>(nullptr, LoadCursorA(nullptr, IDC_ARROW), nullptr, 0, nullptr,
+                                                         0, program, currentErrorHandler);
     MainProbe::states.clear();
     MainProbe::commands.clear();
   }
@@ -154,8 +154,7 @@ TEST_F(ToolButtons, ReleaseCommandsComeOnReleaseOrWhenTheMouseLeaves) {
 }
 
 TEST_F(ToolButtons, CheckAndRadioButtons) {
-  NToolButtonWindow* w =
-      MakeTools({{101, 0x90}, {0, 0x2000}, {120, 0xE1}, {121, 0xA0}, {122, 0xA0}, {116, 0x82}});
+  NToolButtonWindow* w = MakeTools({{101, 0x90}, {0, 0x2000}, {120, 0xE1}, {121, 0xA0}, {122, 0xA0}, {116, 0x82}});
   ASSERT_TRUE(w);
   // Check button: toggles, posting its command when it goes down.
   SendMessageA(w->GetHWND(), WM_LBUTTONDOWN, MK_LBUTTON, At(2));

@@ -37,8 +37,8 @@ HTREEITEM Child(NTreeControl& t, HTREEITEM parent, const char* name) {
 TEST(NTreeControl, FindItemSearchesDepthFirst) {
   ASSERT_TRUE(controlsReady);
   HWND frame = CreateWindowExA(0, "STATIC", "", WS_POPUP, 0, 0, 200, 200, nullptr, nullptr, nullptr, nullptr);
-  HWND h = CreateWindowExA(0, WC_TREEVIEWA, "", WS_CHILD | WS_VISIBLE, 0, 0, 200, 200, frame, nullptr, nullptr,
-                           nullptr);
+  HWND h =
+      CreateWindowExA(0, WC_TREEVIEWA, "", WS_CHILD | WS_VISIBLE, 0, 0, 200, 200, frame, nullptr, nullptr, nullptr);
   ASSERT_TRUE(h);
   NTreeControl t(h);
   int a, b, c, d, e, missing;

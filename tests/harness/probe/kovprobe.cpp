@@ -96,8 +96,7 @@ extern "C" __declspec(dllexport) void DGetLibraryInfo(NModule* module, NCommon::
     wc.hInstance = instance;
     wc.lpszClassName = probeClass;
     RegisterClassA(&wc);
-    window = CreateWindowExA(0, probeClass, "kovprobe", WS_OVERLAPPED, 0, 0, 0, 0, nullptr, nullptr, instance,
-                             nullptr);
+    window = CreateWindowExA(0, probeClass, "kovprobe", WS_OVERLAPPED, 0, 0, 0, 0, nullptr, nullptr, instance, nullptr);
   } catch (...) {
   }
 }

@@ -127,9 +127,10 @@ std::string Loaded(const std::string& name) { return GetModuleHandleA(name.c_str
 
 // The file finder: "items=<n> done=<0|1>", then each item's pattern and paths.
 std::string Finder(const std::string&) {
-  std::string out = "items=" + std::to_string(fileFinder.items.Count()) + " done=" +
-                    (fileFinder.doneEvent && WaitForSingleObject(fileFinder.doneEvent, 0) == WAIT_OBJECT_0 ? "1" : "0") +
-                    "\n";
+  std::string out =
+      "items=" + std::to_string(fileFinder.items.Count()) +
+      " done=" + (fileFinder.doneEvent && WaitForSingleObject(fileFinder.doneEvent, 0) == WAIT_OBJECT_0 ? "1" : "0") +
+      "\n";
   for (DFileFindItem* item : fileFinder.items) {
     out += std::string(item->pattern) + ":";
     auto paths = item->Paths();
@@ -174,9 +175,9 @@ void HostEntry(NModule* module, NCommon::NPointerVector<DBMaster>& masters) {
 }
 
 const HostRequest hostRequests[] = {
-    {"entry", Entry},   {"log", Log},       {"code", Code},       {"masters", Masters},
-    {"listing", Listing}, {"ask", Ask},     {"font", Font},       {"librarypath", LibraryPath},
-    {"finder", Finder}, {"dump", Dump},     {"loaded", Loaded},   {nullptr, nullptr},
+    {"entry", Entry},     {"log", Log},   {"code", Code},     {"masters", Masters},
+    {"listing", Listing}, {"ask", Ask},   {"font", Font},     {"librarypath", LibraryPath},
+    {"finder", Finder},   {"dump", Dump}, {"loaded", Loaded}, {nullptr, nullptr},
 };
 
 namespace {

@@ -99,7 +99,7 @@ std::string FollowLink(const std::string& link) { return Text(Help()->GetRespons
 std::string Coordinates(const std::string& args) {
   double x = 0, y = 0, z = 0;
   if (std::sscanf(args.c_str(), "%lf %lf %lf", &x, &y, &z) != 3) throw NCommon::NError(0, "x y z");
-  using SetCoordinates = void(__attribute__((thiscall)) *)(WFrame*, double, double, double);
+  using SetCoordinates = void(__attribute__((thiscall))*)(WFrame*, double, double, double);
   HostExport<SetCoordinates>("_ZN6WFrame14SetCoordinatesEddd")(Frame(), x, y, z);
   return "ok";
 }
@@ -251,7 +251,7 @@ std::string PadSource(const std::string& board) {
 // "layers" or "fonts": runs that table dialog modally; replies its result.
 std::string Open(const std::string& which) {
   using Run = int(NWindow*);
-  const char* name = which == "layers" ? "_Z15RunLayersDialogP7NWindow"
+  const char* name = which == "layers"  ? "_Z15RunLayersDialogP7NWindow"
                      : which == "fonts" ? "_Z14RunFontsDialogP7NWindow"
                                         : nullptr;
   if (!name) return errorPrefix + std::string("open what? ") + which;

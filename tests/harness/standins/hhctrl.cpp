@@ -36,8 +36,8 @@ std::string Hex(unsigned v) {
 
 std::string WinType(const HH_WINTYPE* t) {
   char rect[64];
-  std::snprintf(rect, sizeof rect, "%ld,%ld,%ld,%ld", t->rcWindowPos.left, t->rcWindowPos.top,
-                t->rcWindowPos.right, t->rcWindowPos.bottom);
+  std::snprintf(rect, sizeof rect, "%ld,%ld,%ld,%ld", t->rcWindowPos.left, t->rcWindowPos.top, t->rcWindowPos.right,
+                t->rcWindowPos.bottom);
   return "wintype " + std::to_string(t->cbStruct) + " " + Text(t->pszType) + " valid=" + Hex(t->fsValidMembers) +
          " props=" + Hex(t->fsWinProperties) + " styles=" + Hex(t->dwStyles) + " rect=" + rect +
          " toolbar=" + Hex(t->fsToolBarFlags) + " notify=" + std::to_string(t->idNotify) +
@@ -54,9 +54,7 @@ extern "C" __declspec(dllexport) HWND WINAPI HtmlHelpA(HWND caller, LPCSTR file,
       if (data) *reinterpret_cast<DWORD*>(data) = 4711;
       Log("initialize" + who);
       return nullptr;
-    case HH_SET_WIN_TYPE:
-      Log(WinType(reinterpret_cast<const HH_WINTYPE*>(data)) + who);
-      return nullptr;
+    case HH_SET_WIN_TYPE: Log(WinType(reinterpret_cast<const HH_WINTYPE*>(data)) + who); return nullptr;
     case HH_DISPLAY_TOPIC: {
       Log("display " + Text(file) + who);
       const char* suffix = ">NHtmlWindow_1";
@@ -65,15 +63,9 @@ extern "C" __declspec(dllexport) HWND WINAPI HtmlHelpA(HWND caller, LPCSTR file,
         return CreateWindowExA(0, "STATIC", "", WS_CHILD | WS_VISIBLE, 0, 0, 10, 10, caller, nullptr, self, nullptr);
       return nullptr;
     }
-    case HH_CLOSE_ALL:
-      Log("closeall" + who);
-      return nullptr;
-    case HH_UNINITIALIZE:
-      Log("uninitialize " + std::to_string(data) + who);
-      return nullptr;
-    default:
-      Log("command " + std::to_string(command) + who);
-      return nullptr;
+    case HH_CLOSE_ALL: Log("closeall" + who); return nullptr;
+    case HH_UNINITIALIZE: Log("uninitialize " + std::to_string(data) + who); return nullptr;
+    default: Log("command " + std::to_string(command) + who); return nullptr;
   }
 }
 

@@ -148,8 +148,7 @@ class TargetProgram : public NProgram {
     static NWindowClass<TargetFrame> cls(frameClass, LoadCursorA(nullptr, IDC_ARROW), nullptr, 0,
                                          reinterpret_cast<HBRUSH>(COLOR_APPWORKSPACE + 1), 0, this,
                                          currentErrorHandler);
-    TargetFrame* frame =
-        cls.Create(frameTitle, nullptr, WS_OVERLAPPEDWINDOW, 0, 0, 40, 40, 520, 260, this);
+    TargetFrame* frame = cls.Create(frameTitle, nullptr, WS_OVERLAPPEDWINDOW, 0, 0, 40, 40, 520, 260, this);
     if (!frame) return false;
     mainWindow = frame;
     frame->Setup();

@@ -7,15 +7,15 @@ namespace kovtarget {
 
 // WM_COMMAND ids of the frame. Every command first shows its number in the message line.
 enum Command {
-  cmdErrorBox = 1001,    // an "Ошибка!" box with errorText, owned by the frame
-  cmdEditDialog = 1002,  // the modal input dialog; OK puts the edit's text into the message line
-  cmdListDialog = 1003,  // the same dialog; OK puts the selected list item into the message line
-  cmdClipboard = 1004,   // puts clipboardBytes on the clipboard under clipboardFormat
-  cmdWriteFile = 1005,   // writes writtenFile into the program folder
-  cmdReadFile = 1006,    // shows the first line of givenFile (or noFileText) in the message line
-  cmdRefuseClose = 1007, // from now on WM_CLOSE is ignored
-  cmdOpenFile = 1008,    // the common open dialog; the chosen path (or cancelText) in the message line
-  cmdSaveFile = 1009,    // the common save dialog; likewise
+  cmdErrorBox = 1001,     // an "Ошибка!" box with errorText, owned by the frame
+  cmdEditDialog = 1002,   // the modal input dialog; OK puts the edit's text into the message line
+  cmdListDialog = 1003,   // the same dialog; OK puts the selected list item into the message line
+  cmdClipboard = 1004,    // puts clipboardBytes on the clipboard under clipboardFormat
+  cmdWriteFile = 1005,    // writes writtenFile into the program folder
+  cmdReadFile = 1006,     // shows the first line of givenFile (or noFileText) in the message line
+  cmdRefuseClose = 1007,  // from now on WM_CLOSE is ignored
+  cmdOpenFile = 1008,     // the common open dialog; the chosen path (or cancelText) in the message line
+  cmdSaveFile = 1009,     // the common save dialog; likewise
 };
 
 // The frame: its class and title; the message line is static lineId in the

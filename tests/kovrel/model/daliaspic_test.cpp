@@ -5,15 +5,21 @@
 #include "kovtest.h"
 
 TEST(DAliasPicTest, IncrementNameRaisesTheLastNumber) {
-  struct { const char* in; const char* out; } cases[] = {
-      {"R12", "R13"}, {"A9B", "A10B"}, {"X", "X"}, {"7", "8"}, {"A007", "A8"}, {"ABCDE99", "ABCDE10"},
-      {"", ""}, {"1A2B", "1A3B"}, {"99999999999999999999", "1000000"}, {"N000", "N1"}};
+  struct {
+    const char* in;
+    const char* out;
+  } cases[] = {{"R12", "R13"}, {"A9B", "A10B"},  {"X", "X"},
+               {"7", "8"},     {"A007", "A8"},   {"ABCDE99", "ABCDE10"},
+               {"", ""},       {"1A2B", "1A3B"}, {"99999999999999999999", "1000000"},
+               {"N000", "N1"}};
   for (auto& c : cases) EXPECT_STREQ(IncrementName(c.in).Text(), c.out) << c.in;
   EXPECT_STREQ(IncrementName(nullptr).Text(), "");
 }
 
 TEST(DAliasPicTest, MiddleOnGridRoundsTowardZero) {
-  struct { int a, b, step, want; } cases[] = {
+  struct {
+    int a, b, step, want;
+  } cases[] = {
       {0, 25, 10, 10}, {-25, 0, 10, -10}, {3, 4, 0, 3}, {3, 4, -5, 3}, {0x7fffffff, 0x7fffffff, 1, 0x7fffffff}};
   for (auto& c : cases) EXPECT_EQ(DAliasPic::MiddleOnGrid(c.a, c.b, c.step), c.want) << c.a << " " << c.b;
 }

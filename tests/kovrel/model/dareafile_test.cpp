@@ -59,8 +59,12 @@ TEST_F(AreaFiles, Version11AreaFindsItsBoardAhead) {
   file.creator = "u";
   TextRecord t;
   t.height = 100;
-  Bytes sheet = Join({GraphTop11("Лист"), List({Owned(22, 2, NetList11(0, 0, 100, 100, t, "DD1 3 VCC", {{Ref(0, 0), -1}}))}),
-                      List({}), List({}), List({Owned(27, -1, Area11(Square(), Ref(20, 3)))}), {1, 0, 0, 0}});
+  Bytes sheet = Join({GraphTop11("Лист"),
+                      List({Owned(22, 2, NetList11(0, 0, 100, 100, t, "DD1 3 VCC", {{Ref(0, 0), -1}}))}),
+                      List({}),
+                      List({}),
+                      List({Owned(27, -1, Area11(Square(), Ref(20, 3)))}),
+                      {1, 0, 0, 0}});
   file.lists[listSheets].push_back(Owned(19, 1, sheet));
   Bytes board = GraphTop11("Плата");
   for (int32_t v : {0, 0, 0, 0, 6}) Put32(board, v);
@@ -94,8 +98,13 @@ TEST_F(AreaFiles, Version11AreaFindsItsBoardAhead) {
 TEST_F(AreaFiles, Version10AreaAndTableAreScaled) {
   ProjectFile10 file;
   file.layers = DefaultLayers();
-  Bytes sheet = Join({GraphTop10("Лист"), List({Owned10(20, NetList10(0, 0, 4, 8, 2, 4, "R1 1 GND", {3, 7}))}),
-                      List({}), List({}), List({Owned10(25, Area10(Square()))}), String10(""), {2, 0, 0, 0}});
+  Bytes sheet = Join({GraphTop10("Лист"),
+                      List({Owned10(20, NetList10(0, 0, 4, 8, 2, 4, "R1 1 GND", {3, 7}))}),
+                      List({}),
+                      List({}),
+                      List({Owned10(25, Area10(Square()))}),
+                      String10(""),
+                      {2, 0, 0, 0}});
   // Old type 17 is a sheet, 20 a net-list table, 25 an area.
   file.lists[listSheets].push_back(Owned10(17, sheet));
   DProjectPic p("u", false);

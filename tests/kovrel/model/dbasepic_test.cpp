@@ -18,14 +18,14 @@ struct TypeRow {
 
 // Every type Build makes, with its class bits and referability.
 const TypeRow kBuilt[] = {
-    {1, ocGraph, false},       {2, ocGraph, false},      {3, ocGraph, false},     {4, ocGraph, false},
-    {5, ocText, false},        {6, 0, false},            {8, ocWiring, false},    {9, ocWireName, false},
-    {10, ocSheetNet, false},   {11, ocWiring, false},    {12, ocPlateNet, false}, {13, ocSymImp, true},
-    {14, ocSymbol, true},      {15, ocAlias, false},     {16, ocPrtImp, true},    {17, 0, false},
-    {18, ocPrt, true},         {19, ocSheet, true},      {20, ocPlate, true},     {22, ocText, true},
-    {24, ocGraph, false},      {25, ocWiring, false},    {26, ocVia, false},      {27, ocGraph, false},
-    {28, ocGraph, false},      {30, ocGraph, false},     {32, ocTextDoc, true},   {34, ocSelector, true},
-    {37, ocGraph, false},      {38, ocTextDoc, true},
+    {1, ocGraph, false},     {2, ocGraph, false},   {3, ocGraph, false},     {4, ocGraph, false},
+    {5, ocText, false},      {6, 0, false},         {8, ocWiring, false},    {9, ocWireName, false},
+    {10, ocSheetNet, false}, {11, ocWiring, false}, {12, ocPlateNet, false}, {13, ocSymImp, true},
+    {14, ocSymbol, true},    {15, ocAlias, false},  {16, ocPrtImp, true},    {17, 0, false},
+    {18, ocPrt, true},       {19, ocSheet, true},   {20, ocPlate, true},     {22, ocText, true},
+    {24, ocGraph, false},    {25, ocWiring, false}, {26, ocVia, false},      {27, ocGraph, false},
+    {28, ocGraph, false},    {30, ocGraph, false},  {32, ocTextDoc, true},   {34, ocSelector, true},
+    {37, ocGraph, false},    {38, ocTextDoc, true},
 };
 
 TEST(DBasePicBuild, EveryListedTypeIsBuiltWithItsOwnerButNotListed) {

@@ -35,7 +35,7 @@ TEST_F(ContextTest, StackOrder) {
   AddOne b;
   ctx.SetConverter(&a);
   ctx.SetConverter(&b);
-  ctx.SetConverter(&b);  // already the newest: nothing
+  ctx.SetConverter(&b);                                     // already the newest: nothing
   EXPECT_EQ(ctx.ConvertPoint(DPoint(3, 0)), DPoint(8, 0));  // newest first: (3 + 1) * 2
   EXPECT_EQ(ctx.ConvertCoord(5), 6);
   EXPECT_EQ(ctx.ConvertMirror(0), 1);

@@ -4,7 +4,9 @@
 
 namespace {
 
-struct AngleCase { int in, want; };
+struct AngleCase {
+  int in, want;
+};
 
 TEST(DAngleTest, FoldsIntoOneTurn) {
   const AngleCase cases[] = {{-1, 359999}, {360000, 0}, {-90000, 270000}, {720000, 0}, {359999, 359999}};
@@ -38,7 +40,11 @@ TEST(DAngleTest, AppendMergesLikeABundleField) {
   EXPECT_EQ(a.value, -2);
 }
 
-struct RotateCase { DPoint p, c; int angle; DPoint want; };
+struct RotateCase {
+  DPoint p, c;
+  int angle;
+  DPoint want;
+};
 
 TEST(DPointTest, Rotate) {
   const RotateCase cases[] = {
@@ -50,7 +56,7 @@ TEST(DPointTest, Rotate) {
       {{INT32_MAX, 0}, {0, 0}, 90000, {0, INT32_MAX}},
       {{100, 0}, {0, 0}, 45000, {70, 70}},
       {{-100, 0}, {0, 0}, 45000, {-70, -70}},
-      {{10, 10}, {0, 0}, 30000, {3, 13}},  // (3.66, 13.66) truncated
+      {{10, 10}, {0, 0}, 30000, {3, 13}},      // (3.66, 13.66) truncated
       {{-10, -10}, {0, 0}, 30000, {-3, -13}},  // toward zero, not down
       {{110, 10}, {10, 10}, 45000, {80, 80}},
   };
@@ -62,9 +68,11 @@ TEST(DPointTest, Rotate) {
 }
 
 TEST(DPointTest, GetAngle) {
-  struct { DPoint p; int want; } cases[] = {
-      {{1, 1}, 44999}, {{0, 1}, 90000}, {{-1, 0}, 180000}, {{0, -1}, 270000},
-      {{-1, -1}, 225000}, {{1, 0}, 0}, {{0, 0}, 0}};
+  struct {
+    DPoint p;
+    int want;
+  } cases[] = {{{1, 1}, 44999},    {{0, 1}, 90000}, {{-1, 0}, 180000}, {{0, -1}, 270000},
+               {{-1, -1}, 225000}, {{1, 0}, 0},     {{0, 0}, 0}};
   for (auto& c : cases) EXPECT_EQ(c.p.GetAngle(DPoint(0, 0)).value, c.want) << c.p.x << "," << c.p.y;
   EXPECT_EQ(DPoint(7, 3).GetAngle(DPoint(7, 3)).value, 0);
 }
@@ -103,7 +111,10 @@ TEST(DPointTest, CircleArcAndLeftHigh) {
 }
 
 TEST(DPointTest, IsOnSection) {
-  struct { DPoint p, a, b; bool want; } cases[] = {
+  struct {
+    DPoint p, a, b;
+    bool want;
+  } cases[] = {
       {{0, 0}, {0, 0}, {10, 10}, true},
       {{10, 10}, {0, 0}, {10, 10}, true},
       {{5, 5}, {0, 0}, {10, 10}, true},
@@ -163,14 +174,14 @@ TEST(DRectTest, TransformsNormalise) {
 
 TEST(DRectTest, SegmentAcross) {
   const DRect r(0, 0, 10, 10);
-  struct { DPoint a, b; bool want; } cases[] = {
-      {{-5, 5}, {15, 5}, true},
-      {{15, 5}, {-5, 5}, true},
-      {{5, -5}, {5, 15}, true},
-      {{5, 15}, {5, -5}, true},
-      {{0, -5}, {0, 15}, false},  // on the left edge, taken by the x tests
-      {{-5, 5}, {5, 15}, false},  // across a corner
-      {{5, 5}, {50, 50}, true},   // one end inside
+  struct {
+    DPoint a, b;
+    bool want;
+  } cases[] = {
+      {{-5, 5}, {15, 5}, true},    {{15, 5}, {-5, 5}, true},  {{5, -5}, {5, 15}, true},
+      {{5, 15}, {5, -5}, true},    {{0, -5}, {0, 15}, false},  // on the left edge, taken by the x tests
+      {{-5, 5}, {5, 15}, false},                               // across a corner
+      {{5, 5}, {50, 50}, true},                                // one end inside
       {{20, 20}, {30, 30}, false},
   };
   for (auto& c : cases)
@@ -205,10 +216,13 @@ TEST(DCircleTest, Containment) {
 }
 
 TEST(DSectionTest, SectionIntersect) {
-  struct { DSection s, t; bool want; } cases[] = {
+  struct {
+    DSection s, t;
+    bool want;
+  } cases[] = {
       {{{0, 0}, {10, 10}}, {{0, 10}, {10, 0}}, true},
-      {{{0, 0}, {10, 0}}, {{10, 0}, {10, 10}}, true},   // touching
-      {{{0, 0}, {10, 0}}, {{20, 0}, {30, 0}}, true},    // one line, apart
+      {{{0, 0}, {10, 0}}, {{10, 0}, {10, 10}}, true},  // touching
+      {{{0, 0}, {10, 0}}, {{20, 0}, {30, 0}}, true},   // one line, apart
       {{{0, 0}, {10, 0}}, {{0, 1}, {10, 1}}, false},
       {{{0, 0}, {10, 10}}, {{20, 0}, {30, 5}}, false},
       // board scale, 3 m long: the line values need more than 32 bits
@@ -226,11 +240,12 @@ TEST(DSectionTest, SectionIntersect) {
 }
 
 TEST(DSectionTest, Continue) {
-  struct { DSection s, t; bool want; } cases[] = {
-      {{{0, 0}, {10, 0}}, {{20, 0}, {30, 0}}, false},
-      {{{0, 0}, {10, 0}}, {{10, 0}, {20, 0}}, false},  // touching only
-      {{{10, 0}, {0, 0}}, {{5, 0}, {20, 0}}, true},
-      {{{0, 0}, {0, 10}}, {{0, 20}, {0, 5}}, true},
+  struct {
+    DSection s, t;
+    bool want;
+  } cases[] = {
+      {{{0, 0}, {10, 0}}, {{20, 0}, {30, 0}}, false}, {{{0, 0}, {10, 0}}, {{10, 0}, {20, 0}}, false},  // touching only
+      {{{10, 0}, {0, 0}}, {{5, 0}, {20, 0}}, true},   {{{0, 0}, {0, 10}}, {{0, 20}, {0, 5}}, true},
       {{{0, 0}, {10, 0}}, {{5, 0}, {5, 10}}, false},
   };
   for (auto& c : cases) EXPECT_EQ(c.s.IsSectionContinue(c.t), c.want);
@@ -255,14 +270,16 @@ TEST(DSectionTest, DistanceAndNearest) {
 
 TEST(DSectionTest, CircleAndRect) {
   const DSection s(DPoint(-10, 0), DPoint(10, 0));
-  struct { DCircle c; bool want; } cases[] = {
-      {{{0, 5}, 5}, true},     // tangent
-      {{{0, 6}, 5}, false},
-      {{{-10, 3}, 5}, true},   // one end inside
-      {{{0, 0}, 50}, false},   // both ends inside
-      {{{15, 3}, 4}, false},   // foot beyond the end
-      {{{20, 0}, 5}, false},   // centre on the line beyond the end
-      {{{3, 0}, 1}, true},     // centre on the section
+  struct {
+    DCircle c;
+    bool want;
+  } cases[] = {
+      {{{0, 5}, 5}, true},                           // tangent
+      {{{0, 6}, 5}, false},  {{{-10, 3}, 5}, true},  // one end inside
+      {{{0, 0}, 50}, false},                         // both ends inside
+      {{{15, 3}, 4}, false},                         // foot beyond the end
+      {{{20, 0}, 5}, false},                         // centre on the line beyond the end
+      {{{3, 0}, 1}, true},                           // centre on the section
   };
   for (auto& c : cases) EXPECT_EQ(s.IsIntersect(c.c), c.want) << c.c.center.x << "," << c.c.center.y;
   EXPECT_TRUE(s.IsIntersect(DRect(-5, -5, 5, 5)));
@@ -270,16 +287,22 @@ TEST(DSectionTest, CircleAndRect) {
 }
 
 TEST(GeometryFunctionsTest, AxisAndConstrain) {
-  struct { DPoint to; int want; } axes[] = {
-      {{5, 3}, 0}, {{-5, 3}, 180000}, {{3, 5}, 90000}, {{3, -5}, 270000}, {{5, 5}, 90000}, {{0, 0}, 270000}};
+  struct {
+    DPoint to;
+    int want;
+  } axes[] = {{{5, 3}, 0}, {{-5, 3}, 180000}, {{3, 5}, 90000}, {{3, -5}, 270000}, {{5, 5}, 90000}, {{0, 0}, 270000}};
   for (auto& c : axes) EXPECT_EQ(GetAxisAngle(DPoint(0, 0), c.to).value, c.want) << c.to.x << "," << c.to.y;
 
-  struct { DPoint to; int mode; DPoint want; } moves[] = {
-      {{10, 3}, 0, {10, 0}}, {{3, 10}, 0, {0, 10}}, {{5, 5}, 0, {0, 5}}, {{-10, -3}, 0, {-10, 0}},
-      {{10, 3}, 1, {3, 3}}, {{-10, 3}, 1, {-3, 3}}, {{10, -3}, 1, {3, -3}}, {{-3, -10}, 1, {-3, -3}},
-      {{10, 0}, 1, {10, 0}}, {{7, 2}, 2, {7, 2}}, {{7, 2}, 9, {7, 2}}};
+  struct {
+    DPoint to;
+    int mode;
+    DPoint want;
+  } moves[] = {{{10, 3}, 0, {10, 0}}, {{3, 10}, 0, {0, 10}},  {{5, 5}, 0, {0, 5}},    {{-10, -3}, 0, {-10, 0}},
+               {{10, 3}, 1, {3, 3}},  {{-10, 3}, 1, {-3, 3}}, {{10, -3}, 1, {3, -3}}, {{-3, -10}, 1, {-3, -3}},
+               {{10, 0}, 1, {10, 0}}, {{7, 2}, 2, {7, 2}},    {{7, 2}, 9, {7, 2}}};
   const DPoint from(0, 0);
-  for (auto& c : moves) EXPECT_EQ(ConstrainPoint(from, c.to, c.mode), c.want) << c.to.x << "," << c.to.y << " mode " << c.mode;
+  for (auto& c : moves)
+    EXPECT_EQ(ConstrainPoint(from, c.to, c.mode), c.want) << c.to.x << "," << c.to.y << " mode " << c.mode;
   EXPECT_EQ(ConstrainPoint(DPoint(100, 100), DPoint(110, 97), 1), DPoint(103, 97));
 }
 

@@ -79,14 +79,17 @@ class IteratorTest : public ::testing::Test {
 
 TEST_F(IteratorTest, SelectionMasks) {
   EXPECT_NERROR(IsObjectUnmasked(nullptr), 99, "diterators");
-  struct Case { unsigned cls; bool comps, nets, graphics, want; };
+  struct Case {
+    unsigned cls;
+    bool comps, nets, graphics, want;
+  };
   const Case cases[] = {
-      {ocSymImp, true, true, true, true},   {ocSymImp, false, true, true, false},
-      {ocPrtImp, false, true, true, false}, {ocPrtImp, true, false, false, true},
-      {ocWiring, true, false, true, false}, {ocVia, true, false, true, false},
+      {ocSymImp, true, true, true, true},     {ocSymImp, false, true, true, false},
+      {ocPrtImp, false, true, true, false},   {ocPrtImp, true, false, false, true},
+      {ocWiring, true, false, true, false},   {ocVia, true, false, true, false},
       {ocWireName, true, false, true, false}, {ocWiring, false, true, false, true},
-      {ocGraph, true, true, false, false},  {ocText, true, true, false, false},
-      {ocGraph, false, false, true, true},  {ocSymPin, false, false, false, true},
+      {ocGraph, true, true, false, false},    {ocText, true, true, false, false},
+      {ocGraph, false, false, true, true},    {ocSymPin, false, false, false, true},
   };
   for (const Case& c : cases) {
     DEnvir::envir->componentsUnmasked = c.comps;

@@ -21,13 +21,22 @@ namespace {
 
 using kovtest::Bytes;
 
-const char* const layerNames[14] = {
-    "Изображение корпуса", "Ножки", "Номера ножек", "Имена ножек", "Идентификаторы", "Цепи", "Имена цепей",
-    "Шины", "Рисунок", "Коментарий", "Контур платы", "Верхний слой (дорожки)", "Нижний слой (дорожки)",
-    "Невидимые объекты"};
-const uint32_t layerColors[14] = {0x000000FF, 0x0000FF00, 0x00FF0000, 0x007F7FFF, 0x00FFFF00,
-                                  0x00FFFF7F, 0x00FF00FF, 0xFF0000FF, 0xFF00FF00, 0xFFFF0000,
-                                  0xFF00FFFF, 0xFFFFFF00, 0xFF00007F, 0xFF007F7F};
+const char* const layerNames[14] = {"Изображение корпуса",
+                                    "Ножки",
+                                    "Номера ножек",
+                                    "Имена ножек",
+                                    "Идентификаторы",
+                                    "Цепи",
+                                    "Имена цепей",
+                                    "Шины",
+                                    "Рисунок",
+                                    "Коментарий",
+                                    "Контур платы",
+                                    "Верхний слой (дорожки)",
+                                    "Нижний слой (дорожки)",
+                                    "Невидимые объекты"};
+const uint32_t layerColors[14] = {0x000000FF, 0x0000FF00, 0x00FF0000, 0x007F7FFF, 0x00FFFF00, 0x00FFFF7F, 0x00FF00FF,
+                                  0xFF0000FF, 0xFF00FF00, 0xFFFF0000, 0xFF00FFFF, 0xFFFFFF00, 0xFF00007F, 0xFF007F7F};
 
 // An object on one layer with one font, renumbered by the correcting walk.
 class LayeredObject : public DGraphObjectPic {
@@ -208,10 +217,10 @@ TEST_F(LayerTableTest, MergeDefaultsInAnotherOrder) {
 
 TEST_F(LayerTableTest, MergeAppendsNewNamesAndTranslatesPairs) {
   NCommon::NVector<DLayer> file;
-  file.Add(Named("Верх", 2));       // file 0, paired with file 2
-  file.Add(Named("Цепи", 0));       // file 1 = global 5
-  file.Add(Named("Низ", 0));        // file 2
-  file.Add(Named("Сирота", 99));    // a pair outside the file's table
+  file.Add(Named("Верх", 2));     // file 0, paired with file 2
+  file.Add(Named("Цепи", 0));     // file 1 = global 5
+  file.Add(Named("Низ", 0));      // file 2
+  file.Add(Named("Сирота", 99));  // a pair outside the file's table
   man.AddLayerTable(file);
   ASSERT_EQ(man.Count(), 17);
   EXPECT_STREQ(man.GetLayer(14)->name, "Верх");
@@ -303,7 +312,7 @@ TEST_F(LayerTableTest, DeleteLayerRenumbersObjectsAndPairs) {
   EXPECT_EQ(man.GetLayer(3)->pair, 7);
   EXPECT_EQ(on4->layer, 2);
   EXPECT_EQ(on9->layer, 7);
-  EXPECT_EQ(on2->layer, 2);  // on the deleted layer the number stays
+  EXPECT_EQ(on2->layer, 2);      // on the deleted layer the number stays
   EXPECT_TRUE(undo->IsEmpty());  // the walk cleared the journal
   EXPECT_NERROR(man.DeleteLayer(13), 0, "DLayerManager::DeleteLayer");
 }

@@ -39,11 +39,8 @@ TEST_F(Primitives, Version11RecordsAndTheirRoundTrip) {
     DBasePic* object;
     std::vector<int32_t> ints;
   } cases[] = {
-      {&line, {1, 2, 3, -4}},
-      {&rect, {10, 20, -30, 40}},
-      {&fill, {5, 6, 7, 8}},
-      {&circle, {55, -7, 9}},
-      {&arc, {0, 0, 100, 100, 0, 0, 90}},
+      {&line, {1, 2, 3, -4}}, {&rect, {10, 20, -30, 40}},         {&fill, {5, 6, 7, 8}},
+      {&circle, {55, -7, 9}}, {&arc, {0, 0, 100, 100, 0, 0, 90}},
   };
   for (const Case& c : cases) {
     Bytes want = LineBytes(300, 1, 4);

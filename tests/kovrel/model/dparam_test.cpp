@@ -137,10 +137,14 @@ TEST(DParamTest, IntegerBeyondThirtyTwoBitsSaturates) {
     const char* text;
     int want;
   } cases[] = {
-      {"N=2147483647\r\n", 2147483647},   {"N=2147483648\r\n", 2147483647},
-      {"N=4294967297\r\n", 2147483647},   {"N=99999999999999999999\r\n", 2147483647},
-      {"N=-2147483648\r\n", INT32_MIN},   {"N=-4294967297\r\n", INT32_MIN},
-      {"N= 12abc\r\n", 12},               {"N=x\r\n", 0},
+      {"N=2147483647\r\n", 2147483647},
+      {"N=2147483648\r\n", 2147483647},
+      {"N=4294967297\r\n", 2147483647},
+      {"N=99999999999999999999\r\n", 2147483647},
+      {"N=-2147483648\r\n", INT32_MIN},
+      {"N=-4294967297\r\n", INT32_MIN},
+      {"N= 12abc\r\n", 12},
+      {"N=x\r\n", 0},
   };
   for (const auto& c : cases) {
     DParam p(c.text);
@@ -173,13 +177,11 @@ TEST(DParamTest, ScanPhisReadsPrefixes) {
     const char* unit;
     double want;
   } cases[] = {
-      {"100 мкФ", "Ф", 1e-4}, {"3 xyФ", "Ф", 3},      {"7", "Ф", 7},
-      {"  2.2кОм", "Ом", 2200}, {"1.5 МГц", "Гц", 1.5e6}, {"10 пФ", "Ф", 1e-11},
-      {"4 ГОм", "Ом", 4e9},   {"2 ТОм", "Ом", 2e12},   {"33 нФ", "Ф", 3.3e-8},
-      {"5 мВ", "В", 5e-3},     {"1e3 Ом", "Ом", 1e3},   {"abc", "Ом", 0},
+      {"100 мкФ", "Ф", 1e-4},   {"3 xyФ", "Ф", 3},     {"7", "Ф", 7},         {"  2.2кОм", "Ом", 2200},
+      {"1.5 МГц", "Гц", 1.5e6}, {"10 пФ", "Ф", 1e-11}, {"4 ГОм", "Ом", 4e9},  {"2 ТОм", "Ом", 2e12},
+      {"33 нФ", "Ф", 3.3e-8},   {"5 мВ", "В", 5e-3},   {"1e3 Ом", "Ом", 1e3}, {"abc", "Ом", 0},
   };
-  for (const Case& c : cases)
-    EXPECT_NEAR(ScanPhis(c.text, c.unit), c.want, std::fabs(c.want) * 1e-12) << c.text;
+  for (const Case& c : cases) EXPECT_NEAR(ScanPhis(c.text, c.unit), c.want, std::fabs(c.want) * 1e-12) << c.text;
 }
 
 TEST(DParamTest, PrintPhisChoosesLargestFittingPrefix) {
@@ -188,14 +190,9 @@ TEST(DParamTest, PrintPhisChoosesLargestFittingPrefix) {
     const char* unit;
     std::string want;
   } cases[] = {
-      {0, "Ф", std::string("0 пФ")},
-      {-5, "Ф", std::string("-5e+12 пФ")},
-      {1e-4, "Ф", std::string("100 мкФ")},
-      {2.2e-9, "Ф", std::string("2.2 нФ")},
-      {1, "В", std::string("1  В")},
-      {1e3, "Ом", std::string("1 кОм")},
-      {3.3e6, "Гц", std::string("3.3 МГц")},
-      {1e13, "Ом", std::string("10 ТОм")},
+      {0, "Ф", std::string("0 пФ")},         {-5, "Ф", std::string("-5e+12 пФ")}, {1e-4, "Ф", std::string("100 мкФ")},
+      {2.2e-9, "Ф", std::string("2.2 нФ")},  {1, "В", std::string("1  В")},       {1e3, "Ом", std::string("1 кОм")},
+      {3.3e6, "Гц", std::string("3.3 МГц")}, {1e13, "Ом", std::string("10 ТОм")},
   };
   for (const Case& c : cases) {
     NString out("=");

@@ -80,7 +80,8 @@ class DPlateNetIndexTest : public jointtest::JointTest {
         board->Insert(part);
         break;
       }
-      case 1: case 2:
+      case 1:
+      case 2:
         if (board->parts.Count()) anyPart()->PinConnect(next(2), kNames[next(7)]);
         break;
       case 3:
@@ -103,15 +104,9 @@ class DPlateNetIndexTest : public jointtest::JointTest {
       case 6:
         if (board->nets.Count()) board->nets[next(board->nets.Count())]->MoveTo(kNames[next(4)]);
         break;
-      case 7:
-        board->Insert(new DPlateNetPic(kNames[next(4)]));
-        break;
-      case 8:
-        Commit();
-        break;
-      default:
-        Undo();
-        break;
+      case 7: board->Insert(new DPlateNetPic(kNames[next(4)])); break;
+      case 8: Commit(); break;
+      default: Undo(); break;
     }
   }
   DPlatePic* board = nullptr;

@@ -58,9 +58,9 @@ TEST_F(BoardNets, RatNestJoinsEachOpenPinToTheNearestLaterOne) {
   for (int i = 0; i < 4; ++i) net->InsertPinPoint(part, i);
   kovtest::RecordingContext rc;
   net->DrawRatNet(rc);
-  EXPECT_EQ(Lines(rc), (std::vector<std::vector<DPoint>>{{DPoint(0, 0), DPoint(5, 0)},
-                                                         {DPoint(10, 0), DPoint(5, 0)},
-                                                         {DPoint(5, 0), DPoint(20, 0)}}));
+  EXPECT_EQ(Lines(rc),
+            (std::vector<std::vector<DPoint>>{
+                {DPoint(0, 0), DPoint(5, 0)}, {DPoint(10, 0), DPoint(5, 0)}, {DPoint(5, 0), DPoint(20, 0)}}));
 
   // A trace on the top layer through three pins leaves one open pin: nothing drawn.
   DRoadProp prop(10, topLayer);
@@ -271,9 +271,15 @@ TEST_F(BoardNets, StoredPinPointsOfMissingPartsOrPinsAreDropped) {
   NCommon::NMemoryFile f(0, 64);
   // Kept: pin 1. Dropped: a pin of another net, one not connected, a pin index
   // out of range, a reference that is no placed part or none, a part of another board.
-  kovtest::Fill(f, PlateNet11("N", {}, {{Ref(otPrtImp, 1), 1}, {Ref(otPrtImp, 1), 2}, {Ref(otPrtImp, 1), 0},
-                                        {Ref(otPrtImp, 1), 3}, {Ref(otPrt, 2), 0}, {Ref(0, 0), 0},
-                                        {Ref(otPrtImp, 1), -1}, {Ref(otPrtImp, 3), 0}}));
+  kovtest::Fill(f, PlateNet11("N", {},
+                              {{Ref(otPrtImp, 1), 1},
+                               {Ref(otPrtImp, 1), 2},
+                               {Ref(otPrtImp, 1), 0},
+                               {Ref(otPrtImp, 1), 3},
+                               {Ref(otPrt, 2), 0},
+                               {Ref(0, 0), 0},
+                               {Ref(otPrtImp, 1), -1},
+                               {Ref(otPrtImp, 3), 0}}));
   DStream s(f);
   ASSERT_EQ(s.Find(part), 1);
   ASSERT_EQ(s.Find(&notPlaced), 2);
@@ -310,8 +316,8 @@ TEST_F(BoardNets, AStoredPinIsHeldOnceByTheFirstNetOfItsName) {
     }
     NCommon::NMemoryFile f(0, 64);
     // Version 11 names the pin twice; version 10 collects it from the part.
-    kovtest::Fill(f, c.version == 10 ? PlateNet10("N", {})
-                                     : PlateNet11("N", {}, {{Ref(otPrtImp, 1), 1}, {Ref(otPrtImp, 1), 1}}));
+    kovtest::Fill(
+        f, c.version == 10 ? PlateNet10("N", {}) : PlateNet11("N", {}, {{Ref(otPrtImp, 1), 1}, {Ref(otPrtImp, 1), 1}}));
     DStream s(f);
     s.version = c.version;
     ASSERT_EQ(s.Find(part), 1);

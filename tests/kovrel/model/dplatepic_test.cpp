@@ -40,12 +40,11 @@ kovtest::ProjectFile11 BoardFile() {
   file.counter = 3;
   file.creator = "u";
   file.lists[listParts] = {Owned(otPrt, 1, Prt11(GraphTop11("PAD", 1)))};
-  Bytes net = PlateNet11(
-      "GND", {Owned(otTrase, -1, Trase11(250, topLayer, 0, 0, 5000, 0)),
-              Owned(otVia, -1, Via11(0, 0, 5000, 0, 1, Ref(otPrt, 1))),
-              Owned(otPolygon, -1,
-                    Polygon(100, topLayer, {0, 0, 9000, 9000}, {{0, 0}, {9000, 0}, {9000, 9000}},
-                            {PolyWindow(1, {100, 100, 200, 300})}))});
+  Bytes net = PlateNet11("GND", {Owned(otTrase, -1, Trase11(250, topLayer, 0, 0, 5000, 0)),
+                                 Owned(otVia, -1, Via11(0, 0, 5000, 0, 1, Ref(otPrt, 1))),
+                                 Owned(otPolygon, -1,
+                                       Polygon(100, topLayer, {0, 0, 9000, 9000}, {{0, 0}, {9000, 0}, {9000, 9000}},
+                                               {PolyWindow(1, {100, 100, 200, 300})}))});
   file.lists[listBoards] = {Owned(otPlate, 2,
                                   Plate11(GraphTop11("Плата"), {Owned(otPlateNet, -1, net)},
                                           {{1, Ref(otPrt, 1)}, {5, Ref(0, 0)}}, 1, 4, {10, 20, 30, 40}))};
@@ -138,7 +137,8 @@ TEST_F(Boards, PadsDisabledInTheFileLeavePadShapesUnresolved) {
   ProjectFile11 file = BoardFile();
   file.lists[listBoards] = {
       Owned(otPlate, 2,
-            Plate11(GraphTop11("B"), {Owned(otPlateNet, -1, PlateNet11("N", {Owned(otVia, -1, Via11(0, 0, 1, 1, 1, Ref(0, 0)))}))},
+            Plate11(GraphTop11("B"),
+                    {Owned(otPlateNet, -1, PlateNet11("N", {Owned(otVia, -1, Via11(0, 0, 1, 1, 1, Ref(0, 0)))}))},
                     {{1, Ref(otPrt, 1)}}, 0))};
   DProjectPic project("u", false);
   LoadInto(project, file.Build());
@@ -210,8 +210,9 @@ TEST_F(Boards, DamagedPadTableCountFailsTheLoad) {
 TEST_F(Boards, DrawnObjectsOfOtherKindsInTheGraphicsFailTheLoad) {
   using namespace kovtest;
   ProjectFile11 file = BoardFile();
-  file.lists[listBoards] = {Owned(otPlate, 2, Plate11(GraphTop11("B"), {}, {}, 1, 0, {0, 0, 0, 0},
-                                                      {Owned(otTrase, -1, Trase11(1, 11, 0, 0, 1, 0))}))};
+  file.lists[listBoards] = {
+      Owned(otPlate, 2,
+            Plate11(GraphTop11("B"), {}, {}, 1, 0, {0, 0, 0, 0}, {Owned(otTrase, -1, Trase11(1, 11, 0, 0, 1, 0))}))};
   DProjectPic project("u", false);
   EXPECT_NERROR(LoadInto(project, file.Build()), 0, "DVector::Read: объект не того типа");
   EXPECT_EQ(project.boards.Count(), 0);

@@ -70,10 +70,10 @@ TEST_F(Polygons, ClicksPickCornersAndSidesButNotTheClosingSide) {
     DPoint click;
     std::vector<int> corners;
   } cases[] = {
-      {DPoint(100, 0), {1}},      // a corner shared by two sides, once
-      {DPoint(50, 0), {0, 1}},    // a side: both its corners
+      {DPoint(100, 0), {1}},    // a corner shared by two sides, once
+      {DPoint(50, 0), {0, 1}},  // a side: both its corners
       {DPoint(100, 50), {1, 2}},
-      {DPoint(0, 50), {}},        // the closing side is never offered
+      {DPoint(0, 50), {}},  // the closing side is never offered
   };
   for (const Case& c : cases) {
     auto p = Square();
@@ -103,8 +103,9 @@ TEST_F(Polygons, ClicksPickCornersAndSidesButNotTheClosingSide) {
 }
 
 TEST_F(Polygons, RecordRoundTripsInBothVersionsUnscaled) {
-  Bytes body = kovtest::Polygon(20, topLayer, {0, 0, 100, 100}, {{0, 0}, {100, 0}, {100, 100}},
-                                {kovtest::PolyWindow(0, {50, 40, 5}), kovtest::PolyWindow(2, {1, 2, 3, 4, 5, 6, 7, 8})});
+  Bytes body =
+      kovtest::Polygon(20, topLayer, {0, 0, 100, 100}, {{0, 0}, {100, 0}, {100, 100}},
+                       {kovtest::PolyWindow(0, {50, 40, 5}), kovtest::PolyWindow(2, {1, 2, 3, 4, 5, 6, 7, 8})});
   for (int version : {10, 11}) {
     NCommon::NMemoryFile f(0, 64);
     kovtest::Fill(f, body);

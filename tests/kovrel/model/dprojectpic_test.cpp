@@ -137,14 +137,20 @@ TEST_F(DProjectPicTest, Version10TraceLayersGetSidesAndTheOneDefaultFont) {
   DLayerManager::man.Flush();
   DFontManager::man.Flush();
   kovtest::ProjectFile10 file;
-  file.layers = {{"Рисунок"}, {"Верхний слой (дорожки)"}, {"Нижний слой (дорожки)"},
-                 {"внутренний ВЕРХНИЙ (дорожки)"}, {"Средний (дорожки)"}, {"Рисунок"}};  // a name repeated
+  file.layers = {{"Рисунок"},
+                 {"Верхний слой (дорожки)"},
+                 {"Нижний слой (дорожки)"},
+                 {"внутренний ВЕРХНИЙ (дорожки)"},
+                 {"Средний (дорожки)"},
+                 {"Рисунок"}};  // a name repeated
   file.remark = "старый";
   file.lists[kovtest::listTextDocs] = {kovtest::Owned10(19, kovtest::TextDoc10("Док", {9, 8}))};
   DProjectPic project("", false);
   LoadInto(project, file.Build());
 
-  struct { int kind, side; } want[] = {{0, 0}, {1, 1}, {1, 2}, {1, 1}, {1, 3}};
+  struct {
+    int kind, side;
+  } want[] = {{0, 0}, {1, 1}, {1, 2}, {1, 1}, {1, 3}};
   ASSERT_EQ(DLayerManager::man.Count(), 5);
   for (int i = 0; i < 5; ++i) {
     DLayer* l = DLayerManager::man.GetLayer(i);
@@ -224,7 +230,10 @@ TEST_F(DProjectPicTest, DamagedFilesFailAndLeaveNothingBehind) {
     ProjectFile10 f;
     f.layers = {{"Рисунок"}};
     Bytes b = f.Build();
-    b[8] = 0xff; b[9] = 0xff; b[10] = 0xff; b[11] = 0x0f;
+    b[8] = 0xff;
+    b[9] = 0xff;
+    b[10] = 0xff;
+    b[11] = 0x0f;
     cases.push_back({"version 10 layer count", b});
     ProjectFile10 r;
     r.remark = "abc";
@@ -249,8 +258,8 @@ TEST_F(DProjectPicTest, DamagedFilesFailAndLeaveNothingBehind) {
       thrown = true;
     }
     EXPECT_TRUE(thrown) << c.first;
-    int documents = project.symbols.Count() + project.parts.Count() + project.aliases.Count() +
-                    project.sheets.Count() + project.boards.Count() + project.textDocs.Count();
+    int documents = project.symbols.Count() + project.parts.Count() + project.aliases.Count() + project.sheets.Count() +
+                    project.boards.Count() + project.textDocs.Count();
     EXPECT_EQ(documents, 0) << c.first;
     EXPECT_STREQ(project.creator.Text(), "Сидоров") << c.first;
     EXPECT_STREQ(project.remark.Text(), "своя") << c.first;
@@ -417,8 +426,10 @@ TEST_F(DProjectPicTest, SortOrdersEveryListByName) {
 
 TEST_F(DProjectPicTest, RenumberingOrdersByPrefixSheetAndLeftHighPosition) {
   NCommon::NVector<DRenumInfo> entries;
-  struct { const char* prefix; int sheet, x, y; } rows[] = {
-      {"R", 2, 0, 0}, {"R", 1, 50, 0}, {"R", 1, 10, 0}, {"R", 1, 10, 90}, {"C", 5, 0, 0}};
+  struct {
+    const char* prefix;
+    int sheet, x, y;
+  } rows[] = {{"R", 2, 0, 0}, {"R", 1, 50, 0}, {"R", 1, 10, 0}, {"R", 1, 10, 90}, {"C", 5, 0, 0}};
   for (auto& r : rows) {
     DRenumInfo e;
     std::strcpy(e.prefix, r.prefix);

@@ -14,7 +14,10 @@ Bytes BytesOf(const void* p, size_t n) {
   return Bytes(b, b + n);
 }
 
-void Put16(Bytes& b, int v) { b.push_back(v & 0xff); b.push_back((v >> 8) & 0xff); }
+void Put16(Bytes& b, int v) {
+  b.push_back(v & 0xff);
+  b.push_back((v >> 8) & 0xff);
+}
 
 // A text group's stored bytes at position (0, 0), angle 0, font 0, plain style.
 Bytes TextGroup(int height, int layer, int hAlign, int vAlign) {
@@ -29,7 +32,10 @@ Bytes TextGroup(int height, int layer, int hAlign, int vAlign) {
 }
 
 TEST(DPropTest, DefaultBytesAtEveryGroup) {
-  struct Group { int offset; Bytes want; };
+  struct Group {
+    int offset;
+    Bytes want;
+  };
   Bytes line(7, 0), wire = {0, 0, 0, 0, 0, 5, 0}, free = TextGroup(375, 0, 0, 1);
   Bytes road;
   kovtest::PutInt(road, 500);
@@ -98,8 +104,8 @@ TEST(DPropTest, BitFieldsShareTheirBytes) {
   EXPECT_EQ(b[20], 0x01 | 0x04 | 0x10);
   t.Clear();
   b = BytesOf(&t, sizeof t);
-  EXPECT_EQ(kovtest::Hex(Bytes(b.begin() + 8, b.end())), kovtest::Hex(Bytes{0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff,
-                                                                           0xff, 0xff, 0xff, 0xff, 0x3f}));
+  EXPECT_EQ(kovtest::Hex(Bytes(b.begin() + 8, b.end())),
+            kovtest::Hex(Bytes{0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0x3f}));
   EXPECT_EQ(t.hAlign, -1);
   EXPECT_EQ(t.underline, -1);
 }
@@ -242,8 +248,10 @@ TEST(DPropTest, TextRectangles) {
   t.vAlign = 1;
   t.CalcDimension("ABCD", &r, 4);
   EXPECT_EQ(r, DRect(-600, -200, 600, 200));
-  struct { int h, v; DRect want; } aligns[] = {
-      {0, 0, {10, -380, 1210, 20}}, {2, 2, {-1190, 20, 10, 420}}, {1, 0, {-590, -380, 610, 20}}};
+  struct {
+    int h, v;
+    DRect want;
+  } aligns[] = {{0, 0, {10, -380, 1210, 20}}, {2, 2, {-1190, 20, 10, 420}}, {1, 0, {-590, -380, 610, 20}}};
   t.position = DPoint(10, 20);
   for (auto& c : aligns) {
     t.hAlign = c.h;

@@ -101,7 +101,14 @@ TEST_P(PinPointRoads, APartOffItsBoardLeavesItsNetsAndComesBack) {
   ASSERT_GT(count, 0);
   DPlatePic* other = new DPlatePic("Плата 3", "");
   project->Insert(other);
-  Run({[&] { try { other->Insert(part); } catch (const NCommon::NError& e) { ADD_FAILURE() << e.text; } }}, 1);
+  Run({[&] {
+        try {
+          other->Insert(part);
+        } catch (const NCommon::NError& e) {
+          ADD_FAILURE() << e.text;
+        }
+      }},
+      1);
   if (Journal()) {
     EXPECT_EQ(part->GetPlate(), board2);
   }

@@ -156,7 +156,10 @@ TEST_F(PrtPins, BehindTextAndSetTextUseTheNumber) {
 }
 
 TEST_F(PrtPins, NextCopyCountsTheLastDigits) {
-  struct { const char* from; const char* to; } cases[] = {{"A9", "A10"}, {"12B", "13B"}, {"GND", "GND"}, {"X999999", "X100000"}};
+  struct {
+    const char* from;
+    const char* to;
+  } cases[] = {{"A9", "A10"}, {"12B", "13B"}, {"GND", "GND"}, {"X999999", "X100000"}};
   for (auto& c : cases) {
     auto pad = MakePad(c.from);
     std::unique_ptr<DPrtPinPic> next(static_cast<DPrtPinPic*>(pad->NextCopy()));

@@ -192,16 +192,15 @@ TEST_F(Regions, HorizontalLineSizePictures) {
   } cases[] = {
       // pos between the points, below them: arrows point outward.
       {DPoint(0, 0), DPoint(100, 0), DPoint(30, -50), V{DPoint(0, 0), DPoint(0, -90)},
-       V{DPoint(100, 0), DPoint(100, -90)}, V{DPoint(0, -50), DPoint(100, -50)}, DPoint(100, -50), 0,
-       DPoint(0, -50), 180000},
+       V{DPoint(100, 0), DPoint(100, -90)}, V{DPoint(0, -50), DPoint(100, -50)}, DPoint(100, -50), 0, DPoint(0, -50),
+       180000},
       // pos left of both: the line runs from beyond the far point to pos.
       {DPoint(100, 10), DPoint(0, 0), DPoint(-50, 60), V{DPoint(100, 10), DPoint(100, 100)},
-       V{DPoint(0, 0), DPoint(0, 100)}, V{DPoint(300, 60), DPoint(-50, 60)}, DPoint(100, 60), 180000,
-       DPoint(0, 60), 0},
+       V{DPoint(0, 0), DPoint(0, 100)}, V{DPoint(300, 60), DPoint(-50, 60)}, DPoint(100, 60), 180000, DPoint(0, 60), 0},
       // pos right of both.
       {DPoint(0, 0), DPoint(100, 0), DPoint(150, 20), V{DPoint(0, 0), DPoint(0, 60)},
-       V{DPoint(100, 0), DPoint(100, 60)}, V{DPoint(150, 20), DPoint(-200, 20)}, DPoint(100, 20), 180000,
-       DPoint(0, 20), 0},
+       V{DPoint(100, 0), DPoint(100, 60)}, V{DPoint(150, 20), DPoint(-200, 20)}, DPoint(100, 20), 180000, DPoint(0, 20),
+       0},
   };
   for (const Case& k : cases) {
     kovtest::RecordingContext c;

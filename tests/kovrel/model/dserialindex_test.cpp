@@ -17,9 +17,8 @@ TEST(DSerialIndex, AgreesWithAMapThroughAddsAndRemovals) {
     uint32_t serial = (next() >> 8) % 3 == 0 ? next() | 1 : 1 + (next() >> 12) % 5000;
     int value = static_cast<int>(next() >> 16);
     switch ((next() >> 20) % 4) {
-      case 0: case 1:
-        index.Add(serial, value), model[serial] = value;
-        break;
+      case 0:
+      case 1: index.Add(serial, value), model[serial] = value; break;
       case 2: {
         auto it = model.find(serial);
         int stored = it == model.end() ? value : it->second;

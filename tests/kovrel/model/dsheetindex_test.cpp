@@ -77,7 +77,8 @@ void Edit(sheettest::SheetTest& t, DSheetPic* sheet, DSymbolPic* symbol, const s
   auto point = [&] { return DPoint((next(40) - 20) * 300, (next(40) - 20) * 300); };
   DPoint a = point();
   switch (next(12)) {
-    case 0: case 1: {
+    case 0:
+    case 1: {
       DSymImpProp prop;
       prop.angle = DAngle(0);
       prop.mirror = 0;
@@ -85,7 +86,9 @@ void Edit(sheettest::SheetTest& t, DSheetPic* sheet, DSymbolPic* symbol, const s
       sheet->Insert(new DSymImpPic(a, prop, "C", symbol, nullptr, param.c_str()));
       break;
     }
-    case 2: case 3: case 4: {
+    case 2:
+    case 3:
+    case 4: {
       DPoint b = next(2) ? DPoint(a.x, point().y) : DPoint(point().x * (next(5) ? 1 : 20), a.y);
       if (b != a) {
         DLineProp prop(10, 0, 0);
@@ -127,12 +130,8 @@ void Edit(sheettest::SheetTest& t, DSheetPic* sheet, DSymbolPic* symbol, const s
         net->children[next(net->children.Count())]->Destroy();
       }
       break;
-    case 10:
-      commit();
-      break;
-    default:
-      undo();
-      break;
+    case 10: commit(); break;
+    default: undo(); break;
   }
 }
 
@@ -148,7 +147,8 @@ TEST_P(DSheetIndexTest, NamesTheNetsTheWalkNamesThroughEdits) {
   auto next = Random(777);
   for (int step = 0; step < 400; ++step) {
     SCOPED_TRACE(step);
-    Edit(*this, sheet, symbol, next, [&] { Commit(); }, [&] { Undo(); });
+    Edit(
+        *this, sheet, symbol, next, [&] { Commit(); }, [&] { Undo(); });
     AgreeEverywhere();
     if (HasFatalFailure()) return;
   }
@@ -166,7 +166,9 @@ TEST_P(DSheetIndexTest, EditsThroughTheIndexLeaveWhatTheWalkLeaves) {
     MakeSymbol();
     Begin();
     auto next = Random(4242);
-    for (int step = 0; step < 300; ++step) Edit(*this, sheet, symbol, next, [&] { Commit(); }, [&] { Undo(); });
+    for (int step = 0; step < 300; ++step)
+      Edit(
+          *this, sheet, symbol, next, [&] { Commit(); }, [&] { Undo(); });
     End();
     NCommon::NMemoryFile f(0, 4096);
     DStream s(f);

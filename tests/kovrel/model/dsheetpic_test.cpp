@@ -332,9 +332,10 @@ TEST_P(DSheet, MixedEditsKeepTheNetsConsistent) {
     DPoint a(next(7) * 100, next(7) * 100);
     DPoint b = next(2) ? DPoint(a.x, next(7) * 100) : DPoint(next(7) * 100, a.y);
     switch (next(10)) {
-      case 0: case 1: case 2: case 3:
-        Wire(sheet->CreateNet(names[next(4)]), a, b);
-        break;
+      case 0:
+      case 1:
+      case 2:
+      case 3: Wire(sheet->CreateNet(names[next(4)]), a, b); break;
       case 4:
         if (sheet->nets.Count()) sheet->nets[next(sheet->nets.Count())]->Rename(names[next(4)]);
         break;
@@ -359,9 +360,7 @@ TEST_P(DSheet, MixedEditsKeepTheNetsConsistent) {
               if (wiring->owner) wiring->MoveComplete(DPoint(100, 100));
         }
         break;
-      case 8:
-        Commit();
-        break;
+      case 8: Commit(); break;
       case 9:
         if (!Undo()) {
           if (DWirePic* w = anyWire()) w->GetNet()->Destroy();

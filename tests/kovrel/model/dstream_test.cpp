@@ -88,8 +88,8 @@ TEST(DStreamTest, FirstMentionFixesTheIndex) {
   s.WriteObject(&a);
   s.WriteObject(&c);
   s.WritePtr(&c);
-  Bytes want = Cat({Ref(34, 1), Ref(34, 2), Ref(34, 1), Owned(34, 1, kSelectorBody), Owned(34, 3, kSelectorBody),
-                    Ref(34, 3)});
+  Bytes want =
+      Cat({Ref(34, 1), Ref(34, 2), Ref(34, 1), Owned(34, 1, kSelectorBody), Owned(34, 3, kSelectorBody), Ref(34, 3)});
   EXPECT_EQ(Hex(kovtest::Content(f)), Hex(want));
   EXPECT_EQ(s.Find(&b), 2);
 }
@@ -165,10 +165,23 @@ TEST(DStreamTest, Version10Remap) {
     int ownerType;
     int want;
   } cases[] = {
-      {0, 0, 0},    {1, 0, 1},     {7, 0, 7},      {9, 0, 9},         {8, otPlateNet, otTrase},
-      {8, otSheetNet, otWire},     {10, otPlate, otPlateNet},         {10, otSheet, otSheetNet},
-      {11, 0, 13},  {18, 0, 20},   {19, 0, otTextDoc}, {20, 0, 22},   {30, 0, 32},
-      {31, 0, 36},  {32, 0, -1},   {-1, 0, -1},    {1000, 0, -1},
+      {0, 0, 0},
+      {1, 0, 1},
+      {7, 0, 7},
+      {9, 0, 9},
+      {8, otPlateNet, otTrase},
+      {8, otSheetNet, otWire},
+      {10, otPlate, otPlateNet},
+      {10, otSheet, otSheetNet},
+      {11, 0, 13},
+      {18, 0, 20},
+      {19, 0, otTextDoc},
+      {20, 0, 22},
+      {30, 0, 32},
+      {31, 0, 36},
+      {32, 0, -1},
+      {-1, 0, -1},
+      {1000, 0, -1},
   };
   for (const Case& c : cases) EXPECT_EQ(DStream::MapVersion10(c.old, c.ownerType), c.want) << c.old;
 

@@ -52,7 +52,8 @@ TEST_F(Library, CheckPinIndexNamesOnlyExistingPins) {
   symbol.Insert(NewPin(100, "B"));
   EXPECT_EQ(symbol.CheckPinIndex(1), 1);
   EXPECT_EQ(symbol.CheckPinIndex(0), 0);
-  for (int bad : {2, -1}) EXPECT_NERROR(symbol.CheckPinIndex(bad), 0, "DSymbolPic::CheckPinIndex:нарушение индекса ножки");
+  for (int bad : {2, -1})
+    EXPECT_NERROR(symbol.CheckPinIndex(bad), 0, "DSymbolPic::CheckPinIndex:нарушение индекса ножки");
 }
 
 TEST_F(Library, SectionsKeepEveryPinsNumberCount) {
@@ -311,9 +312,9 @@ kovtest::ProjectFile11 Expected() {
     pads.push_back(Owned(otPrtPin, -1, Pad11(p)));
   }
   ProjectFile11 file;
-  file.lists[listSymbols] = {Owned(otSymbol, 1,
-                                   Symbol11(GraphTop11("S1", 0, 0, -5, 7, 1), 3, {Owned(otLine, -1, line)}, pins,
-                                            Ident11(Rec(0, 0, 50, 4), "DD")))};
+  file.lists[listSymbols] = {Owned(
+      otSymbol, 1,
+      Symbol11(GraphTop11("S1", 0, 0, -5, 7, 1), 3, {Owned(otLine, -1, line)}, pins, Ident11(Rec(0, 0, 50, 4), "DD")))};
   file.lists[listParts] = {Owned(otPrt, 2, Prt11(GraphTop11("P1"), 3, {}, pads))};
   return file;
 }
@@ -352,11 +353,11 @@ TEST_F(Library, Version10DocumentsConvert) {
   Bytes line10;
   for (int32_t v : {0, 0, 4, 0, 1, 0, 8}) Put32(line10, v);
   Bytes pin = SymPin10(4, -2, 1, 2, Text10(4, 2, 2, 2, 0), Text10(4, -4, 2, 3, 0), "A", {"1", "2"});
-  file.lists[listSymbols] = {Owned10(12, Symbol10("S1", 2, 3, 2, {Owned10(1, line10)}, {Owned10(6, pin)},
-                                                  Ident10(Text10(1, 1, 2, 4, 0), "DD")))};
+  file.lists[listSymbols] = {Owned10(
+      12, Symbol10("S1", 2, 3, 2, {Owned10(1, line10)}, {Owned10(6, pin)}, Ident10(Text10(1, 1, 2, 4, 0), "DD")))};
   Bytes pad = Pad10(1, 0, 0, 3, Text10(0, 1, 1, 2, 0), Text10(0, -1, 1, 3, 0), "1");
-  file.lists[listParts] = {Owned10(16, Prt10("P1", -1, 1, {}, {Owned10(15, pad)}, Ident10(Text10(0, 0, 0, 4, 0)),
-                                           "Корпус=DIP"))};
+  file.lists[listParts] = {
+      Owned10(16, Prt10("P1", -1, 1, {}, {Owned10(15, pad)}, Ident10(Text10(0, 0, 0, 4, 0)), "Корпус=DIP"))};
   DProjectPic project("", false);
   LoadInto(project, file.Build());
   ASSERT_EQ(project.symbols.Count(), 1);
@@ -405,7 +406,8 @@ TEST_F(Library, ManySectionsAtTheEndOfASmallFileLoadAgain) {
   LoadInto(again, saved);
   ASSERT_EQ(again.symbols.Count(), 1);
   EXPECT_EQ(again.symbols[0]->sectionCount, 5000);
-  EXPECT_NERROR(symbol->SetNumSection(DPrtImpPic::maxSections + 1), 0, "DSymbolPic::SetNumSection: слишком много секций");
+  EXPECT_NERROR(symbol->SetNumSection(DPrtImpPic::maxSections + 1), 0,
+                "DSymbolPic::SetNumSection: слишком много секций");
   EXPECT_EQ(symbol->sectionCount, 5000);
 }
 

@@ -64,8 +64,8 @@ TEST_F(SymPins, WritesTheBlockThenTheNumbersAndReadsThemBack) {
 TEST_F(SymPins, Version10PinIsScaledAndKeepsDefaultsForUnsetFields) {
   using kovtest::Text10;
   // Number text: turned once, right-aligned, middle, mirror 1; name text on an unset layer.
-  Bytes body = kovtest::SymPin10(4, -2, -1, 5, Text10(1, 2, 3, 2, 1, 2, 1, 1), Text10(-1, 0, 4, -2, 6),
-                                 "RST", {"7", "8", "9"});
+  Bytes body =
+      kovtest::SymPin10(4, -2, -1, 5, Text10(1, 2, 3, 2, 1, 2, 1, 1), Text10(-1, 0, 4, -2, 6), "RST", {"7", "8", "9"});
   ASSERT_EQ(body.size(), 92u + 24u);
   int left = -1;
   auto pin = ReadBody<DSymPinPic>(body, 10, &left);
@@ -217,7 +217,10 @@ TEST_F(SymPins, EditsActOnTheSelectedPartsOnly) {
 }
 
 TEST_F(SymPins, NextCopyCountsTheLastDigits) {
-  struct { const char* from; const char* to; } cases[] = {{"Q9", "Q10"}, {"CLK", "CLK"}, {"A1B", "A2B"}, {"D9999999", "D10000000"}};
+  struct {
+    const char* from;
+    const char* to;
+  } cases[] = {{"Q9", "Q10"}, {"CLK", "CLK"}, {"A1B", "A2B"}, {"D9999999", "D10000000"}};
   for (auto& c : cases) {
     auto pin = MakePin(c.from);
     pin->Resize(1);

@@ -14,15 +14,30 @@ struct Text {
 };
 
 TEST(DTexts, AreTheProgramsOwnBytes) {
-  const Text texts[] = {{DTexts::defaultBoard, "Конструктив"}, {DTexts::traceMark, "(дорожки)"},
-                        {DTexts::topMark, "верхний"},          {DTexts::bottomMark, "нижний"},
-                        {DTexts::autoNet, "АвтоЦепь"},         {DTexts::listItem, "Перечень="},
-                        {DTexts::nets, "ЦЕПИ="},               {DTexts::mainFont, "Основной шрифт"},
+  const Text texts[] = {{DTexts::defaultBoard, "Конструктив"},
+                        {DTexts::traceMark, "(дорожки)"},
+                        {DTexts::topMark, "верхний"},
+                        {DTexts::bottomMark, "нижний"},
+                        {DTexts::autoNet, "АвтоЦепь"},
+                        {DTexts::listItem, "Перечень="},
+                        {DTexts::nets, "ЦЕПИ="},
+                        {DTexts::mainFont, "Основной шрифт"},
                         {DTexts::extraFont, "Дополнительный шрифт"}};
   for (const Text& t : texts) EXPECT_EQ(std::string(t.bytes), std::string(t.literal)) << t.literal;
-  const char* layers[] = {"Изображение корпуса", "Ножки", "Номера ножек", "Имена ножек", "Идентификаторы",
-                          "Цепи", "Имена цепей", "Шины", "Рисунок", "Коментарий", "Контур платы",
-                          "Верхний слой (дорожки)", "Нижний слой (дорожки)", "Невидимые объекты"};
+  const char* layers[] = {"Изображение корпуса",
+                          "Ножки",
+                          "Номера ножек",
+                          "Имена ножек",
+                          "Идентификаторы",
+                          "Цепи",
+                          "Имена цепей",
+                          "Шины",
+                          "Рисунок",
+                          "Коментарий",
+                          "Контур платы",
+                          "Верхний слой (дорожки)",
+                          "Нижний слой (дорожки)",
+                          "Невидимые объекты"};
   ASSERT_EQ(sizeof layers / sizeof *layers, sizeof DTexts::defaultLayers / sizeof *DTexts::defaultLayers);
   for (size_t i = 0; i < sizeof layers / sizeof *layers; ++i)
     EXPECT_EQ(std::string(DTexts::defaultLayers[i]), std::string(layers[i])) << i;

@@ -100,10 +100,10 @@ TEST_F(Conductors, RectanglePicksByWhichEndsItHolds) {
     DPoint start;
     int grabbed;
   } cases[] = {
-      {DRect(-10, -10, 10, 10), DPoint(0, 0), 1},     // the start alone
-      {DRect(90, -10, 110, 10), DPoint(100, 0), 1},   // the end alone: swapped
-      {DRect(-10, -10, 110, 10), DPoint(0, 0), 0},    // both
-      {DRect(40, -10, 60, 10), DPoint(0, 0), 0},      // neither
+      {DRect(-10, -10, 10, 10), DPoint(0, 0), 1},    // the start alone
+      {DRect(90, -10, 110, 10), DPoint(100, 0), 1},  // the end alone: swapped
+      {DRect(-10, -10, 110, 10), DPoint(0, 0), 0},   // both
+      {DRect(40, -10, 60, 10), DPoint(0, 0), 0},     // neither
   };
   for (const Case& c : cases) {
     DTrasePic t(DPoint(0, 0), DPoint(100, 0), prop);

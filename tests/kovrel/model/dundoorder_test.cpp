@@ -78,7 +78,6 @@ class UndoOrder : public ::testing::Test {
   Objects Placed(std::vector<int> at) { return Of(sheet->symbols, at); }
 
  protected:
-
   std::unique_ptr<DProjectPic> project;
   DSymbolPic* symbol = nullptr;
   DSheetPic* sheet = nullptr;
@@ -96,8 +95,16 @@ struct DeleteCase {
 
 std::vector<DeleteCase> DeleteCases() {
   return {
-      {"pins from the middle", [](UndoOrder& t) { return t.Pins({1, 3}); }, false},
-      {"pins from the middle, last first", [](UndoOrder& t) { return t.Pins({3, 1}); }, true},
+      {"pins from the middle",
+       [](UndoOrder& t) {
+         return t.Pins({1, 3});
+       },
+       false},
+      {"pins from the middle, last first",
+       [](UndoOrder& t) {
+         return t.Pins({3, 1});
+       },
+       true},
       {"everything in the symbol",
        [](UndoOrder& t) {
          Objects o = t.SymbolLines({0, 1, 2});
@@ -114,7 +121,11 @@ std::vector<DeleteCase> DeleteCases() {
          return o;
        },
        false},
-      {"sheet lines from the middle", [](UndoOrder& t) { return t.SheetLines({1, 2}); }, true},
+      {"sheet lines from the middle",
+       [](UndoOrder& t) {
+         return t.SheetLines({1, 2});
+       },
+       true},
       {"placed symbols from the middle", [](UndoOrder& t) { return t.Placed({1}); }, false},
       {"all placed symbols and lines",
        [](UndoOrder& t) {
@@ -148,9 +159,14 @@ TEST_F(UndoOrder, UndoingADeletionPutsEveryObjectBackInItsPlace) {
 // Several deletions, each its own action, undone one after another.
 TEST_F(UndoOrder, DeletionsUndoneOneByOneComeBackInPlace) {
   // Indexes into the lists as they are at each step.
-  std::vector<std::function<Objects()>> steps = {
-      [&] { return Pins({2}); }, [&] { return Pins({0}); }, [&] { return SheetLines({1}); },
-      [&] { return Placed({0, 2}); }, [&] { return Pins({1, 2}); }};
+  std::vector<std::function<Objects()>> steps = {[&] { return Pins({2}); }, [&] { return Pins({0}); },
+                                                 [&] { return SheetLines({1}); },
+                                                 [&] {
+                                                   return Placed({0, 2});
+                                                 },
+                                                 [&] {
+                                                   return Pins({1, 2});
+                                                 }};
   std::vector<std::string> texts;
   for (const auto& step : steps) {
     texts.push_back(kovtest::ObjectText(*project));

@@ -144,8 +144,8 @@ TEST_P(DWire, DraggedEndLeavesThePartBeyondTheNearestJunction) {
   w->SelectByPoint(DPoint(0, 0), sel);
   w->PrepareMove();
   EXPECT_EQ(w->end, DPoint(0, 400));
-  EXPECT_EQ(Segments(net), (std::vector<Seg>{Seg(-100, 400, 0, 400), Seg(0, 0, 0, 400), Seg(0, 400, 0, 1000),
-                                              Seg(0, 600, 100, 600)}));
+  EXPECT_EQ(Segments(net),
+            (std::vector<Seg>{Seg(-100, 400, 0, 400), Seg(0, 0, 0, 400), Seg(0, 400, 0, 1000), Seg(0, 600, 100, 600)}));
 }
 
 TEST_P(DWire, PressOnAnEndMakesItTheDraggedStart) {
@@ -180,10 +180,10 @@ TEST_P(DWire, RectangleSelectionDragsTheEndsItHolds) {
     bool endDrag;
     DPoint start;
   } cases[] = {
-      {DRect(-10, -10, 110, 10), false, DPoint(0, 0)},   // both ends
-      {DRect(-10, -10, 10, 10), true, DPoint(0, 0)},     // the start
-      {DRect(90, -10, 110, 10), true, DPoint(100, 0)},   // the end, made the start
-      {DRect(40, -10, 60, 10), false, DPoint(0, 0)},     // the middle only
+      {DRect(-10, -10, 110, 10), false, DPoint(0, 0)},  // both ends
+      {DRect(-10, -10, 10, 10), true, DPoint(0, 0)},    // the start
+      {DRect(90, -10, 110, 10), true, DPoint(100, 0)},  // the end, made the start
+      {DRect(40, -10, 60, 10), false, DPoint(0, 0)},    // the middle only
   };
   for (const Case& c : cases) {
     DSheetNetPic* net = sheet->CreateNet("N1");

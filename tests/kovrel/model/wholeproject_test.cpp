@@ -37,11 +37,11 @@ std::map<int, int> Types(DProjectPic& p) {
   return c.counts;
 }
 
-
 TEST_F(WholeProject, EveryClassSavesLoadsAndSavesAgainByteForByte) {
   Build();
   std::map<int, int> types = Types(*project);
-  for (int t : {1, 2, 3, 4, 5, 6, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 22, 24, 25, 26, 27, 28, 30, 32, 37, 38})
+  for (int t :
+       {1, 2, 3, 4, 5, 6, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 22, 24, 25, 26, 27, 28, 30, 32, 37, 38})
     EXPECT_TRUE(types.count(t)) << "type " << t;
 
   Bytes saved = SaveOf(*project);
@@ -109,8 +109,8 @@ TEST(WholeProject10, EveryClassOfTheOldFormatLoadsScaledAndLinked) {
   // 20 net-list table, 22 filled rectangle, 23 polygon, 24 via, 25 area, 26 and 28 dimensions.
   // That format has no regions and no parameter bases.
   Bytes pin = SymPin10(0, 0, 0, 0, Text10(0, 0, 4, 0, 0), Text10(0, 0, 4, 0, 0), "A", {"1"});
-  file.lists[listSymbols].push_back(Owned10(12, Symbol10("SYM", 0, 0, 1, {Owned10(1, Ints({0, 0, 4, 4, 1, 0, 0}))},
-                                                         {Owned10(6, pin)})));
+  file.lists[listSymbols].push_back(
+      Owned10(12, Symbol10("SYM", 0, 0, 1, {Owned10(1, Ints({0, 0, 4, 4, 1, 0, 0}))}, {Owned10(6, pin)})));
   Bytes pad = Pad10(0, 0, 0, 3, Text10(0, 0, 4, 0, 0), Text10(0, 0, 4, 0, 0), "1");
   file.lists[listParts].push_back(Owned10(16, Prt10("PKG", 0, 0, {}, {Owned10(15, pad)})));
   file.lists[listAliases].push_back(Owned10(13, Alias10("ALIAS", "SYM", "PKG", "A=1")));
@@ -123,14 +123,14 @@ TEST(WholeProject10, EveryClassOfTheOldFormatLoadsScaledAndLinked) {
   PutField(net, "N1", 8);
   PutBytes(net, Counted({Owned10(8, Ints({1, 0, 0, 0, 0, 4, 0, 0, 1, 0, 0})),
                          Owned10(9, Ints({2, 4, 8, -1, 1, 1, 1, 0, 0, 0}))}));
-  Bytes sheet = Join({GraphTop10("S1"),
-                      Counted({Owned10(1, Ints({1, 2, 3, 4, 2, 1, 3})), Owned10(2, Ints({0, 0, 4, 4, 1, 0, 0})),
-                               Owned10(3, Ints({4, 2, 3, 1, 0, 0})),
-                               Owned10(4, Ints({0, 0, 3, 3, 4, 1, 1, 4, 1, 0, 2})), Owned10(5, text),
-                               Owned10(22, Ints({8, 8, 12, 12, 1, 0, 0})),
-                               Owned10(20, NetList10(0, 0, 4, 8, 0, 4, "R5 1 N1", {0}))}),
-                      Counted({Owned10(11, SymImp10(77))}), Counted({Owned10(10, net)}),
-                      Counted({Owned10(25, Area10(area))}), String10(""), Ints({1})});
+  Bytes sheet =
+      Join({GraphTop10("S1"),
+            Counted({Owned10(1, Ints({1, 2, 3, 4, 2, 1, 3})), Owned10(2, Ints({0, 0, 4, 4, 1, 0, 0})),
+                     Owned10(3, Ints({4, 2, 3, 1, 0, 0})), Owned10(4, Ints({0, 0, 3, 3, 4, 1, 1, 4, 1, 0, 2})),
+                     Owned10(5, text), Owned10(22, Ints({8, 8, 12, 12, 1, 0, 0})),
+                     Owned10(20, NetList10(0, 0, 4, 8, 0, 4, "R5 1 N1", {0}))}),
+            Counted({Owned10(11, SymImp10(77))}), Counted({Owned10(10, net)}), Counted({Owned10(25, Area10(area))}),
+            String10(""), Ints({1})});
   file.lists[listSheets].push_back(Owned10(17, sheet));
 
   Bytes circleSize = primtest::LineBytes(1, 0, 0);
@@ -138,11 +138,12 @@ TEST(WholeProject10, EveryClassOfTheOldFormatLoadsScaledAndLinked) {
   Bytes lineSize = primtest::LineBytes(1, 0, 0);
   PutBytes(lineSize, Ints({0, 0, 100, 0, 50, -30, 0, 0, 0, 0}));
   file.lists[listBoards].push_back(Owned10(
-      18, Plate10("Конструктив", {Owned10(10, PlateNet10("N1", {Owned10(8, Trase10(4, 11, 0, 0, 40, 0)),
-                                                                 Owned10(24, Via10(11, 3, 40, 0)),
-                                                                 Owned10(23, Polygon(4, 11, {0, 0, 40, 40},
-                                                                                     {{0, 0}, {40, 0}, {40, 40}}, {}))}))},
-                  {}, "", {Owned10(26, lineSize), Owned10(28, circleSize)}, {Owned10(14, PrtImp10(77))})));
+      18,
+      Plate10("Конструктив",
+              {Owned10(10, PlateNet10("N1",
+                                      {Owned10(8, Trase10(4, 11, 0, 0, 40, 0)), Owned10(24, Via10(11, 3, 40, 0)),
+                                       Owned10(23, Polygon(4, 11, {0, 0, 40, 40}, {{0, 0}, {40, 0}, {40, 40}}, {}))}))},
+              {}, "", {Owned10(26, lineSize), Owned10(28, circleSize)}, {Owned10(14, PrtImp10(77))})));
   file.lists[listTextDocs].push_back(Owned10(19, TextDoc10("DOC", {'a', 'b'})));
   Bytes bytes = file.Build();
   kovtest::WriteSeed("everyclass10.kvp", bytes);

@@ -132,8 +132,7 @@ TEST(KovrelBottomBar, StatusTextOfLoadingAndProbeRequests) {
   EXPECT_EQ(kovtest::RemoteText(kovtest::ChildByIds(coord, {567})), "1.5");
   EXPECT_EQ(kovtest::RemoteText(kovtest::ChildByIds(coord, {568})), "-2");
   EXPECT_EQ(kovtest::RemoteText(kovtest::ChildByIds(coord, {569})), "0");
-  EXPECT_EQ(d.Probe().Request("helpnumber 1"),
-            helpTitle + "Contens.htm\t" + d.Folder() + "help\\Contens.htm\t1\t0");
+  EXPECT_EQ(d.Probe().Request("helpnumber 1"), helpTitle + "Contens.htm\t" + d.Folder() + "help\\Contens.htm\t1\t0");
   EXPECT_EQ(d.Probe().Request("translatelink abc"), "abc.htm");
   EXPECT_EQ(d.Probe().Request("followlink GuidFirst.htm"), "(null)");
   EXPECT_EQ(d.Probe().Request("guidepage"), d.Folder() + "help\\guider\\GuidFirst.htm");

@@ -164,8 +164,8 @@ class ToolMaster : public DBMaster {
     return 1;
   }
   int ShortEnter(NWindow* parent, const char* command, DSelectResultEx* r) override {
-    calls.push_back({parent, command, r->name, r->project, r->object, r->document, r->window,
-                     r->ownsProject + r->ownsObject});
+    calls.push_back(
+        {parent, command, r->name, r->project, r->object, r->document, r->window, r->ownsProject + r->ownsObject});
     return 1;
   }
   std::vector<Call> calls;
@@ -355,8 +355,8 @@ std::string Unrtf(const std::string& rtf) {
   std::string text;
   for (int tries = 0; tries < 100; ++tries) {
     text.clear();
-    HANDLE r = CreateFileA(out.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING, 0,
-                           nullptr);
+    HANDLE r =
+        CreateFileA(out.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING, 0, nullptr);
     char buf[4096];
     DWORD got = 0;
     while (r != INVALID_HANDLE_VALUE && ReadFile(r, buf, sizeof buf, &got, nullptr) && got) text.append(buf, got);

@@ -18,16 +18,26 @@ TEST(DrawModeResources, CursorsAndPagesAreShipped) {
   for (int id : {82, 86}) EXPECT_TRUE(FindResourceA(exe, MAKEINTRESOURCEA(id), RT_DIALOG)) << id;
   FreeLibrary(exe);
   const std::string help = KOV_PROGRAM_DIR "/help/";
-  for (const char* name : {"MLine", "MRect", "MFRect", "MCircle", "MArc", "MRegion", "MOrg", "MSymIdent", "MRuler",
-                           "MZoom", "MZoomWindow", "MWire", "MWireName", "MUcom", "WDUnion", "MTrace", "MVia", "MPolygon",
-                           "WDSelectNet", "WDLayerSelect"})
+  for (const char* name : {"MLine",     "MRect",  "MFRect", "MCircle",     "MArc",        "MRegion",      "MOrg",
+                           "MSymIdent", "MRuler", "MZoom",  "MZoomWindow", "MWire",       "MWireName",    "MUcom",
+                           "WDUnion",   "MTrace", "MVia",   "MPolygon",    "WDSelectNet", "WDLayerSelect"})
     EXPECT_TRUE(Exists(help + name + ".htm")) << name;
-  for (const char* guide :
-       {"LineFirstPoint", "LineNextPoint", "RectFirstCorner", "RectSeconfCorner", "FRectFirstCorner",
-        "FRectSeconfCorner", "CircleCenter", "CircleRadius", "ArcCenter", "ArcFirstPoint", "ArcSecondPoint",
-        "RegionFirst", "RegionNext", "Org", "SymIdPlace", "SymIdEnter", "RulerFrom", "ZoomIn", "ZoomOut",
-        "ZoomFirstCorner", "ZoomSecondCorner", "WireFirst", "WireNext", "WNameSelect", "WNamePlace", "UcomPin",
-        "TraseFirst", "TraseNext", "ViaInsert", "ViaDelete", "PolygonFirst", "PolygonNext"})
+  for (const char* guide : {"LineFirstPoint",   "LineNextPoint",
+                            "RectFirstCorner",  "RectSeconfCorner",
+                            "FRectFirstCorner", "FRectSeconfCorner",
+                            "CircleCenter",     "CircleRadius",
+                            "ArcCenter",        "ArcFirstPoint",
+                            "ArcSecondPoint",   "RegionFirst",
+                            "RegionNext",       "Org",
+                            "SymIdPlace",       "SymIdEnter",
+                            "RulerFrom",        "ZoomIn",
+                            "ZoomOut",          "ZoomFirstCorner",
+                            "ZoomSecondCorner", "WireFirst",
+                            "WireNext",         "WNameSelect",
+                            "WNamePlace",       "UcomPin",
+                            "TraseFirst",       "TraseNext",
+                            "ViaInsert",        "ViaDelete",
+                            "PolygonFirst",     "PolygonNext"})
     EXPECT_TRUE(Exists(help + "guider/G0" + guide + ".htm")) << guide;
 }
 

@@ -152,20 +152,24 @@ TEST_F(DrawModes, LineRulerAndOriginInASymbol) {
     return shot.Is(end, -5, -5, smart) && shot.Is(end, 5, -5, smart) && shot.Is(end, 5, 5, smart) &&
            shot.Is(end, -5, 5, smart);
   };
-  EXPECT_TRUE(kovscenario::WaitFor([&] {
-    Shot shot(page);
-    return shot.Share(from, across, inverted, background) > 0.8 && square(shot);
-  }, 3000));
+  EXPECT_TRUE(kovscenario::WaitFor(
+      [&] {
+        Shot shot(page);
+        return shot.Share(from, across, inverted, background) > 0.8 && square(shot);
+      },
+      3000));
   s.d.Screenshot(page, "band_end");
   // Toward (3500,2500) the nearest point is the middle of the first segment: a
   // triangle, its tip down; the square went with the move.
   s.Move(3500, 2500);
   POINT middle = s.Pixel(3500, 2000);
-  EXPECT_TRUE(kovscenario::WaitFor([&] {
-    Shot shot(page);
-    return shot.Is(middle, -5, -5, smart) && shot.Is(middle, 5, -5, smart) && shot.Is(middle, 0, 5, smart) &&
-           !shot.Is(middle, 5, 5, smart) && !square(shot);
-  }, 3000));
+  EXPECT_TRUE(kovscenario::WaitFor(
+      [&] {
+        Shot shot(page);
+        return shot.Is(middle, -5, -5, smart) && shot.Is(middle, 5, -5, smart) && shot.Is(middle, 0, 5, smart) &&
+               !shot.Is(middle, 5, 5, smart) && !square(shot);
+      },
+      3000));
   s.d.Screenshot(page, "band_middle");
 
   // The ruler runs over the line tool and gives it back as it was.
@@ -245,11 +249,9 @@ TEST_F(DrawModes, EachToolInsertsItsObject) {
   std::unique_ptr<kovscenario::Saved> saved = s.Save();
   ASSERT_TRUE(saved);
   std::string text = kovtest::ObjectText(saved->project);
-  for (const char* object :
-       {"circle 6000,3000 r1000 ", "arc 2000,3000 r1000 3000,3000 2000,4000 ",
-        "region 1000,1000 2000,1000 2000,2000 1000,2000 ", "fillrect 4000,500 5000,1500 ", "rect 6000,500 7000,1000 ",
-        "rect 6000,1500 7000,2000 ", "ident [7000,5000 ",
-        "\"DD\""})
+  for (const char* object : {"circle 6000,3000 r1000 ", "arc 2000,3000 r1000 3000,3000 2000,4000 ",
+                             "region 1000,1000 2000,1000 2000,2000 1000,2000 ", "fillrect 4000,500 5000,1500 ",
+                             "rect 6000,500 7000,1000 ", "rect 6000,1500 7000,2000 ", "ident [7000,5000 ", "\"DD\""})
     EXPECT_TRUE(Has(text, object)) << object << "\n" << text;
   EXPECT_EQ(s.d.Close(), 0);
 }

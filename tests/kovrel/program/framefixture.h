@@ -69,9 +69,9 @@ inline WFrame* frame = nullptr;
 struct FrameStart {
   int width = 1000;
   int height = 750;
-  bool hideGuide = true;           // the document area gets the guide pane's room
-  std::vector<const char*> help;   // shipped pages put beside the program before it starts
-  bool firstStart = false;         // no user's profile beside the program: the defaults
+  bool hideGuide = true;          // the document area gets the guide pane's room
+  std::vector<const char*> help;  // shipped pages put beside the program before it starts
+  bool firstStart = false;        // no user's profile beside the program: the defaults
 };
 
 // A suite on one frame; its SetUpTestSuite calls ASSERT_TRUE(StartFrame(...)).

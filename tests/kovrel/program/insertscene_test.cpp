@@ -164,8 +164,7 @@ TEST_F(InsertScene, ThePadTableCollectsTheUsedTypesAndSwitchesPadsOff) {
   HWND dialog = s.d.WaitDialog("Таблица контактных площадок");
   ASSERT_TRUE(dialog);
   EXPECT_EQ(IsDlgButtonChecked(dialog, 482), BST_CHECKED);
-  for (int button : {461, 412, 593})
-    PostMessageA(dialog, WM_COMMAND, MAKEWPARAM(button, BN_CLICKED), 0);
+  for (int button : {461, 412, 593}) PostMessageA(dialog, WM_COMMAND, MAKEWPARAM(button, BN_CLICKED), 0);
   CheckDlgButton(dialog, 482, BST_UNCHECKED);
   s.Request("ping");
   s.d.Screenshot(dialog, "padstack");

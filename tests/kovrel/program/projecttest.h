@@ -63,8 +63,7 @@ inline BOOL CALLBACK FindDialogProc(HWND w, LPARAM lp) {
   char cls[32] = "";
   GetClassNameA(w, cls, sizeof cls);
   if (pid == GetCurrentProcessId() && std::find(f->skip->begin(), f->skip->end(), w) == f->skip->end() &&
-      IsWindowVisible(w) && lstrcmpA(cls, "#32770") == 0 &&
-      kovtest::WindowText(w) == *f->caption) {
+      IsWindowVisible(w) && lstrcmpA(cls, "#32770") == 0 && kovtest::WindowText(w) == *f->caption) {
     f->found = w;
     return FALSE;
   }

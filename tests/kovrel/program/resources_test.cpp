@@ -75,10 +75,10 @@ TEST(KovrelResources, ProjectTreeMenuToolBitmapsAndTips) {
   const struct {
     UINT id;
     const char* text;
-  } items[] = {{131, "&Новый..."},      {184, "Сор&тировать"},    {221, "Нумеровать листы схем..."},
-               {222, "Коментарии..."},  {198, "&Доктор проекта"}, {0, ""},
-               {123, "&Вырезать"},      {122, "&Копировать"},     {124, "В&ставить"},
-               {126, "&Удалить"},       {129, "&Переименовать..."}, {158, "&Дублировать"},
+  } items[] = {{131, "&Новый..."},     {184, "Сор&тировать"},      {221, "Нумеровать листы схем..."},
+               {222, "Коментарии..."}, {198, "&Доктор проекта"},   {0, ""},
+               {123, "&Вырезать"},     {122, "&Копировать"},       {124, "В&ставить"},
+               {126, "&Удалить"},      {129, "&Переименовать..."}, {158, "&Дублировать"},
                {220, "&Заменить..."}};
   ASSERT_EQ(GetMenuItemCount(popup), 13);
   for (int i = 0; i < 13; ++i) {
@@ -101,7 +101,8 @@ TEST(KovrelResources, ProjectTreeMenuToolBitmapsAndTips) {
   const struct {
     int id;
     const char* text;
-  } strings[] = {{5002, "Открыть файл."}, {5004, "Сохранить файл как..."}, {133, "Переименовать текущий элемент проекта."}};
+  } strings[] = {
+      {5002, "Открыть файл."}, {5004, "Сохранить файл как..."}, {133, "Переименовать текущий элемент проекта."}};
   for (const auto& s : strings) {
     char text[260] = "";
     LoadStringA(exe, s.id, text, sizeof text);
@@ -112,10 +113,10 @@ TEST(KovrelResources, ProjectTreeMenuToolBitmapsAndTips) {
 
 TEST(KovrelFolder, ShippedFiles) {
   const std::string dir = KOV_PROGRAM_DIR "/";
-  for (const char* f : {"kovrel.exe", "helpviewer.dll", "libstdc++-6.dll", "Kovrel.fnt", "tools.cfg",
-                        "Примеры/Пример.kvp", "Библиотеки/Набор контактных площадок.kvp", "plugins/dxfwriter.dll",
-                        "plugins/pads.dll", "plugins/valueplacer.dll", "plugins/pdifwriter.dll", "help/LandWizard.htm",
-                        "help/Valueplacer.htm"})
+  for (const char* f :
+       {"kovrel.exe", "helpviewer.dll", "libstdc++-6.dll", "Kovrel.fnt", "tools.cfg", "Примеры/Пример.kvp",
+        "Библиотеки/Набор контактных площадок.kvp", "plugins/dxfwriter.dll", "plugins/pads.dll",
+        "plugins/valueplacer.dll", "plugins/pdifwriter.dll", "help/LandWizard.htm", "help/Valueplacer.htm"})
     EXPECT_NE(GetFileAttributesA((dir + f).c_str()), INVALID_FILE_ATTRIBUTES) << f;
   EXPECT_TRUE(GetFileAttributesA((dir + "Шаблоны").c_str()) & FILE_ATTRIBUTE_DIRECTORY);
   // Each shipped plug-in has its line.

@@ -18,12 +18,9 @@ TEST(WGuider, PagePaths) {
     const char* page;
     std::string path;
   } cases[] = {
-      {"C:\\pages\\a.htm", "C:\\pages\\a.htm"},
-      {"C:\\pages\\b", "C:\\pages\\b"},
-      {"GuidFirst", guider + "GuidFirst.htm"},
-      {"Guider.htm", guider + "Guider.htm"},
-      {"step.htm", guider + "G3step.htm"},
-      {"step", guider + "G3step.htm"},
+      {"C:\\pages\\a.htm", "C:\\pages\\a.htm"}, {"C:\\pages\\b", "C:\\pages\\b"},
+      {"GuidFirst", guider + "GuidFirst.htm"},  {"Guider.htm", guider + "Guider.htm"},
+      {"step.htm", guider + "G3step.htm"},      {"step", guider + "G3step.htm"},
   };
   for (const auto& c : cases) {
     char path[260];
@@ -38,8 +35,8 @@ TEST(WViewWindow, FillsWithTheProfileBackground) {
   profile.SetDefaults();
   profile.shell.colors[UserShellConfig::colorBackground] = RGB(10, 120, 200);
   UserConfig::current = &profile;
-  NWindowClass<WViewWindow> cls("ViewWindowKovrel", LoadCursorA(nullptr, IDC_ARROW), nullptr, 0, nullptr, 0,
-                                &program, currentErrorHandler);
+  NWindowClass<WViewWindow> cls("ViewWindowKovrel", LoadCursorA(nullptr, IDC_ARROW), nullptr, 0, nullptr, 0, &program,
+                                currentErrorHandler);
   WViewWindow* v = cls.Create("", nullptr, WS_POPUP | WS_VISIBLE, 0, 0, 20, 20, 120, 80, &program);
   ASSERT_TRUE(v);
   SendMessageA(v->GetHWND(), WM_USER, 0, 0);

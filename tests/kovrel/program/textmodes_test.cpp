@@ -29,8 +29,7 @@ class TextModeScenario : public FrameSuite {
 };
 
 TEST_F(TextModeScenario, TheModeCursorsAreResources) {
-  for (int id : {74, 87, 88, 89})
-    EXPECT_TRUE(LoadCursorA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(id))) << id;
+  for (int id : {74, 87, 88, 89}) EXPECT_TRUE(LoadCursorA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(id))) << id;
 }
 
 TEST_F(TextModeScenario, ATypedTextStandsAtTheClick) {

@@ -119,9 +119,9 @@ struct PinRow {
   const char* scene;
   const char* document;
   int command;
-  int grid;            // the window's grid step: the clicks stand on its points
-  const char* first;   // typed for the first pin
-  const char* second;  // proposed for the second
+  int grid;                // the window's grid step: the clicks stand on its points
+  const char* first;       // typed for the first pin
+  const char* second;      // proposed for the second
   const char* typedLayer;  // the layer of the typed text's bar, then of the other text's
   const char* otherLayer;
 };
@@ -193,9 +193,9 @@ TEST_P(KovrelPinRow, TheSecondPinFollowsTheFirst) {
   EXPECT_EQ(s.d.Close(), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Documents, KovrelPinRow,
-                         ::testing::Values(PinRow{"sympin_row", "Символ", 145, 250, "A7", "A8", "Имена ножек", "Номера ножек"},
-                                           PinRow{"prtpin_row", "Корпус", 169, 2500, "9", "10", "Номера ножек",
-                                                  "Имена ножек"}));
+INSTANTIATE_TEST_SUITE_P(
+    Documents, KovrelPinRow,
+    ::testing::Values(PinRow{"sympin_row", "Символ", 145, 250, "A7", "A8", "Имена ножек", "Номера ножек"},
+                      PinRow{"prtpin_row", "Корпус", 169, 2500, "9", "10", "Номера ножек", "Имена ножек"}));
 
 }  // namespace

@@ -95,8 +95,8 @@ TEST(KovrelFrame, RecentPathsEndTheFirstPopupAnd242OpensTheThird) {
                                       "242\t" + d.PathOf("z.kvp")}));
   d.PostCommand(242);
   EXPECT_TRUE(d.WaitTextAt({}, title + " [z.kvp]"));
-  EXPECT_EQ(p.Request("projects"), "current 1\nБез имени 0.kvp\t0\t" + UserName() + "\n" + d.PathOf("z.kvp") +
-                                       "\t0\t" + UserName() + "\n");
+  EXPECT_EQ(p.Request("projects"),
+            "current 1\nБез имени 0.kvp\t0\t" + UserName() + "\n" + d.PathOf("z.kvp") + "\t0\t" + UserName() + "\n");
   EXPECT_EQ(d.Close(), 0);
 }
 
@@ -143,8 +143,8 @@ TEST(KovrelFrame, HelpForAMenuItemAndTheAboutDialog) {
   ASSERT_TRUE(frame);
   kovtest::ProbeLink& p = d.Probe();
   EXPECT_EQ(p.Request("menuhelp 153"), "ok");
-  EXPECT_EQ(p.Request("helpwindow"), "Система помощи Kovrel V10 B061 - NMenu153.htm\t" + d.Folder() +
-                                         "help\\NMenu153.htm\t1\t0");
+  EXPECT_EQ(p.Request("helpwindow"),
+            "Система помощи Kovrel V10 B061 - NMenu153.htm\t" + d.Folder() + "help\\NMenu153.htm\t1\t0");
   d.PostCommand(166);
   HWND about = d.WaitDialog("О программе");
   ASSERT_TRUE(about);

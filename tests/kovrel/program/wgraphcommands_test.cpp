@@ -31,10 +31,13 @@ std::string Text(HWND dialog, int id) { return kovtest::WindowText(GetDlgItem(di
 // box that shows (closed at once), empty when none shows.
 std::string OkForBox(HWND dialog) {
   std::string text;
-  kovtest::DialogDriver box("Ошибка!", [&](HWND b) {
-    text = kovtest::DialogStaticText(b);
-    PostMessageA(b, WM_COMMAND, IDOK, 0);
-  }, 3000);
+  kovtest::DialogDriver box(
+      "Ошибка!",
+      [&](HWND b) {
+        text = kovtest::DialogStaticText(b);
+        PostMessageA(b, WM_COMMAND, IDOK, 0);
+      },
+      3000);
   PostMessageA(dialog, WM_COMMAND, IDOK, 0);
   return text;
 }
@@ -102,8 +105,8 @@ TEST_F(GraphCommands, GridOnABoardKeepsTheRecentGridsAndRefusesZero) {
   // As the exit writes it.
   frame->WriteUserConfig();
   UserConfig written;
-  NWFile file(frame->profilePath.Text(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
-              FILE_ATTRIBUTE_NORMAL, nullptr);
+  NWFile file(frame->profilePath.Text(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL,
+              nullptr);
   written.Load(file);
   EXPECT_EQ(written.shell.grids[0].x, 1.25);
   EXPECT_EQ(written.shell.grids[0].y, 1.25);
@@ -183,7 +186,8 @@ TEST_F(GraphCommands, ADigitTypedOpensTheEntryAndTheSelectModesStates) {
 
   // Undo: enabled after an action, grey again once it is undone, and the
   // window sees the journal empty at its next paint.
-  w->GetActiveMode()->InsertObject(new DLinePic(DPoint(0, 0), DPoint(1000, 0), frame->GetProfile()->defaultProp.lineProp));
+  w->GetActiveMode()->InsertObject(
+      new DLinePic(DPoint(0, 0), DPoint(1000, 0), frame->GetProfile()->defaultProp.lineProp));
   UpdateWindow(w->GetHWND());
   EXPECT_EQ(w->GetCommandState(215), 1);
   EXPECT_FALSE(w->seenUndoEmpty);

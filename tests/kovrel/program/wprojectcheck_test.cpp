@@ -58,8 +58,8 @@ std::vector<std::string> ListItems(HWND list) {
 // Clicks the item of the left list of the sheet dialog.
 void Pick(HWND dialog, const std::string& name) {
   HWND list = GetDlgItem(dialog, 612);
-  int at = static_cast<int>(SendMessageA(list, LB_FINDSTRINGEXACT, static_cast<WPARAM>(-1),
-                                         reinterpret_cast<LPARAM>(name.c_str())));
+  int at = static_cast<int>(
+      SendMessageA(list, LB_FINDSTRINGEXACT, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(name.c_str())));
   SendMessageA(list, LB_SETCURSEL, at, 0);
   SendMessageA(dialog, WM_COMMAND, MAKEWPARAM(612, LBN_SELCHANGE), reinterpret_cast<LPARAM>(list));
 }

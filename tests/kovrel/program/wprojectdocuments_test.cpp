@@ -97,8 +97,8 @@ TEST_F(ProjectDocuments, ClipboardDeleteDuplicateSortReplace) {
   ASSERT_EQ(seen.size(), 1u);
   ASSERT_EQ(project->symbols.Count(), 2);
   DSymbolPic* pasted = project->symbols[1];
-  EXPECT_EQ(seen[0].text,
-            std::string("Объект с таким именем уже есть, вставляемому объекту будет присвоено имя ") + pasted->GetName());
+  EXPECT_EQ(seen[0].text, std::string("Объект с таким именем уже есть, вставляемому объекту будет присвоено имя ") +
+                              pasted->GetName());
   EXPECT_EQ(pasted->graphics.Count(), 1);
   EXPECT_EQ(pasted->pinned, 1);
   EXPECT_EQ(Children(tree, symbols), (std::vector<std::string>{"SYM", pasted->GetName()}));
@@ -196,4 +196,3 @@ TEST_F(ProjectDocuments, ClipboardDeleteDuplicateSortReplace) {
   for (int i = 0; i < window->projects.Count(); ++i) window->projects[i].project->modified = 0;
   SendMessageA(frame->GetHWND(), WM_CLOSE, 0, 0);
 }
-

@@ -91,8 +91,7 @@ TEST(KovrelProjects, NewProjectSaveAsTheSaveQuestionAndClosingTheLast) {
   d.PostCommand(116);
   ASSERT_TRUE(d.AnswerFileDialog(saveTitle, d.PathOf("a")));
   EXPECT_EQ(Answer(d, "Внимание!", IDNO), "Файл существует! Затереть его?");
-  EXPECT_EQ(p.Request("projects"),
-            "current 1\n" + Line(d.PathOf("a.kvp"), 0, user) + Line("Без имени 1.kvp", 1, user));
+  EXPECT_EQ(p.Request("projects"), "current 1\n" + Line(d.PathOf("a.kvp"), 0, user) + Line("Без имени 1.kvp", 1, user));
   EXPECT_EQ(d.ReadFile("a.kvp"), aBytes);
 
   // Closing a modified project asks; No closes it unsaved.
@@ -272,8 +271,8 @@ TEST(KovrelProjects, HidingClosingAndTheRecentPaths) {
   Sleep(300);
   EXPECT_TRUE(d.Running());
   EXPECT_EQ(d.ReadFile(ProfileName()), written);
-  EXPECT_EQ(p.Request("projects"), "current 2\n" + Line(d.PathOf("a.kvp"), 0, user) +
-                                       Line(d.PathOf("c.kvp"), 0, user) + Line(d.PathOf("d.kvp"), 1, user));
+  EXPECT_EQ(p.Request("projects"), "current 2\n" + Line(d.PathOf("a.kvp"), 0, user) + Line(d.PathOf("c.kvp"), 0, user) +
+                                       Line(d.PathOf("d.kvp"), 1, user));
   p.Request("modified 0");
 
   // The combo box makes c current; the pane hides again before the close.

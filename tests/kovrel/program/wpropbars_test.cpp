@@ -48,7 +48,9 @@ HWND Bar(int kind, DProp* p) {
 
 HWND Item(HWND bar, int id) { return GetDlgItem(bar, id); }
 std::string Text(HWND bar, int id) { return kovtest::WindowText(Item(bar, id)); }
-void SetText(HWND bar, int id, const char* text) { SendMessageA(Item(bar, id), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text)); }
+void SetText(HWND bar, int id, const char* text) {
+  SendMessageA(Item(bar, id), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text));
+}
 void Command(HWND bar, int id, int code) {
   SendMessageA(bar, WM_COMMAND, MAKEWPARAM(id, code), reinterpret_cast<LPARAM>(Item(bar, id)));
 }
@@ -56,9 +58,7 @@ void Select(HWND bar, int id, int entry) {
   SendMessageA(Item(bar, id), CB_SETCURSEL, entry, 0);
   Command(bar, id, CBN_SELCHANGE);
 }
-void Spin(HWND bar, int id, int code) {
-  SendMessageA(bar, WM_VSCROLL, code, reinterpret_cast<LPARAM>(Item(bar, id)));
-}
+void Spin(HWND bar, int id, int code) { SendMessageA(bar, WM_VSCROLL, code, reinterpret_cast<LPARAM>(Item(bar, id))); }
 void Press(HWND bar, int row, int button) {
   LPARAM at = MAKELPARAM(button * 24 + 12, 12);
   SendMessageA(Item(bar, row), WM_LBUTTONDOWN, MK_LBUTTON, at);

@@ -130,8 +130,7 @@ TEST_F(SelectClipboard, CopyPutsTheBlockAndThePicture) {
   // Shown in a window of its own, to be looked at.
   HWND shown = CreateWindowA("STATIC", "", WS_POPUP | WS_VISIBLE | SS_BITMAP, 10, 10, 0, 0, nullptr, nullptr,
                              GetModuleHandleA(nullptr), nullptr);
-  SendMessageA(shown, STM_SETIMAGE, IMAGE_BITMAP,
-               reinterpret_cast<LPARAM>(CopyImage(picture, IMAGE_BITMAP, 0, 0, 0)));
+  SendMessageA(shown, STM_SETIMAGE, IMAGE_BITMAP, reinterpret_cast<LPARAM>(CopyImage(picture, IMAGE_BITMAP, 0, 0, 0)));
   CloseClipboard();
   EXPECT_FALSE(kovtest::SaveScreenshot(shown, "wselectclip_picture").empty());
   DeleteObject(reinterpret_cast<HBITMAP>(SendMessageA(shown, STM_GETIMAGE, IMAGE_BITMAP, 0)));

@@ -103,8 +103,8 @@ TEST_F(SelectDialogs, CommandsFollowTheSelection) {
     std::initializer_list<DGraphObjectPic*> selected;
     const char* states;
   };
-  const Case cases[] = {{{}, "000"}, {{first}, "111"}, {{second}, "111"},
-                        {{first, second}, "001"}, {{wire}, "000"}, {{wire, first}, "000"}};
+  const Case cases[] = {{{}, "000"},     {{first}, "111"},      {{second}, "111"}, {{first, second}, "001"},
+                        {{wire}, "000"}, {{wire, first}, "000"}};
   for (const Case& c : cases) {
     Select(c.selected);
     EXPECT_EQ(States(), c.states) << c.selected.size();
@@ -123,10 +123,13 @@ TEST_F(SelectDialogs, NumberingAWireDoesNothing) {
   Select({wire, first});
   bool shown = false;
   {
-    kovtest::DialogDriver dialog("Ручная нумерация", [&](HWND h) {
-      shown = true;
-      PostMessageA(h, WM_COMMAND, IDCANCEL, 0);
-    }, 1000);
+    kovtest::DialogDriver dialog(
+        "Ручная нумерация",
+        [&](HWND h) {
+          shown = true;
+          PostMessageA(h, WM_COMMAND, IDCANCEL, 0);
+        },
+        1000);
     graph->SendModeCommand(DK_NUMERATE);
     graph->SendModeCommand(DK_PARAMETERS);
   }

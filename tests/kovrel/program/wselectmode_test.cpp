@@ -83,9 +83,7 @@ class SelectModeScenario : public FrameSuite {
     Send(WM_KEYUP, key, 0);
   }
   // The window's undo (215): the selection is released before the journal goes back.
-  static void Undo() {
-    Send(WM_COMMAND, 215, 0);
-  }
+  static void Undo() { Send(WM_COMMAND, 215, 0); }
   static std::string Status() {
     return kovtest::WindowText(GetDlgItem(frame->GetMessageLine()->GetHWND(), WDMessage::textId));
   }

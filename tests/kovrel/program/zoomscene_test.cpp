@@ -34,8 +34,8 @@ struct View {
 View ViewOf(const std::string& info) {
   View v;
   size_t at = info.find("scale=");
-  if (at == std::string::npos || std::sscanf(info.c_str() + at, "scale=%lf\ncentre=%d,%d\nclient=%d,%d", &v.scale,
-                                             &v.x, &v.y, &v.width, &v.height) != 5)
+  if (at == std::string::npos || std::sscanf(info.c_str() + at, "scale=%lf\ncentre=%d,%d\nclient=%d,%d", &v.scale, &v.x,
+                                             &v.y, &v.width, &v.height) != 5)
     ADD_FAILURE() << "no view in\n" << info;
   return v;
 }

@@ -73,9 +73,7 @@ std::string Slurp(const std::string& path) {
   return s.str();
 }
 
-void Spill(const std::string& path, const std::string& bytes) {
-  std::ofstream(path, std::ios::binary) << bytes;
-}
+void Spill(const std::string& path, const std::string& bytes) { std::ofstream(path, std::ios::binary) << bytes; }
 
 struct Part {
   const char* prefix;
@@ -113,9 +111,7 @@ class ElementList : public jointtest::JointTest {
 #endif
     JointTest::TearDown();
   }
-  void SetTemplate(int kind, const std::string& text) {
-    Spill(dir + "Перечень" + std::to_string(kind) + ".rtf", text);
-  }
+  void SetTemplate(int kind, const std::string& text) { Spill(dir + "Перечень" + std::to_string(kind) + ".rtf", text); }
   void Add(const Part& p, DSheetPic* on = nullptr, DSymbolPic* s = nullptr, DPrtPic* package = nullptr) {
     std::string param = std::string("Перечень=") + p.text + "\r\n";
     DSymImpPic* placed = Place(DPoint(3000 * ++count, 0), s, package, "COMP", param.c_str(), on);
@@ -295,9 +291,8 @@ TEST_F(ElementList, OutsideReadersOpenBothKindsOfTheShippedTemplates) {
   using namespace rtfreaders;
   if (!Have("unrtf") || !Have("iconv")) GTEST_SKIP() << "unrtf or iconv is not installed";
   std::string shipped = std::string(KOV_TEST_DATA) + "/../../kovrel/reports/shipped/";
-  const std::pair<std::string, std::string> files[] = {{u8"Перечень0.rtf", "Перечень0.rtf"},
-                                                       {u8"Перечень1.rtf", "Перечень1.rtf"},
-                                                       {"descrgrp.inr", "descrgrp.inr"}};
+  const std::pair<std::string, std::string> files[] = {
+      {u8"Перечень0.rtf", "Перечень0.rtf"}, {u8"Перечень1.rtf", "Перечень1.rtf"}, {"descrgrp.inr", "descrgrp.inr"}};
   int status = -1;
   for (const auto& f : files) {
     Shell("iconv -f UTF-8 -t CP1251 '" + shipped + f.first + "' > '" + dir + f.second + "'", &status);

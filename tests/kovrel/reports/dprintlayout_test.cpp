@@ -43,8 +43,8 @@ TEST(DPrintLayout, OrientationFollowsTheArea) {
   struct Case {
     double x1, y1, x2, y2;
     bool landscape;
-  } cases[] = {{0, 0, 300, 100, true},  {0, 0, 100, 300, false}, {-50, -20, 250, 80, true},
-               {0, 0, 100, 0, true},    {0, 0, 0, 100, false},   {7, 7, 7, 7, true}};
+  } cases[] = {{0, 0, 300, 100, true}, {0, 0, 100, 300, false}, {-50, -20, 250, 80, true},
+               {0, 0, 100, 0, true},   {0, 0, 0, 100, false},   {7, 7, 7, 7, true}};
   for (const Case& c : cases)
     EXPECT_EQ(SuggestLandscape(c.x1, c.y1, c.x2, c.y2, 200, 287), c.landscape) << c.x2 << " " << c.y2;
 }

@@ -68,9 +68,7 @@ class Recorder : public RMessageOwner {
 };
 
 // Stamp texts; the first field empty, as a fresh form has it.
-inline std::vector<std::string> Stamps() {
-  return {"", "Плата", "Лит", "Масса", "Масштаб", "Лист", "Листов"};
-}
+inline std::vector<std::string> Stamps() { return {"", "Плата", "Лит", "Масса", "Масштаб", "Лист", "Листов"}; }
 inline std::vector<std::vector<std::string>> Rows() {
   return {{"1", "Резистор МЛТ", "2", "R1 R2"}, {"2", "Конденсатор", "1", "C1"}, {"3", "Диод", "4", "VD1"}};
 }

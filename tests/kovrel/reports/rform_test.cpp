@@ -15,9 +15,9 @@ using namespace formtest;
 namespace {
 
 std::string Description(int kind) {
-  std::ifstream in(std::string(KOV_TEST_DATA) + "/../../kovrel/reports/forms/form" + std::to_string(4300 + kind) +
-                       ".txt",
-                   std::ios::binary);
+  std::ifstream in(
+      std::string(KOV_TEST_DATA) + "/../../kovrel/reports/forms/form" + std::to_string(4300 + kind) + ".txt",
+      std::ios::binary);
   std::stringstream s;
   s << in.rdbuf();
   return s.str();

@@ -28,8 +28,20 @@ int Count(const std::string& s, const std::string& what) {
 TEST(RBufferFormat, BodyReadsAndWritesBackByteExact) {
   // The builder's text, and one with every token the writer knows.
   FormText every;
-  every.Chars("a<b\\c", "5").Chars("Жирный", "7b").Chars("к", "3iul").LineEnd('c').Chars("x", "3iul").LineEnd('r')
-      .Field(511, 'r', 'b').Row(true).Chars("y").Field(0, 'c', 'm').Section(true).Field(12).Row().End();
+  every.Chars("a<b\\c", "5")
+      .Chars("Жирный", "7b")
+      .Chars("к", "3iul")
+      .LineEnd('c')
+      .Chars("x", "3iul")
+      .LineEnd('r')
+      .Field(511, 'r', 'b')
+      .Row(true)
+      .Chars("y")
+      .Field(0, 'c', 'm')
+      .Section(true)
+      .Field(12)
+      .Row()
+      .End();
   for (const std::string& text : {Fixture(), Fixture(false), every.Text()}) {
     std::unique_ptr<RBuffer> b(Loaded(text));
     EXPECT_EQ(Written(*b, own), text);
@@ -111,9 +123,10 @@ TEST(RBufferFormat, PlainText) {
 TEST(RBufferRtf, WholeFormIsOneTableRowPerRow) {
   std::unique_ptr<RBuffer> b(Loaded(Fixture()));
   std::string r = Written(*b, rtf);
-  EXPECT_EQ(r.find("{\\rtf1\\ansi\\ansicpg1251\\uc1 \\deff0\\deflang1033\\deflangfe1049 {\\fonttbl{\\f0\\froman"
-                   "\\fcharset0\\fprq2 Tymes New Roman;}\r\n{\\f50\\froman\\fcharset204\\fprq2 Tymes New Roman Cyr;}}\r\n"),
-            0u);
+  EXPECT_EQ(
+      r.find("{\\rtf1\\ansi\\ansicpg1251\\uc1 \\deff0\\deflang1033\\deflangfe1049 {\\fonttbl{\\f0\\froman"
+             "\\fcharset0\\fprq2 Tymes New Roman;}\r\n{\\f50\\froman\\fcharset204\\fprq2 Tymes New Roman Cyr;}}\r\n"),
+      0u);
   // Seven stamp rows of one cell and three body rows, no row made of the
   // stamp section after the last row.
   EXPECT_EQ(Count(r, "\\trowd"), 10);

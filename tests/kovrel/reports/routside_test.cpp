@@ -103,8 +103,8 @@ class RtfReaders : public ::testing::Test {
 
   // The fixture's texts as UTF-8 (the sources are UTF-8, the program's bytes 1251).
   static std::vector<std::string> WholeTexts() {
-    return {u8"Плата", u8"Лит", u8"Масса", u8"Масштаб", u8"Лист", u8"Листов", u8"Резистор МЛТ", "R1 R2",
-            u8"Конденсатор", "C1", u8"Диод", "VD1"};
+    return {u8"Плата",        u8"Лит", u8"Масса",       u8"Масштаб", u8"Лист", u8"Листов",
+            u8"Резистор МЛТ", "R1 R2", u8"Конденсатор", "C1",        u8"Диод", "VD1"};
   }
   static std::vector<std::string> PartTexts() { return {u8"МЛТ", "R1 R2", u8"Конденсатор", u8"Диод", "VD"}; }
 
@@ -141,7 +141,8 @@ TEST_F(RtfReaders, LibreOfficeReadsToTextAndToPdf) {
     if (!Have("pdftotext")) continue;
     std::string shown = Shell("pdftotext -layout " + dir + "/" + name + ".pdf - 2>&1", &status);
     ASSERT_EQ(status, 0) << shown;
-    for (const std::string& t : texts) EXPECT_NE(shown.find(t), std::string::npos) << name << ": " << t << "\n" << shown;
+    for (const std::string& t : texts)
+      EXPECT_NE(shown.find(t), std::string::npos) << name << ": " << t << "\n" << shown;
   }
 }
 #else

@@ -46,8 +46,11 @@ TEST(DBMaster, SubStrings) {
     int start;
     const char* out;
   } cases[] = {
-      {"\\master\\symbol\\", 8, "symbol"}, {"\\master\\symbol\\", 15, ""}, {"\\master\\symbol\\", 40, ""},
-      {"\\master\\symbol\\", 0, "\\master\\symbol"}, {nullptr, 0, ""},
+      {"\\master\\symbol\\", 8, "symbol"},
+      {"\\master\\symbol\\", 15, ""},
+      {"\\master\\symbol\\", 40, ""},
+      {"\\master\\symbol\\", 0, "\\master\\symbol"},
+      {nullptr, 0, ""},
   };
   for (const auto& c : cases) {
     NCommon::NConstString<260> out("old");

@@ -63,10 +63,17 @@ TEST(DSPhisInterval, GeneratesSeriesAndSteps) {
 
 TEST(DSPhisInterval, MismatchesAndEndlessRanges) {
   const char* refused[] = {
-      "", "1к", "1к:10к", "1к:10к!", "1к;10к!E6;", "1к:10к!E6", "1к:10к!E6:", "1 В:2 В!1;",
-      "1:10!-1;",       // a step down never reaches the upper bound
-      "1:10!Е;",        // no series number
-      "-1e999:1!1;",    // bounds beyond the doubles
+      "",
+      "1к",
+      "1к:10к",
+      "1к:10к!",
+      "1к;10к!E6;",
+      "1к:10к!E6",
+      "1к:10к!E6:",
+      "1 В:2 В!1;",
+      "1:10!-1;",     // a step down never reaches the upper bound
+      "1:10!Е;",      // no series number
+      "-1e999:1!1;",  // bounds beyond the doubles
       "1:1e999!E6;",
       "1:10!1e999;",
   };
@@ -102,9 +109,9 @@ TEST(DScaner, SingleValues) {
     bool ok;
     double value;
   } cases[] = {
-      {"2.5;", false, true, 2.5},  {" -3,5 ;", false, true, -3.5}, {"7", false, false, 7},
-      {"x;", false, false, 0},     {"4.7 кОм;", true, true, 4700}, {"100Ом;", true, true, 100},
-      {"2к;", true, true, 2000},   {"5;", true, true, 5},          {"5 В;", true, false, 5},
+      {"2.5;", false, true, 2.5}, {" -3,5 ;", false, true, -3.5}, {"7", false, false, 7},
+      {"x;", false, false, 0},    {"4.7 кОм;", true, true, 4700}, {"100Ом;", true, true, 100},
+      {"2к;", true, true, 2000},  {"5;", true, true, 5},          {"5 В;", true, false, 5},
       {"5 ХОм;", true, false, 5},
   };
   for (const Case& c : cases) {

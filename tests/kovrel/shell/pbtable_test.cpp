@@ -32,8 +32,7 @@ class BaseTest : public ::testing::Test {
     for (const auto& r : records) b.insert(b.end(), r.begin(), r.end());
     return b;
   }
-  std::vector<char> Record(const char* name, const char* alias = "", double lo = 0, double hi = 0,
-                           uint8_t series = 0) {
+  std::vector<char> Record(const char* name, const char* alias = "", double lo = 0, double hi = 0, uint8_t series = 0) {
     std::vector<char> r(size, 0);
     std::strncpy(r.data(), name, 19);
     std::strncpy(r.data() + fields[1].offset, alias, 31);
@@ -185,9 +184,9 @@ TEST_F(BaseTest, ReadTableCountsOnlyWhatTheBodyHolds) {
       {two, 2},
       {{}, 0},
       {{1, 0}, 0},
-      {Body({Record("A"), Record("B")}, 1000), 2},       // claims more than it holds
-      {Body({Record("A"), Record("B")}, -5), 0},         // negative
-      {Body({Record("A"), Record("B")}, size + 3), 1},   // a partial record is not one
+      {Body({Record("A"), Record("B")}, 1000), 2},      // claims more than it holds
+      {Body({Record("A"), Record("B")}, -5), 0},        // negative
+      {Body({Record("A"), Record("B")}, size + 3), 1},  // a partial record is not one
   };
   for (const Case& c : cases) {
     PBTableRead t(size, c.body.data(), static_cast<int>(c.body.size()));

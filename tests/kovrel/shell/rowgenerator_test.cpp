@@ -126,8 +126,8 @@ TEST(RowValues, ListsTheSeriesBetweenTheBounds) {
       {1, 3e13, 5e13, {4.7e13}},
       {64, 9.1, 9.3, {9.2}},
       {8, 1e-12, 1.2e-12, {1e-12, 1.1e-12, 1.2e-12}},
-      {8, 10, 5, {}},           // bounds the wrong way round
-      {8, 1e-13, 1e-12, {}},    // below the smallest decade
+      {8, 10, 5, {}},         // bounds the wrong way round
+      {8, 1e-13, 1e-12, {}},  // below the smallest decade
       {8, 0, 100, {}},
       {8, -5, 100, {}},
       {8, 1, INFINITY, {}},

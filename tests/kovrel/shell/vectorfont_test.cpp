@@ -112,8 +112,7 @@ TEST(VectorFontTest, LookAlikesHaveGlyphsOfTheirOwn) {
   const char* pairs[][2] = {{"О", "0"}, {"O", "0"}, {"З", "3"}, {"l", "1"}, {"l", "I"}, {"1", "I"}, {"I", "|"},
                             {"Ь", "b"}, {"Ь", "Ъ"}, {"ь", "b"}, {"б", "6"}, {"Б", "6"}, {"В", "8"}, {"Ч", "4"},
                             {"-", "–"}, {"–", "—"}, {"'", "’"}, {",", ";"}, {"И", "N"}, {"Я", "R"}};
-  for (auto& p : pairs)
-    EXPECT_NE(Words(font, Code(p[0])), Words(font, Code(p[1]))) << p[0] << " and " << p[1];
+  for (auto& p : pairs) EXPECT_NE(Words(font, Code(p[0])), Words(font, Code(p[1]))) << p[0] << " and " << p[1];
   // Glyphs of one shape share their dashes.
   const char* same[][2] = {{"А", "A"}, {"В", "B"}, {"Е", "E"}, {"О", "O"}, {"Р", "P"}, {"о", "o"}, {"і", "i"}};
   for (auto& p : same) EXPECT_EQ(font.Start(Code(p[0])), font.Start(Code(p[1]))) << p[0] << " and " << p[1];
@@ -151,13 +150,18 @@ TEST(VectorFontTest, DamagedFilesFailOrBlankTheirGlyphs) {
       {"negative start", FontFile({{'A', -3}, {'B', 4}}, two), false, {'A'}, {'B'}},
       {"start one past the end", FontFile({{'A', 7}, {'B', 4}}, two), false, {'A'}, {'B'}},
       {"start far past the end", FontFile({{'A', 0x7FFF}, {'B', 1}}, two), false, {'A'}, {'B'}},
-      {"glyph without its end word", FontFile({{'A', 1}, {'B', 4}}, {0, 0x0201, 0x0100, 0, 0x0301, 0x0100}),
-       false, {'B'}, {'A'}},
+      {"glyph without its end word",
+       FontFile({{'A', 1}, {'B', 4}}, {0, 0x0201, 0x0100, 0, 0x0301, 0x0100}),
+       false,
+       {'B'},
+       {'A'}},
       {"no dashes at all", FontFile({{'A', 1}}, {}), false, {'A'}, {}},
-      {"end words only as moves", FontFile({{'A', 1}, {'B', 3}}, {0, 0x0201, VectorFont::penUpWord, 0}), false,
-       {'A', 'B'}, {}},
-      {"start at the last dash", FontFile({{'A', 4}, {'B', 1}}, {0, 0x0101, 0x0100, 0, 0x0101}), false, {'A'},
-       {'B'}},
+      {"end words only as moves",
+       FontFile({{'A', 1}, {'B', 3}}, {0, 0x0201, VectorFont::penUpWord, 0}),
+       false,
+       {'A', 'B'},
+       {}},
+      {"start at the last dash", FontFile({{'A', 4}, {'B', 1}}, {0, 0x0101, 0x0100, 0, 0x0101}), false, {'A'}, {'B'}},
   };
   for (const Case& k : cases) {
     SCOPED_TRACE(k.what);

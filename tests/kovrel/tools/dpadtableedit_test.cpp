@@ -37,9 +37,9 @@ TEST_F(DPadTableEditTest, TypesAndNamesRefusedKeepTheOldValue) {
     int entry;
     const char* text;
     DPadTableEdit::Result want;
-  } types[] = {{0, "5", DPadTableEdit::stored},  {1, "3", DPadTableEdit::stored},
+  } types[] = {{0, "5", DPadTableEdit::stored},        {1, "3", DPadTableEdit::stored},
                {1, "5", DPadTableEdit::duplicateType}, {1, "3", DPadTableEdit::duplicateType},
-               {0, "-1", DPadTableEdit::stored}, {0, "-2", DPadTableEdit::stored}};
+               {0, "-1", DPadTableEdit::stored},       {0, "-2", DPadTableEdit::stored}};
   for (const Case& c : types) EXPECT_EQ(e.SetType(c.entry, c.text), c.want) << c.text;
   EXPECT_EQ(Types(), (std::vector<int>{5, 3}));
   int uses = pad->useCount;

@@ -101,42 +101,58 @@ TEST_F(PolygonWindows, WhatEachObjectCuts) {
     double clearance;
     const char* windows;
   } cases[] = {
-      {"a round pad inside", [](Scene& s) { s.Place(DPoint(30000, 30000)); }, {topLayer}, 0.25,
-       "C 30000,30000 650"},
-      {"a pad of another net", [](Scene& s) { s.Place(DPoint(30000, 30000), 0, 0, "S"); }, {topLayer}, 0.25,
+      {"a round pad inside", [](Scene& s) { s.Place(DPoint(30000, 30000)); }, {topLayer}, 0.25, "C 30000,30000 650"},
+      {"a pad of another net",
+       [](Scene& s) { s.Place(DPoint(30000, 30000), 0, 0, "S"); },
+       {topLayer},
+       0.25,
        "C 30000,30000 650"},
       {"a pad of the polygon's net", [](Scene& s) { s.Place(DPoint(30000, 30000), 0, 0, "P"); }, {topLayer}, 0.25, ""},
       {"a pad outside", [](Scene& s) { s.Place(DPoint(50000, 30000)); }, {topLayer}, 0.25, ""},
       {"no layer selected", [](Scene& s) { s.Place(DPoint(30000, 30000)); }, {}, 0.25, ""},
-      {"a negative clearance", [](Scene& s) { s.Place(DPoint(30000, 30000)); }, {topLayer}, -0.5,
-       "C 30000,30000 400"},
+      {"a negative clearance", [](Scene& s) { s.Place(DPoint(30000, 30000)); }, {topLayer}, -0.5, "C 30000,30000 400"},
       {"a trace with one end inside",
-       [](Scene& s) { s.Trace(s.other, DPoint(30000, 30000), DPoint(50000, 30000)); }, {topLayer}, 0.25,
+       [](Scene& s) { s.Trace(s.other, DPoint(30000, 30000), DPoint(50000, 30000)); },
+       {topLayer},
+       0.25,
        "Q 30000,29700 30000,30300 50000,30300 50000,29700; C 30000,30000 300; C 50000,30000 300"},
       {"a trace across with both ends outside",
-       [](Scene& s) { s.Trace(s.other, DPoint(10000, 30000), DPoint(50000, 30000)); }, {topLayer}, 0.25, ""},
-      {"a trace of the polygon's net", [](Scene& s) { s.Trace(s.own, DPoint(30000, 30000), DPoint(50000, 30000)); },
-       {topLayer}, 0.25, ""},
+       [](Scene& s) { s.Trace(s.other, DPoint(10000, 30000), DPoint(50000, 30000)); },
+       {topLayer},
+       0.25,
+       ""},
+      {"a trace of the polygon's net",
+       [](Scene& s) { s.Trace(s.own, DPoint(30000, 30000), DPoint(50000, 30000)); },
+       {topLayer},
+       0.25,
+       ""},
       {"a trace on an unselected layer",
-       [](Scene& s) { s.Trace(s.other, DPoint(30000, 30000), DPoint(30000, 31000), 100, bottomLayer); }, {topLayer},
-       0.25, ""},
+       [](Scene& s) { s.Trace(s.other, DPoint(30000, 30000), DPoint(30000, 31000), 100, bottomLayer); },
+       {topLayer},
+       0.25,
+       ""},
       {"the same layer selected",
        [](Scene& s) { s.Trace(s.other, DPoint(30000, 30000), DPoint(30000, 31000), 100, bottomLayer); },
-       {topLayer, bottomLayer}, 0,
+       {topLayer, bottomLayer},
+       0,
        "Q 30050,30000 29950,30000 29950,31000 30050,31000; C 30000,30000 50; C 30000,31000 50"},
       {"a filled rectangle grows by the clearance",
        [](Scene& s) {
          DLineProp l = Line();
          s.Graphic(new DFillRectPic(DPoint(39000, 39500), DPoint(38000, 41000), l));
        },
-       {topLayer}, 1, "R 37000,38500 40000,42000"},
+       {topLayer},
+       1,
+       "R 37000,38500 40000,42000"},
       {"a smaller circle after a larger one is dropped",
        [](Scene& s) {
          DLineProp l = Line();
          s.Graphic(new DCirclePic(DPoint(30000, 30000), 1000, l));
          s.Graphic(new DCirclePic(DPoint(30100, 30000), 200, l));
        },
-       {topLayer}, 0.25, "C 30000,30000 1250"},
+       {topLayer},
+       0.25,
+       "C 30000,30000 1250"},
       {"a larger circle replaces those it holds, others stay in order",
        [](Scene& s) {
          DLineProp l = Line();
@@ -145,13 +161,16 @@ TEST_F(PolygonWindows, WhatEachObjectCuts) {
          s.Graphic(new DCirclePic(DPoint(30200, 30000), 100, l));
          s.Graphic(new DCirclePic(DPoint(30000, 30000), 1000, l));
        },
-       {topLayer}, 0, "C 25000,25000 100; C 30000,30000 1000"},
+       {topLayer},
+       0,
+       "C 25000,25000 100; C 30000,30000 1000"},
       {"a rectangle outline is four lines",
        [](Scene& s) {
          DLineProp l = Line();
          s.Graphic(new DRectPic(DPoint(30000, 30000), DPoint(31000, 32000), l));
        },
-       {topLayer}, 0,
+       {topLayer},
+       0,
        "Q 30000,30000 30000,30000 30000,32000 30000,32000; C 30000,30000 0; C 30000,32000 0; "
        "Q 30000,32000 30000,32000 31000,32000 31000,32000; C 31000,32000 0; "
        "Q 31000,32000 31000,32000 31000,30000 31000,30000; C 31000,30000 0; "
@@ -229,9 +248,12 @@ TEST_F(PolygonWindows, TheIndexKeepsThePlainWalksWindowsInItsOrder) {
       DLineProp l = Line();
       for (const Shape& sh : shapes) {
         DPoint a(sh.x, sh.y), b(sh.x + sh.r, sh.y + sh.r / 2);
-        if (sh.kind == 0) c.DrawCircle(sh.r, a, l);
-        else if (sh.kind == 1) c.DrawFillRect(a, b, l);
-        else c.DrawLine(a, b, DLineProp(sh.r / 10, 0, topLayer));
+        if (sh.kind == 0)
+          c.DrawCircle(sh.r, a, l);
+        else if (sh.kind == 1)
+          c.DrawFillRect(a, b, l);
+        else
+          c.DrawLine(a, b, DLineProp(sh.r / 10, 0, topLayer));
       }
       c.Flush();
       described[indexed] = Describe(windows);

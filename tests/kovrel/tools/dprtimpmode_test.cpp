@@ -51,16 +51,15 @@ class DPrtImpModeTest : public BoardModeTest {
     viewer->Take();
     return mode;
   }
-  int Placements() {
-    return board->parts.Count();
-  }
+  int Placements() { return board->parts.Count(); }
   // Every point the mode's Show draws, through the converters.
   std::vector<DPoint> Shown() {
     kovtest::RecordingContext c;
     c.SetInvertMode();
     mode->Show(c);
     std::vector<DPoint> points;
-    for (const kovtest::DrawCall& call : c.calls) points.insert(points.end(), call.converted.begin(), call.converted.end());
+    for (const kovtest::DrawCall& call : c.calls)
+      points.insert(points.end(), call.converted.begin(), call.converted.end());
     return points;
   }
   static bool Has(const std::vector<DPoint>& points, DPoint p) {
@@ -105,7 +104,10 @@ TEST_F(DPrtImpModeTest, TheBarAppliesOnlyWhatIsSet) {
     int angle, side, mirror;
     int wantAngle, wantSide, wantMirror;
   } cases[] = {
-      {90000, 2, 1, 90000, 2, 1}, {-1, -1, -1, 90000, 2, 1}, {-2, -2, -2, 90000, 2, 1}, {180000, 1, 0, 180000, 1, 0},
+      {90000, 2, 1, 90000, 2, 1},
+      {-1, -1, -1, 90000, 2, 1},
+      {-2, -2, -2, 90000, 2, 1},
+      {180000, 1, 0, 180000, 1, 0},
   };
   TestPrtImpMode m(viewer.get(), board);
   for (const Case& c : cases) {

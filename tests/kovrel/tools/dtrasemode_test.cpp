@@ -27,8 +27,11 @@ TEST_F(DTraseModeTest, StartsOnlyOnWhatCarriesANet) {
     DPoint at;
     bool starts;
     int startLayer;
-  } cases[] = {{{10000, 0}, true, -1},  {{2000, 5000}, true, topLayer}, {{6000, 5000}, true, -1},
-               {{11000, 0}, false, 0},  {{20000, 20000}, false, 0}};
+  } cases[] = {{{10000, 0}, true, -1},
+               {{2000, 5000}, true, topLayer},
+               {{6000, 5000}, true, -1},
+               {{11000, 0}, false, 0},
+               {{20000, 20000}, false, 0}};
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.at.x) + "," + std::to_string(c.at.y));
     viewer->defProp.netName = "";

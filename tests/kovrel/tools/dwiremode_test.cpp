@@ -35,8 +35,8 @@ std::string Nets(DSheetPic* sheet) {
     out += std::string(net->name.Text()) + ":";
     for (DGraphObjectPic* child : net->children)
       if (auto* w = dynamic_cast<DWirePic*>(child))
-        out += " " + std::to_string(w->start.x) + "," + std::to_string(w->start.y) + "-" +
-               std::to_string(w->end.x) + "," + std::to_string(w->end.y);
+        out += " " + std::to_string(w->start.x) + "," + std::to_string(w->start.y) + "-" + std::to_string(w->end.x) +
+               "," + std::to_string(w->end.y);
     out += "; ";
   }
   return out;
@@ -165,16 +165,26 @@ TEST_F(DWireModeTest, StartNetDecisions) {
     const char* found;  // the net under the first point
     const char* bar;    // typed before, or null
     std::vector<int> answers;
-    int state;          // after the first click
-    const char* nets;   // after the second
+    int state;         // after the first click
+    const char* nets;  // after the second
     std::vector<std::string> actions;
   } cases[] = {
-      {"automatic found, user name", "XN77", "DATA", {}, 1, "DATA: 0,0-0,1000 0,500-1000,500; ",
+      {"automatic found, user name",
+       "XN77",
+       "DATA",
+       {},
+       1,
+       "DATA: 0,0-0,1000 0,500-1000,500; ",
        {"Переименование", "Вставка цепи"}},
       {"user found, automatic name", "CLK", nullptr, {}, 1, "CLK: 0,0-0,1000 0,500-1000,500; ", {"", "Вставка цепи"}},
       {"two user names, refused", "CLK", "DATA", {0}, 0, "CLK: 0,0-0,1000; ", {"", ""}},
       {"two user names, the found", "CLK", "DATA", {1}, 1, "CLK: 0,0-0,1000 0,500-1000,500; ", {"", "Вставка цепи"}},
-      {"two user names, the bar's", "CLK", "DATA", {2}, 1, "DATA: 0,0-0,1000 0,500-1000,500; ",
+      {"two user names, the bar's",
+       "CLK",
+       "DATA",
+       {2},
+       1,
+       "DATA: 0,0-0,1000 0,500-1000,500; ",
        {"Переименование", "Вставка цепи"}},
       {"the same user name", "CLK", "CLK", {1}, 1, "CLK: 0,0-0,1000 0,500-1000,500; ", {"", "Вставка цепи"}},
   };
@@ -315,7 +325,7 @@ TEST_F(DWireModeTest, ARenameOverTwoSheetsIsOneUndo) {
 }
 
 TEST_F(DWireModeTest, TheFinishInsertsTheProposalOneGridStepOutOfTheSymbol) {
-  PlacePin(DPoint(2000, 1000));  // the pin on the left edge
+  PlacePin(DPoint(2000, 1000));   // the pin on the left edge
   viewer->options.smartNets = 0;  // inserted also when not shown
   Start();
   Run({C(0, 0), M(100, 100), F});

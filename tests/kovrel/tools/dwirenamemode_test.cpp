@@ -68,8 +68,8 @@ TEST_F(DWireNameModeTest, EachClickPlacesOneLabelAsItsOwnAction) {
   EXPECT_EQ(int(Labels()[0]->textProp.height), 200);
   EXPECT_EQ(int(Labels()[1]->textProp.height), 200);
   EXPECT_EQ(int(Labels()[2]->textProp.height), 500);
-  EXPECT_EQ(ActionNames(), (std::vector<std::string>{"", "", "Вставка имени цепи", "Вставка имени цепи", "Вставка имени цепи",
-                                                     "Вставка имени цепи"}));
+  EXPECT_EQ(ActionNames(), (std::vector<std::string>{"", "", "Вставка имени цепи", "Вставка имени цепи",
+                                                     "Вставка имени цепи", "Вставка имени цепи"}));
   UndoLastAction(viewer.get());
   EXPECT_EQ(Labels().size(), 2u);
   ExpectHideUndoesShow(mode);

@@ -146,8 +146,10 @@ TEST_F(DCommonModeTest, RectangleModes) {
       {"right clicks", {C(0, 0), R, C(0, 0), C(10, 10), R}, {"rect 0,0 10,10 w5 s0 l0"}, -1},
   });
   RunTable<DFillRectMode>({
-      {"the size of its own", {C(0, 0), C(50, 60), C(1000, 1000), F},
-       {"fillrect 0,0 50,60 w5 s0 l0", "fillrect 1000,1000 1050,1060 w5 s0 l0"}, 0},
+      {"the size of its own",
+       {C(0, 0), C(50, 60), C(1000, 1000), F},
+       {"fillrect 0,0 50,60 w5 s0 l0", "fillrect 1000,1000 1050,1060 w5 s0 l0"},
+       0},
   });
   EXPECT_EQ(DRectMode::lastSize, DPoint(10, 10));
   EXPECT_EQ(DFillRectMode::lastSize, DPoint(50, 60));
@@ -163,34 +165,32 @@ TEST_F(DCommonModeTest, CircleMode) {
 }
 
 TEST_F(DCommonModeTest, ArcMode) {
-  RunTable<DArcMode>(
-      {
-          {"the end on the start radius", {C(0, 0), C(100, 0), C(0, 300)}, {"arc 0,0 r100 100,0 0,100 w5 s0 l0"}, 0},
-          {"the last arc is proposed", {C(1000, 0), F, F}, {"arc 1000,0 r100 1100,0 1000,100 w5 s0 l0"}, 0},
-          {"smart mode off", {C(0, 0), F}, {}, 1, false},
-          {"right clicks", {C(0, 0), C(100, 0), R, R}, {}, -1},
-          {"a far click", {C(0, 0), C(300, 400), C(-5000, 0)}, {"arc 0,0 r500 300,400 -500,0 w5 s0 l0"}, 0},
-      });
+  RunTable<DArcMode>({
+      {"the end on the start radius", {C(0, 0), C(100, 0), C(0, 300)}, {"arc 0,0 r100 100,0 0,100 w5 s0 l0"}, 0},
+      {"the last arc is proposed", {C(1000, 0), F, F}, {"arc 1000,0 r100 1100,0 1000,100 w5 s0 l0"}, 0},
+      {"smart mode off", {C(0, 0), F}, {}, 1, false},
+      {"right clicks", {C(0, 0), C(100, 0), R, R}, {}, -1},
+      {"a far click", {C(0, 0), C(300, 400), C(-5000, 0)}, {"arc 0,0 r500 300,400 -500,0 w5 s0 l0"}, 0},
+  });
   EXPECT_EQ(DArcMode::startOffset, DPoint(300, 400));
   EXPECT_EQ(DArcMode::endOffset, DPoint(800, 400));
 }
 
 TEST_F(DCommonModeTest, RegionMode) {
-  RunTable<DRegionMode>(
-      {
-          {"a click on the first vertex closes",
-           {C(0, 0), C(100, 0), C(100, 100), C(0, 0)},
-           {"region 0,0 100,0 100,100 w5 s0 l0"},
-           0},
-          {"the space bar closes", {C(0, 0), C(100, 0), C(100, 100), F}, {"region 0,0 100,0 100,100 w5 s0 l0"}, 0},
-          {"orthogonal", {C(0, 0), C(100, 10), C(90, 100), F}, {"region 0,0 100,0 100,100 w5 s0 l0"}, 0, true, 0},
-          {"two vertices by space", {C(0, 0), C(100, 0), F}, {}, 0},
-          {"two vertices by a click", {C(0, 0), C(100, 0), C(0, 0)}, {}, 0},
-          {"one vertex", {C(0, 0), C(0, 0)}, {}, 0},
-          // The space bar is the region's own end, whatever the smart mode.
-          {"smart mode off", {C(0, 0), C(100, 0), C(0, 100), F}, {"region 0,0 100,0 0,100 w5 s0 l0"}, 0, false},
-          {"right clicks drop the vertices", {C(0, 0), C(100, 0), C(0, 100), R, F, R}, {}, -1},
-      });
+  RunTable<DRegionMode>({
+      {"a click on the first vertex closes",
+       {C(0, 0), C(100, 0), C(100, 100), C(0, 0)},
+       {"region 0,0 100,0 100,100 w5 s0 l0"},
+       0},
+      {"the space bar closes", {C(0, 0), C(100, 0), C(100, 100), F}, {"region 0,0 100,0 100,100 w5 s0 l0"}, 0},
+      {"orthogonal", {C(0, 0), C(100, 10), C(90, 100), F}, {"region 0,0 100,0 100,100 w5 s0 l0"}, 0, true, 0},
+      {"two vertices by space", {C(0, 0), C(100, 0), F}, {}, 0},
+      {"two vertices by a click", {C(0, 0), C(100, 0), C(0, 0)}, {}, 0},
+      {"one vertex", {C(0, 0), C(0, 0)}, {}, 0},
+      // The space bar is the region's own end, whatever the smart mode.
+      {"smart mode off", {C(0, 0), C(100, 0), C(0, 100), F}, {"region 0,0 100,0 0,100 w5 s0 l0"}, 0, false},
+      {"right clicks drop the vertices", {C(0, 0), C(100, 0), C(0, 100), R, F, R}, {}, -1},
+  });
 }
 
 // A move costs one hide, one smart search and one show, and never a redraw;
@@ -255,7 +255,9 @@ TEST_F(DCommonModeTest, RubberBands) {
       {"circle", [this] { return Make<DCircleMode>(); }, {C(0, 0), M(30, 40)}, "DrawCircle "},
       {"arc start", [this] { return Make<DArcMode>(); }, {C(0, 0), M(30, 40)}, "DrawLine "},
       {"arc end", [this] { return Make<DArcMode>(); }, {C(0, 0), C(50, 0), M(0, 40)}, "DrawAngleArc DrawLine "},
-      {"region", [this] { return Make<DRegionMode>(); }, {C(0, 0), C(100, 0), M(90, 50)},
+      {"region",
+       [this] { return Make<DRegionMode>(); },
+       {C(0, 0), C(100, 0), M(90, 50)},
        "DrawPolyline DrawLine DrawLine DrawCursor "},
   };
   for (const Case& c : cases) {
@@ -288,31 +290,70 @@ TEST_F(DCommonModeTest, EachStateShowsItsCursorPromptAndGuide) {
     int command;
     const char* log[3];
   } cases[] = {
-      {[this] { return Make<DLineMode>(); }, 0, "MLine", 107,
+      {[this] { return Make<DLineMode>(); },
+       0,
+       "MLine",
+       107,
        {"cursor 70", "prompt Укажите начальную точку линии", "guide LineFirstPoint"}},
-      {[this] { return Make<DLineMode>(); }, 1, "MLine", 107,
+      {[this] { return Make<DLineMode>(); },
+       1,
+       "MLine",
+       107,
        {"cursor 70", "prompt Укажите очередную точку ломанной", "guide LineNextPoint"}},
-      {[this] { return Make<DRectMode>(); }, 0, "MRect", 109,
+      {[this] { return Make<DRectMode>(); },
+       0,
+       "MRect",
+       109,
        {"cursor 71", "prompt Укажите первый угол прямоугольника", "guide RectFirstCorner"}},
-      {[this] { return Make<DRectMode>(); }, 1, "MRect", 109,
+      {[this] { return Make<DRectMode>(); },
+       1,
+       "MRect",
+       109,
        {"cursor 71", "prompt Укажите второй угол прямоугольника", "guide RectSeconfCorner"}},
-      {[this] { return Make<DFillRectMode>(); }, 0, "MFRect", 192,
+      {[this] { return Make<DFillRectMode>(); },
+       0,
+       "MFRect",
+       192,
        {"cursor 71", "prompt Укажите первый угол прямоугольника", "guide FRectFirstCorner"}},
-      {[this] { return Make<DFillRectMode>(); }, 1, "MFRect", 192,
+      {[this] { return Make<DFillRectMode>(); },
+       1,
+       "MFRect",
+       192,
        {"cursor 71", "prompt Укажите второй угол прямоугольника", "guide FRectSeconfCorner"}},
-      {[this] { return Make<DCircleMode>(); }, 0, "MCircle", 110,
+      {[this] { return Make<DCircleMode>(); },
+       0,
+       "MCircle",
+       110,
        {"cursor 72", "prompt Укажите точку центра окружности", "guide CircleCenter"}},
-      {[this] { return Make<DCircleMode>(); }, 1, "MCircle", 110,
+      {[this] { return Make<DCircleMode>(); },
+       1,
+       "MCircle",
+       110,
        {"cursor 72", "prompt Задайте радиус окружности", "guide CircleRadius"}},
-      {[this] { return Make<DArcMode>(); }, 0, "MArc", 108,
+      {[this] { return Make<DArcMode>(); },
+       0,
+       "MArc",
+       108,
        {"cursor 73", "prompt Укажите точку центра дуги", "guide ArcCenter"}},
-      {[this] { return Make<DArcMode>(); }, 1, "MArc", 108,
+      {[this] { return Make<DArcMode>(); },
+       1,
+       "MArc",
+       108,
        {"cursor 73", "prompt Укажите точку начала дуги", "guide ArcFirstPoint"}},
-      {[this] { return Make<DArcMode>(); }, 2, "MArc", 108,
+      {[this] { return Make<DArcMode>(); },
+       2,
+       "MArc",
+       108,
        {"cursor 73", "prompt Укажите точку конца дуги", "guide ArcSecondPoint"}},
-      {[this] { return Make<DRegionMode>(); }, 0, "MRegion", 217,
+      {[this] { return Make<DRegionMode>(); },
+       0,
+       "MRegion",
+       217,
        {"cursor 55", "prompt Укажите начальную точку региона", "guide RegionFirst"}},
-      {[this] { return Make<DRegionMode>(); }, 1, "MRegion", 217,
+      {[this] { return Make<DRegionMode>(); },
+       1,
+       "MRegion",
+       217,
        {"cursor 55", "prompt Укажите очередную точку региона (пробел - завершение)", "guide RegionNext"}},
   };
   for (const Case& c : cases) {

@@ -28,8 +28,8 @@ TEST(DCoordEntry, TruncatesTowardZeroAndSaturates) {
   struct Case {
     double x;
     int32_t want;
-  } cases[] = {{0.0015, 1}, {-0.0015, -1}, {0.0199, 19}, {1e12, top}, {-1e12, bottom},
-               {HUGE_VAL, top}, {-HUGE_VAL, bottom}, {std::nan(""), 0}};
+  } cases[] = {{0.0015, 1},     {-0.0015, -1},   {0.0199, 19},        {1e12, top},
+               {-1e12, bottom}, {HUGE_VAL, top}, {-HUGE_VAL, bottom}, {std::nan(""), 0}};
   for (const Case& c : cases) {
     DCoordEntry entry{c.x, 0, false};
     EXPECT_EQ(entry.Step(DPoint(7, 7), 1000.0).x, c.want) << c.x;

@@ -66,8 +66,7 @@ const KeyCase keyCases[] = {
     {"Delete takes the selection", "abcd", 3, 1, 3, 1, 0, 0, DK_DELETE, 2, "ad", 1, 1, 1, ""},
     {"Shift+Delete with a selection cuts", "abcd", 3, 1, 3, 1, 1, 0, DK_DELETE, 2, "ad", 1, 1, 1, "copy "},
     {"Shift+Delete without one only deletes", "abc", 1, 1, 1, 1, 1, 0, DK_DELETE, 2, "ac", 1, 1, 1, ""},
-    {"Backspace takes the character left of the caret", "abc", 2, 2, 2, 1, 0, 0, DK_BACKSPACE, 2, "ac", 1, 1, 1,
-     ""},
+    {"Backspace takes the character left of the caret", "abc", 2, 2, 2, 1, 0, 0, DK_BACKSPACE, 2, "ac", 1, 1, 1, ""},
     {"Backspace at the start changes nothing", "abc", 0, 0, 0, 1, 0, 0, DK_BACKSPACE, 2, "abc", 0, 0, 0, ""},
     {"Backspace takes the selection", "abcd", 3, 1, 3, 1, 0, 0, DK_BACKSPACE, 2, "ad", 1, 1, 1, ""},
     {"copy command", "abc", 2, 0, 2, 1, 0, 0, DK_COPY, 2, "abc", 2, 0, 2, "copy "},
@@ -139,17 +138,15 @@ TEST(DEditor, MoveCaretKeepsTheFixedSideOfTheSelection) {
     bool extend;
     int caretAfter, startAfter, endAfter;
   } cases[] = {
-      {3, 1, 3, -1, false, 2, 2, 2},  // without extending the selection collapses
-      {5, 5, 5, 10, false, 6, 6, 6},  // clamped to the length
-      {2, 2, 2, -9, false, 0, 0, 0},  // and to 0
-      {2, 2, 2, 2, true, 4, 2, 4},    // nothing selected: between old and new caret
-      {2, 2, 2, -2, true, 0, 0, 2},
-      {1, 1, 4, 2, true, 3, 3, 4},    // at the start: the start follows
-      {1, 1, 4, 3, true, 4, 4, 4},    // up to the end: nothing left
-      {1, 1, 4, 5, true, 6, 4, 6},    // past the end: the old end becomes the start
-      {1, 1, 4, -5, true, 0, 0, 4},
-      {4, 1, 4, -2, true, 2, 1, 2},   // at the end: the end follows
-      {4, 1, 4, -4, true, 0, 0, 1},   // past the start: the old start becomes the end
+      {3, 1, 3, -1, false, 2, 2, 2},                                // without extending the selection collapses
+      {5, 5, 5, 10, false, 6, 6, 6},                                // clamped to the length
+      {2, 2, 2, -9, false, 0, 0, 0},                                // and to 0
+      {2, 2, 2, 2, true, 4, 2, 4},                                  // nothing selected: between old and new caret
+      {2, 2, 2, -2, true, 0, 0, 2},  {1, 1, 4, 2, true, 3, 3, 4},   // at the start: the start follows
+      {1, 1, 4, 3, true, 4, 4, 4},                                  // up to the end: nothing left
+      {1, 1, 4, 5, true, 6, 4, 6},                                  // past the end: the old end becomes the start
+      {1, 1, 4, -5, true, 0, 0, 4},  {4, 1, 4, -2, true, 2, 1, 2},  // at the end: the end follows
+      {4, 1, 4, -4, true, 0, 0, 1},                                 // past the start: the old start becomes the end
       {4, 1, 4, 9, true, 6, 1, 6},
   };
   for (const Case& c : cases) {
@@ -171,8 +168,8 @@ TEST(DEditor, SetSelectionOnlyInsideTheText) {
     const char* text;
     int a, b;
     bool applied;
-  } cases[] = {{"abc", 0, 3, true},   {"abc", 2, 2, true},   {"abc", 1, 2, true},  {"abc", 3, 3, false},
-               {"abc", -1, 2, false}, {"abc", 2, 1, false},  {"abc", 0, 4, false}, {"", 0, 0, false}};
+  } cases[] = {{"abc", 0, 3, true},   {"abc", 2, 2, true},  {"abc", 1, 2, true},  {"abc", 3, 3, false},
+               {"abc", -1, 2, false}, {"abc", 2, 1, false}, {"abc", 0, 4, false}, {"", 0, 0, false}};
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.text) + " " + std::to_string(c.a) + "," + std::to_string(c.b));
     Editor e(c.text);
@@ -216,9 +213,9 @@ TEST(DEditor, PasteTextTakesTheFirstLineOfItsBlock) {
     size_t size;
     const char* after;
   } cases[] = {{"xy\r\nzw", 6, "axybc"},  // the carriage return goes with the line feed
-               {"xy\nzw", 5, "axybc"},    {"xyz", 3, "axyzbc"},   {"xyz\r", 4, "axyz\rbc"},
-               {"xyzw", 2, "axybc"},      // never beyond the block
-               {"\r\nzw", 4, "abc"},      {"", 1, "abc"}};
+               {"xy\nzw", 5, "axybc"},   {"xyz", 3, "axyzbc"},
+               {"xyz\r", 4, "axyz\rbc"}, {"xyzw", 2, "axybc"},  // never beyond the block
+               {"\r\nzw", 4, "abc"},     {"", 1, "abc"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.block);
     Editor e("abc");

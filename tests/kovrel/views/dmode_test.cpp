@@ -69,8 +69,12 @@ TEST_F(DModeTest, EscapeCancelsAtTheOriginAndIsTheOnlyKeyConsumed) {
     int code;
     bool consumed;
     const char* log;
-  } cases[] = {{DK_ESCAPE, true, "cancel 0,0"}, {DK_OTHER, false, ""}, {DK_ENTER, false, ""},
-               {DK_DELETE, false, ""},          {DK_F10, false, ""},  {'a', false, ""},
+  } cases[] = {{DK_ESCAPE, true, "cancel 0,0"},
+               {DK_OTHER, false, ""},
+               {DK_ENTER, false, ""},
+               {DK_DELETE, false, ""},
+               {DK_F10, false, ""},
+               {'a', false, ""},
                {255, false, ""}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.code);

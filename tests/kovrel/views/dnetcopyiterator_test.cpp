@@ -108,10 +108,10 @@ TEST_F(DNetCopyIteratorTest, CopiesWhatStandsAloneAndSkipsTheRest) {
   struct Case {
     int type;
     bool copied;
-  } cases[] = {{otLine, true},     {otText, true},     {otSymImp, true},  {otPrtImp, true},   {otFillRect, true},
+  } cases[] = {{otLine, true},     {otText, true},     {otSymImp, true},    {otPrtImp, true}, {otFillRect, true},
                {otLineSize, true}, {otIdent, false},   {otSheetNet, false}, {otTrase, false}, {otPlateNet, false},
-               {otSymbol, false},  {otAlias, false},   {otPrt, false},    {otSheet, false},   {otNetList, false},
-               {otProject, false}, {otPolygon, false}, {otVia, false},    {otArea, false},    {otTextDoc, false},
+               {otSymbol, false},  {otAlias, false},   {otPrt, false},      {otSheet, false}, {otNetList, false},
+               {otProject, false}, {otPolygon, false}, {otVia, false},      {otArea, false},  {otTextDoc, false},
                {otSelector, false}};
   for (const Case& c : cases) EXPECT_EQ(DNetCopyIterator::IsCopiedType(c.type), c.copied) << c.type;
 }

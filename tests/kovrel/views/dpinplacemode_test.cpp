@@ -127,9 +127,9 @@ TEST_F(DPinModeTest, ProposalIsTheLastTextCountedOnAndTypedTextIsCut) {
     const char* proposed;
     const char* typed;  // null: accept the proposal
     const char* stored;
-  } cases[] = {{true, "A7", "A8", nullptr, "A8"},         {true, "CLK", "CLK", nullptr, "CLK"},
-               {true, "A9B", "A10B", nullptr, "A10B"},    {false, "9", "10", nullptr, "10"},
-               {true, "", "", "ABCDEFGHIJ", "ABCDEFG"},   {false, "", "", "123456789", "1234567"}};
+  } cases[] = {{true, "A7", "A8", nullptr, "A8"},       {true, "CLK", "CLK", nullptr, "CLK"},
+               {true, "A9B", "A10B", nullptr, "A10B"},  {false, "9", "10", nullptr, "10"},
+               {true, "", "", "ABCDEFGHIJ", "ABCDEFG"}, {false, "", "", "123456789", "1234567"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.sym ? "symbol " : "part ") + c.last);
     (c.sym ? DSymPinMode::run : DPrtPinMode::run).lastText = c.last;
@@ -225,8 +225,8 @@ TEST_F(DPinModeTest, EachStateShowsItsBarCursorPromptAndGuide) {
     SCOPED_TRACE(std::string(c.sym ? "symbol " : "part ") + std::to_string(c.state));
     DPinPlaceMode* m = Make(c.sym);
     m->SetState(c.state);
-    EXPECT_EQ(viewer->Take(), (kovtest::ModeLog{"automation 2 " + std::to_string(c.bar) + " 0", c.log[0], c.log[1],
-                                                c.log[2]}));
+    EXPECT_EQ(viewer->Take(),
+              (kovtest::ModeLog{"automation 2 " + std::to_string(c.bar) + " 0", c.log[0], c.log[1], c.log[2]}));
     EXPECT_EQ(kovtest::Twin().calls.back().p, nullptr);
     EXPECT_EQ(m->GetPropKind(), c.bar);
     EXPECT_STREQ(m->GetName(), c.sym ? "MSymPin" : "MPrtPin");

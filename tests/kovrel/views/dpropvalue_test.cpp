@@ -16,8 +16,8 @@ TEST(DPropValue, LengthsShown) {
     double factor;
     const char* shown;
   } cases[] = {
-      {250, 1000, "0.25"}, {500, 100, "5"}, {0, 1000, "0"}, {-1, 1000, "-"}, {-2, 100, "-"},
-      {7, 0.5, "7"},  // a factor below 1 is 1
+      {250, 1000, "0.25"}, {500, 100, "5"}, {0, 1000, "0"},
+      {-1, 1000, "-"},     {-2, 100, "-"},  {7, 0.5, "7"},  // a factor below 1 is 1
   };
   for (auto& c : cases) EXPECT_EQ(ShowLength(c.stored, c.factor), c.shown) << c.stored;
 }
@@ -29,10 +29,10 @@ TEST(DPropValue, LengthsRead) {
     bool written;
     int stored;
   } cases[] = {
-      {"0.3", 1000, true, 300},      {"2,5", 100, true, 250},     {"abc", 1000, true, 0},
-      {"-", 1000, false, 0},         {" - ", 100, false, 0},      {"2e9", 1000, true, INT_MAX},
-      {"-3e9", 1, true, INT_MIN},    {"-0.001", 1000, false, 0},  // -1 is the unset marker
-      {"-0.002", 1000, false, 0},    {"-0.003", 1000, true, -3},  {"", 100, true, 0},
+      {"0.3", 1000, true, 300},   {"2,5", 100, true, 250},    {"abc", 1000, true, 0},
+      {"-", 1000, false, 0},      {" - ", 100, false, 0},     {"2e9", 1000, true, INT_MAX},
+      {"-3e9", 1, true, INT_MIN}, {"-0.001", 1000, false, 0},  // -1 is the unset marker
+      {"-0.002", 1000, false, 0}, {"-0.003", 1000, true, -3}, {"", 100, true, 0},
   };
   for (auto& c : cases) {
     int v = 12345;
@@ -108,7 +108,7 @@ TEST(DPropValue, Toggles) {
   } cases[] = {
       {1, true, true, true, false, true, 1},     {0, true, false, true, true, true, 1},
       {3, false, true, true, false, true, 1},    {-2, true, false, false, false, false, 0},  // mixed mirror
-      {-1, false, false, true, false, false, 0}, {-2, true, false, false, true, true, 0},   // touched
+      {-1, false, false, true, false, false, 0}, {-2, true, false, false, true, true, 0},    // touched
   };
   for (auto& c : cases) {
     Toggle t;

@@ -67,9 +67,14 @@ TEST(DRecentGrids, TypedStepsBelowOneOrBeyondInt32AreRefused) {
     double v, factor;
     bool ok;
     int32_t step;
-  } cases[] = {{1.25, 1000, true, 1250}, {2.5, 100, true, 250}, {0.001, 1000, true, 1},
-               {0.0009, 1000, false, 0}, {0, 1000, false, 0},       {-1, 1000, false, 0},
-               {2147483.0, 1000, true, 2147483000}, {2147484.0, 1000, false, 0},
+  } cases[] = {{1.25, 1000, true, 1250},
+               {2.5, 100, true, 250},
+               {0.001, 1000, true, 1},
+               {0.0009, 1000, false, 0},
+               {0, 1000, false, 0},
+               {-1, 1000, false, 0},
+               {2147483.0, 1000, true, 2147483000},
+               {2147484.0, 1000, false, 0},
                {1e300, 1000, false, 0}};
   for (const Case& c : cases) {
     int32_t step = -7;

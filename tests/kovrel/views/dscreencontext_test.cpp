@@ -105,11 +105,18 @@ TEST(ScreenContext, DevicePointsByTheFormulaWithTheClamp) {
   ctx.GetViewRect(&view);
   EXPECT_EQ(view, DRect(0, 1500, 2000, 2500));
   ctx.GetViewRect(nullptr);
-  struct Case { DPoint world; int x, y; } cases[] = {
-      {DPoint(1000, 2000), 100, 50},         {DPoint(1009, 2009), 100, 50},  // truncated toward zero
-      {DPoint(991, 1991), 100, 50},          {DPoint(990, 2010), 99, 49},
-      {DPoint(0, 1500), 0, 100},             {DPoint(2000000000, 2000), 32000, 50},
-      {DPoint(-2000000000, -2000000000), -32000, 32000}, {DPoint(1000, 2000000000), 100, -32000},
+  struct Case {
+    DPoint world;
+    int x, y;
+  } cases[] = {
+      {DPoint(1000, 2000), 100, 50},
+      {DPoint(1009, 2009), 100, 50},  // truncated toward zero
+      {DPoint(991, 1991), 100, 50},
+      {DPoint(990, 2010), 99, 49},
+      {DPoint(0, 1500), 0, 100},
+      {DPoint(2000000000, 2000), 32000, 50},
+      {DPoint(-2000000000, -2000000000), -32000, 32000},
+      {DPoint(1000, 2000000000), 100, -32000},
   };
   for (const Case& c : cases) {
     DDevPoint d = ctx.ToDevice(c.world);
@@ -155,7 +162,11 @@ TEST_F(ScreenDraw, CullingPerSlot) {
   far.Add(DPoint(6000, 5000));
   NCommon::NVector<DPolyWindow> none(1, 1);
   // Each primitive well outside the view (0..2000, 0..1000), and whether it draws.
-  struct Case { const char* name; std::function<void()> draw; bool draws; } cases[] = {
+  struct Case {
+    const char* name;
+    std::function<void()> draw;
+    bool draws;
+  } cases[] = {
       {"line", [&] { ctx.DrawLine(DPoint(5000, 0), DPoint(6000, 0), lp); }, false},
       {"line across", [&] { ctx.DrawLine(DPoint(-5000, 500), DPoint(6000, 500), lp); }, true},
       {"conductor", [&] { ctx.DrawArc(DPoint(5000, 0), DPoint(6000, 0), 10, rp); }, false},
@@ -165,9 +176,24 @@ TEST_F(ScreenDraw, CullingPerSlot) {
       {"arc: box of the whole circle", [&] { ctx.DrawAngleArc(DPoint(2500, 500), 600, 0, 10000, lp); }, true},
       {"arc", [&] { ctx.DrawAngleArc(DPoint(2500, 500), 400, 0, 10000, lp); }, false},
       {"circle", [&] { ctx.DrawCircle(100, DPoint(2500, 500), lp); }, false},
-      {"text", [&] { tp.position = DPoint(5000, 500); ctx.DrawText(tp, "AB", false); }, false},
-      {"text box", [&] { tp.position = DPoint(5000, 500); ctx.DrawTextBox(tp, "AB", false); }, false},
-      {"text inside", [&] { tp.position = DPoint(500, 500); ctx.DrawText(tp, "AB", false); }, true},
+      {"text",
+       [&] {
+         tp.position = DPoint(5000, 500);
+         ctx.DrawText(tp, "AB", false);
+       },
+       false},
+      {"text box",
+       [&] {
+         tp.position = DPoint(5000, 500);
+         ctx.DrawTextBox(tp, "AB", false);
+       },
+       false},
+      {"text inside",
+       [&] {
+         tp.position = DPoint(500, 500);
+         ctx.DrawText(tp, "AB", false);
+       },
+       true},
       {"polyline never culls", [&] { ctx.DrawPolyline(far, lp, false); }, true},
       {"polygon never culls", [&] { ctx.DrawPolygon(far, none, rp); }, true},
       {"cursor", [&] { ctx.DrawCursor(DPoint(2001, 500), 0x20); }, false},
@@ -230,7 +256,11 @@ TEST_F(ScreenDraw, PenCacheByWidthColourAndType) {
 
 TEST(ScreenContext, PenWidths) {
   // zero-width pen width, world width, scale -> pixel width of the pen (0 is one pixel)
-  struct Case { int zero, width; double scale; int pixels; } cases[] = {
+  struct Case {
+    int zero, width;
+    double scale;
+    int pixels;
+  } cases[] = {
       {0, 0, 10, 0}, {0, 9, 10, 0}, {0, 10, 10, 1}, {0, 45, 10, 4},
       {3, 0, 10, 3}, {3, 1, 10, 0}, {3, 30, 10, 3}, {0, -1, 10, 0},
   };
@@ -273,7 +303,10 @@ TEST_F(ScreenDraw, TextStrokeWidth) {
 TEST_F(ScreenDraw, CursorMarkTable) {
   DEnvir::envir->smartCircle = 5;
   // At the view's centre, device (100, 50), r = 5.
-  struct Case { int flags; std::vector<std::string> ops; } cases[] = {
+  struct Case {
+    int flags;
+    std::vector<std::string> ops;
+  } cases[] = {
       {0, {}},
       {0x8000, {"circle 100,50 5"}},
       {0x400, {"poly 95,50 100,45 105,50 100,55 95,50"}},
@@ -313,7 +346,11 @@ TEST_F(ScreenDraw, CursorMarkTable) {
 }
 
 TEST_F(ScreenDraw, RasterModes) {
-  struct Case { std::function<void()> set; int rop; bool xorMode; } cases[] = {
+  struct Case {
+    std::function<void()> set;
+    int rop;
+    bool xorMode;
+  } cases[] = {
       {[&] { ctx.SetInvertMode(); }, DScreenDevice::ropNot, true},
       {[&] { ctx.SetCopyMode(); }, DScreenDevice::ropCopy, false},
       {[&] { ctx.SetXorMode(); }, DScreenDevice::ropNotXor, true},
@@ -384,15 +421,14 @@ TEST_F(ScreenDraw, FixedSizesFromTheEnvironment) {
   ctx.DrawViaMark(DPoint(1000, 500), DRoadProp(0, -2));
   ctx.DrawArrow(DPoint(1000, 500), 90000, DLineProp(0, 0, 0));
   e = saved;
-  EXPECT_EQ(dev.ops, (std::vector<std::string>{"circle 100,50 7", "poly 90,60 110,40", "poly 90,40 110,60",
-                                               "circle 100,50 50", "circle 100,50 20", "poly 98,62 100,50",
-                                               "poly 102,62 100,50"}));
+  EXPECT_EQ(dev.ops,
+            (std::vector<std::string>{"circle 100,50 7", "poly 90,60 110,40", "poly 90,40 110,60", "circle 100,50 50",
+                                      "circle 100,50 20", "poly 98,62 100,50", "poly 102,62 100,50"}));
   EXPECT_EQ(dev.pens[0].substr(0, 8), "pen 0 3 ");
 }
 
 // The strokes of a text, recorded.
-std::vector<std::string> Strokes(DScreenContext& c, RecordingDevice& d, const char* text, bool raw,
-                                 bool box = false) {
+std::vector<std::string> Strokes(DScreenContext& c, RecordingDevice& d, const char* text, bool raw, bool box = false) {
   d.ops.clear();
   DTextProp tp;
   tp.position = DPoint(200, 800);
@@ -462,7 +498,11 @@ TEST_F(ScreenDraw, TrueTypeAndTheModesThatRefuseIt) {
   tp.height = 72;
   tp.font = 1;
   // h align, v align, angle -> where the characters start and the font asked for
-  struct Case { int h, v, angle; const char* out; const char* font; } cases[] = {
+  struct Case {
+    int h, v, angle;
+    const char* out;
+    const char* font;
+  } cases[] = {
       {0, 0, 0, "text 1100,900 WR", "Times New Roman 96 400 0 0"},
       {1, 1, 0, "text 1090,890 WR", "Times New Roman 96 400 0 0"},
       {2, 2, 0, "text 1080,880 WR", "Times New Roman 96 400 0 0"},

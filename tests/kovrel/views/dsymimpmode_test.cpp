@@ -87,8 +87,8 @@ TEST_F(DSymImpModeTest, TheBarAngleAppliesOnlyWhenSet) {
     int angle, mirror;
     int wantAngle, wantMirror;
   } cases[] = {
-      {90000, 1, 90000, 1}, {-1, -1, 90000, 1}, {-2, -2, 90000, 1}, {180000, 0, 180000, 0}, {0, -1, 0, 0},
-      {270000, -2, 270000, 0},
+      {90000, 1, 90000, 1},   {-1, -1, 90000, 1}, {-2, -2, 90000, 1},
+      {180000, 0, 180000, 0}, {0, -1, 0, 0},      {270000, -2, 270000, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.angle);

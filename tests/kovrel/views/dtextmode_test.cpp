@@ -67,8 +67,10 @@ TEST_F(DTextModeTest, EmptyNewTextInsertsNothing) {
     SCOPED_TRACE(end);
     mode->EnterPoint(DPoint(1000, 1000), context);
     viewer->Take();
-    if (end) mode->KeyCommand(end, context);
-    else mode->EnterPoint(DPoint(5000, 5000), context);  // a click accepts as well
+    if (end)
+      mode->KeyCommand(end, context);
+    else
+      mode->EnterPoint(DPoint(5000, 5000), context);  // a click accepts as well
     EXPECT_EQ(mode->state, DTextMode::stWait);
     EXPECT_EQ(sheet->graphics.Count(), 0);
     EXPECT_TRUE(project->GetUndo()->IsEmpty());
@@ -182,8 +184,8 @@ TEST_F(DTextModeTest, StatesShowTheirPromptGuideCursorAndTheTextBar) {
   EXPECT_EQ(kovtest::Twin().calls.back().p, nullptr);
   viewer->Take();
   mode->EnterPoint(DPoint(9000, 9000), context);
-  EXPECT_EQ(viewer->Take(), (kovtest::ModeLog{"automation 2 4 0", "editor ", "cursor 74", "prompt Набирайте текст",
-                                              "guide TextEdit"}));
+  EXPECT_EQ(viewer->Take(),
+            (kovtest::ModeLog{"automation 2 4 0", "editor ", "cursor 74", "prompt Набирайте текст", "guide TextEdit"}));
   EXPECT_EQ(kovtest::Twin().calls.back().p, nullptr);
 }
 

@@ -14,9 +14,9 @@ TEST(DViewTransform, SnapsTenthsHalvesAwayFromZero) {
     int64_t tenths;
     int step;
     int64_t snapped;
-  } cases[] = {{1240, 250, 0},   {1250, 250, 2500},     {-1250, 250, -2500}, {-1249, 250, 0},
-               {3749, 250, 2500}, {0, 250, 0},          {1249, 0, 1249},     {-7, -5, -7},
-               {25000, 2500, 25000}, {12499, 2500, 0}, {12500, 2500, 25000}};
+  } cases[] = {{1240, 250, 0},       {1250, 250, 2500}, {-1250, 250, -2500}, {-1249, 250, 0},
+               {3749, 250, 2500},    {0, 250, 0},       {1249, 0, 1249},     {-7, -5, -7},
+               {25000, 2500, 25000}, {12499, 2500, 0},  {12500, 2500, 25000}};
   for (const auto& c : cases)
     EXPECT_EQ(DViewTransform::SnapTenths(c.tenths, c.step), c.snapped) << c.tenths << " step " << c.step;
 }
@@ -134,14 +134,14 @@ TEST(DViewTransform, ScrollCodesMoveTheCentre) {
     DScrollEffect effect;
     int x, y;
   } cases[] = {
-      {true, 0, 0, seMoved, 1000, 1250},       {true, 1, 0, seMoved, 1000, 750},
-      {true, 2, 0, seMoved, 1000, 3000},       {true, 3, 0, seMoved, 1000, -1000},
-      {true, 4, 0, seNone, 1000, 1000},        {true, 5, -50, seInvalidate, 1000, 5000},
-      {true, 5, 10, seInvalidate, 1000, 2000}, {true, 6, 0, seMoved, 1000, 0},
-      {true, 7, 0, seMoved, 1000, 0},          {true, 8, 0, seRedraw, 1000, 1000},
-      {false, 0, 0, seMoved, 750, 1000},       {false, 1, 0, seMoved, 1250, 1000},
-      {false, 2, 0, seMoved, -3000, 1000},     {false, 3, 0, seMoved, 5000, 1000},
-      {false, 4, 0, seNone, 1000, 1000},       {false, 5, -50, seInvalidate, 0, 1000},
+      {true, 0, 0, seMoved, 1000, 1250},        {true, 1, 0, seMoved, 1000, 750},
+      {true, 2, 0, seMoved, 1000, 3000},        {true, 3, 0, seMoved, 1000, -1000},
+      {true, 4, 0, seNone, 1000, 1000},         {true, 5, -50, seInvalidate, 1000, 5000},
+      {true, 5, 10, seInvalidate, 1000, 2000},  {true, 6, 0, seMoved, 1000, 0},
+      {true, 7, 0, seMoved, 1000, 0},           {true, 8, 0, seRedraw, 1000, 1000},
+      {false, 0, 0, seMoved, 750, 1000},        {false, 1, 0, seMoved, 1250, 1000},
+      {false, 2, 0, seMoved, -3000, 1000},      {false, 3, 0, seMoved, 5000, 1000},
+      {false, 4, 0, seNone, 1000, 1000},        {false, 5, -50, seInvalidate, 0, 1000},
       {false, 5, 25, seInvalidate, 7500, 1000}, {false, 7, 0, seMoved, 0, 1000},
       {false, 9, 0, seNone, 1000, 1000},
   };
@@ -175,9 +175,18 @@ TEST(DViewTransform, GridDotsAtTheirPitch) {
   v.scale = 10;  // 250 units: 25 pixels
   v.centre = DPoint(500, 300);
   EXPECT_TRUE(v.GridVisible(5));
-  EXPECT_EQ(Dots(v), (std::vector<std::pair<int, int>>{
-                         {0, 60}, {25, 60}, {50, 60}, {75, 60}, {0, 35}, {25, 35},
-                         {50, 35}, {75, 35}, {0, 10}, {25, 10}, {50, 10}, {75, 10}}));
+  EXPECT_EQ(Dots(v), (std::vector<std::pair<int, int>>{{0, 60},
+                                                       {25, 60},
+                                                       {50, 60},
+                                                       {75, 60},
+                                                       {0, 35},
+                                                       {25, 35},
+                                                       {50, 35},
+                                                       {75, 35},
+                                                       {0, 10},
+                                                       {25, 10},
+                                                       {50, 10},
+                                                       {75, 10}}));
   v.scale = 51;  // 4.9 pixels
   EXPECT_FALSE(v.GridVisible(5));
   v.scale = 50;

@@ -92,8 +92,8 @@ class ModeTest : public modeltest::DefaultTables {
   static Event K(int code) { return {'k', DPoint(), code}; }
   // The right button at a point.
   static Event RightAt(int x, int y) { return {'r', DPoint(x, y), 0}; }
-  static inline const Event F{'f', DPoint(), 0};     // space bar or middle button
-  static inline const Event R{'r', DPoint(), 0};     // right button
+  static inline const Event F{'f', DPoint(), 0};  // space bar or middle button
+  static inline const Event R{'r', DPoint(), 0};  // right button
   static inline const Event Esc{'k', DPoint(), DK_ESCAPE};
   static inline const Event Undo{'z', DPoint(), 0};  // the window's undo command
 
@@ -207,11 +207,8 @@ class ModeTest : public modeltest::DefaultTables {
       case 'r':
         if (mode()) mode()->CancelPoint(e.p, c);
         break;
-      case 'z':
-        UndoLastAction(viewer.get());
-        break;
-      default:
-        ADD_FAILURE() << "no such event " << e.op;
+      case 'z': UndoLastAction(viewer.get()); break;
+      default: ADD_FAILURE() << "no such event " << e.op;
     }
     End(s);
   }

@@ -70,16 +70,10 @@ TEST_F(DSelectModeTest, GesturesSelectWhatTheyShould) {
     SCOPED_TRACE(c.what);
     switch (c.op) {
       case Press:
-      case ShiftPress:
-        Click(c.a, c.op == ShiftPress);
-        break;
+      case ShiftPress: Click(c.a, c.op == ShiftPress); break;
       case Band:
-      case ShiftBand:
-        DragFromTo(c.a, c.b, c.op == ShiftBand);
-        break;
-      case Right:
-        mode->CancelPoint(c.a, context);
-        break;
+      case ShiftBand: DragFromTo(c.a, c.b, c.op == ShiftBand); break;
+      case Right: mode->CancelPoint(c.a, context); break;
     }
     if (c.op == Right && c.selected[0]) ++popups;
     EXPECT_EQ(Selected(), c.selected);
@@ -143,12 +137,9 @@ TEST_F(DSelectModeTest, BoardGesturesAndTheConductorMask) {
     DPoint a, b;  // a click at a, or a band from a to b
     bool shift;
     const char* selected;
-  } cases[] = {{false, {500, 0}, {500, 0}, false, "T"},
-               {false, {2000, 0}, {2000, 0}, true, "T V"},
-               {false, {1900, -100}, {2100, 100}, false, "V"},
-               {false, {-100, -100}, {2100, 100}, false, "T V"},
-               {true, {500, 0}, {500, 0}, false, ""},
-               {true, {-100, -100}, {2100, 100}, false, ""}};
+  } cases[] = {{false, {500, 0}, {500, 0}, false, "T"},        {false, {2000, 0}, {2000, 0}, true, "T V"},
+               {false, {1900, -100}, {2100, 100}, false, "V"}, {false, {-100, -100}, {2100, 100}, false, "T V"},
+               {true, {500, 0}, {500, 0}, false, ""},          {true, {-100, -100}, {2100, 100}, false, ""}};
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.a.x) + " " + c.selected);
     DEnvir::envir->netsUnmasked = !c.masked;
@@ -373,8 +364,8 @@ TEST_F(DSelectModeTest, CopyTakesTheLowerLeftCornerOnTheGrid) {
     viewer->Take();
     EXPECT_TRUE(mode->KeyCommand(DK_COPY, context));
     EXPECT_EQ(mode->GetReference(), c.reference);
-    EXPECT_EQ(viewer->Take(), kovtest::ModeLog{"clipboard " + std::to_string(c.reference.x) + "," +
-                                               std::to_string(c.reference.y)});
+    EXPECT_EQ(viewer->Take(),
+              kovtest::ModeLog{"clipboard " + std::to_string(c.reference.x) + "," + std::to_string(c.reference.y)});
     mode->KeyCommand(DK_DELETE, context);
   }
   // Nothing selected: no clipboard.
@@ -429,12 +420,18 @@ TEST_F(DSelectModeTest, EditCodesMarkTheViewModifiedFirst) {
     int code;
     bool consumed;
     const char* first;  // the first line logged
-  } cases[] = {{DK_SHIFT, true, ""},           {DK_CONTROL, true, ""},
-               {DK_DELETE, true, "modified"},   {DK_COPY, true, ""},
-               {DK_PASTE, true, "modified"},    {DK_CUT, true, "modified"},
-               {DK_DUPLICATE, true, "modified"}, {DK_PARAMETERS, true, "modified"},
-               {DK_NUMERATE, true, "modified"}, {DK_F7, true, "modified"},
-               {DK_ESCAPE, false, ""},          {DK_ENTER, false, ""},
+  } cases[] = {{DK_SHIFT, true, ""},
+               {DK_CONTROL, true, ""},
+               {DK_DELETE, true, "modified"},
+               {DK_COPY, true, ""},
+               {DK_PASTE, true, "modified"},
+               {DK_CUT, true, "modified"},
+               {DK_DUPLICATE, true, "modified"},
+               {DK_PARAMETERS, true, "modified"},
+               {DK_NUMERATE, true, "modified"},
+               {DK_F7, true, "modified"},
+               {DK_ESCAPE, false, ""},
+               {DK_ENTER, false, ""},
                {'a', false, ""}};
   mode->clipboard = false;
   for (const Case& c : cases) {
@@ -609,8 +606,12 @@ TEST_F(DSelectModeTest, CanCopyAndCanPasteAnswerForTheDocument) {
   struct Case {
     unsigned mask;
     bool accepted;
-  } cases[] = {{0, true}, {ocGraph, true}, {ocGraph | ocSymImp | ocWiring, true}, {DSheetPic::childClasses, true},
-               {ocVia, false}, {ocGraph | ocPrtImp, false}};
+  } cases[] = {{0, true},
+               {ocGraph, true},
+               {ocGraph | ocSymImp | ocWiring, true},
+               {DSheetPic::childClasses, true},
+               {ocVia, false},
+               {ocGraph | ocPrtImp, false}};
   for (const Case& c : cases) EXPECT_EQ(mode->CanPaste(c.mask), c.accepted) << c.mask;
 }
 
@@ -621,8 +622,8 @@ TEST_F(DSelectModeTest, StartKeepsTheSelection) {
   mode->Start();
   EXPECT_EQ(mode->state, 0);
   EXPECT_EQ(Selected(), "L");
-  EXPECT_EQ(viewer->Take(), kovtest::ModeLog({"cursor 81", "prompt " + std::string(kNone), "guide SelectNone",
-                                              "redraw", "buttons"}));
+  EXPECT_EQ(viewer->Take(),
+            kovtest::ModeLog({"cursor 81", "prompt " + std::string(kNone), "guide SelectNone", "redraw", "buttons"}));
 }
 
 }  // namespace

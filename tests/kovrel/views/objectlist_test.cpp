@@ -32,8 +32,8 @@ TEST_F(ObjectListTest, EveryClassHasALineWithItsPoints) {
   // Each line begins with its object's type number.
   std::set<int> types;
   for (const std::string& line : lines) types.insert(std::atoi(line.c_str() + line.find_first_not_of(' ')));
-  for (int t : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 22, 24, 25, 26, 27, 28, 30, 32,
-                37, 38})
+  for (int t :
+       {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 22, 24, 25, 26, 27, 28, 30, 32, 37, 38})
     EXPECT_TRUE(types.count(t)) << "type " << t;
 
   const char* expected[] = {

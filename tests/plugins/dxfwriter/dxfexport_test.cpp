@@ -23,10 +23,12 @@ using namespace dxftest;
 
 TEST(DxfExportPath, TheExtensionOfTheLastNameBecomesDxf) {
   const std::string long259(259, 'a');
-  const struct { std::string chosen, want; } cases[] = {
-      {"C:\\a\\x.txt", "C:\\a\\x.dxf"}, {"C:\\a\\x", "C:\\a\\x.dxf"},      {"C:\\a.b\\x", "C:\\a.b\\x.dxf"},
-      {"x.dxf", "x.dxf"},               {"x.tar.gz", "x.tar.dxf"},         {long259 + "bcd", long259 + ".dxf"},
-      {"C:\\a\\.txt", "C:\\a\\.dxf"}};
+  const struct {
+    std::string chosen, want;
+  } cases[] = {{"C:\\a\\x.txt", "C:\\a\\x.dxf"}, {"C:\\a\\x", "C:\\a\\x.dxf"},
+               {"C:\\a.b\\x", "C:\\a.b\\x.dxf"}, {"x.dxf", "x.dxf"},
+               {"x.tar.gz", "x.tar.dxf"},        {long259 + "bcd", long259 + ".dxf"},
+               {"C:\\a\\.txt", "C:\\a\\.dxf"}};
   for (auto& c : cases) EXPECT_EQ(DxfOutputPath(c.chosen.c_str()), c.want) << c.chosen;
 }
 

@@ -67,7 +67,6 @@ class DxfTest : public ::testing::Test {
     DLayerManager::man.SetDefaults();
   }
 
-
  public:
   // The whole file of one export.
   std::string Export(int version, const std::function<int()>& layout) {
@@ -76,13 +75,20 @@ class DxfTest : public ::testing::Test {
     EXPECT_EQ(layout(), 2);
     return std::string(f.Data(), static_cast<size_t>(f.Length()));
   }
-  std::string ExportPart(int v) { return Export(v, [this] { return DxfExportPart(*part); }); }
-  std::string ExportSymbol(int v) { return Export(v, [this] { return DxfExportSymbol(*symbols[0]); }); }
-  std::string ExportSheet(int v) { return Export(v, [this] { return DxfExportSheet(*sheet); }); }
-  std::string ExportBoard(int v) { return Export(v, [this] { return DxfExportBoard(*board); }); }
+  std::string ExportPart(int v) {
+    return Export(v, [this] { return DxfExportPart(*part); });
+  }
+  std::string ExportSymbol(int v) {
+    return Export(v, [this] { return DxfExportSymbol(*symbols[0]); });
+  }
+  std::string ExportSheet(int v) {
+    return Export(v, [this] { return DxfExportSheet(*sheet); });
+  }
+  std::string ExportBoard(int v) {
+    return Export(v, [this] { return DxfExportBoard(*board); });
+  }
 
  protected:
-
   // Colours 3, 63, 21, 1 and a hidden layer (-1); a shown-only layer; two names
   // that read the same once the bytes DXF refuses are replaced.
   static void SetLayers() {

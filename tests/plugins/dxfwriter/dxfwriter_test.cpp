@@ -30,8 +30,8 @@ std::string One(const Groups& g, const std::string& kind, int code, int nth = 0)
 }
 
 TEST(DxfValues, RealsAreWrittenAsPrintfGOnBothBuilds) {
-  const std::pair<double, const char*> cases[] = {
-      {0.025, "0.025"}, {25, "25"}, {308.625, "308.625"}, {1e6, "1e+06"}, {-90, "-90"}, {26.578525, "26.5785"}};
+  const std::pair<double, const char*> cases[] = {{0.025, "0.025"}, {25, "25"},   {308.625, "308.625"},
+                                                  {1e6, "1e+06"},   {-90, "-90"}, {26.578525, "26.5785"}};
   for (auto& c : cases) {
     char text[32];
     DxfRealText(text, sizeof text, c.first);
@@ -40,16 +40,22 @@ TEST(DxfValues, RealsAreWrittenAsPrintfGOnBothBuilds) {
 }
 
 TEST(DxfValues, LayerColourNumbers) {
-  const struct { int32_t color; int state; int want; } cases[] = {
-      {0x000000FF, DLayer::active, 3},  {0x00FFFFFF, DLayer::active, 63}, {0x00404040, DLayer::shown, 21},
-      {0x00000000, DLayer::active, 1},  {0x00000000, DLayer::hidden, -1}, {static_cast<int32_t>(0xC0000000), 2, 192}};
+  const struct {
+    int32_t color;
+    int state;
+    int want;
+  } cases[] = {{0x000000FF, DLayer::active, 3},  {0x00FFFFFF, DLayer::active, 63},
+               {0x00404040, DLayer::shown, 21},  {0x00000000, DLayer::active, 1},
+               {0x00000000, DLayer::hidden, -1}, {static_cast<int32_t>(0xC0000000), 2, 192}};
   for (auto& c : cases) EXPECT_EQ(DxfLayerColor(c.color, c.state), c.want) << std::hex << c.color;
 }
 
 TEST(DxfValues, ArcAnglesTakeThreePointOneFourForPi) {
-  const struct { DPoint p; double want; } cases[] = {
-      {DPoint(1000, 0), 0}, {DPoint(0, 1000), 90}, {DPoint(0, -1000), -90}, {DPoint(0, 0), -90},
-      {DPoint(-1000, 0), 180}, {DPoint(1000, 500), 26.5785}};
+  const struct {
+    DPoint p;
+    double want;
+  } cases[] = {{DPoint(1000, 0), 0}, {DPoint(0, 1000), 90},   {DPoint(0, -1000), -90},
+               {DPoint(0, 0), -90},  {DPoint(-1000, 0), 180}, {DPoint(1000, 500), 26.5785}};
   for (auto& c : cases) EXPECT_NEAR(DxfArcAngle(DPoint(0, 0), c.p), c.want, 1e-4) << c.p.x << "," << c.p.y;
   char text[32];
   DxfRealText(text, sizeof text, DxfArcAngle(DPoint(0, 0), DPoint(0, 1000)));
@@ -60,11 +66,15 @@ class DxfWriterTest : public DxfTest {};
 
 // The goldens; KOV_UPDATE_GOLDENS=1 writes them anew.
 TEST_F(DxfWriterTest, FilesMatchTheirGoldens) {
-  const struct { const char* name; int version; std::string (DxfWriterTest::*make)(int); } cases[] = {
-      {"part_r12", dxfR12, &DxfWriterTest::ExportPart},       {"part_r2000", dxfR2000, &DxfWriterTest::ExportPart},
-      {"symbol_r12", dxfR12, &DxfWriterTest::ExportSymbol},   {"symbol_r2000", dxfR2000, &DxfWriterTest::ExportSymbol},
-      {"sheet_r12", dxfR12, &DxfWriterTest::ExportSheet},     {"sheet_r2000", dxfR2000, &DxfWriterTest::ExportSheet},
-      {"board_r12", dxfR12, &DxfWriterTest::ExportBoard},     {"board_r2000", dxfR2000, &DxfWriterTest::ExportBoard}};
+  const struct {
+    const char* name;
+    int version;
+    std::string (DxfWriterTest::*make)(int);
+  } cases[] = {
+      {"part_r12", dxfR12, &DxfWriterTest::ExportPart},     {"part_r2000", dxfR2000, &DxfWriterTest::ExportPart},
+      {"symbol_r12", dxfR12, &DxfWriterTest::ExportSymbol}, {"symbol_r2000", dxfR2000, &DxfWriterTest::ExportSymbol},
+      {"sheet_r12", dxfR12, &DxfWriterTest::ExportSheet},   {"sheet_r2000", dxfR2000, &DxfWriterTest::ExportSheet},
+      {"board_r12", dxfR12, &DxfWriterTest::ExportBoard},   {"board_r2000", dxfR2000, &DxfWriterTest::ExportBoard}};
   const char* update = std::getenv("KOV_UPDATE_GOLDENS");
   for (auto& c : cases) {
     dxfOut.Restart();
@@ -141,8 +151,8 @@ TEST_F(DxfWriterTest, PartEntities) {
   Groups g = Parse(ExportPart(dxfR12));
   // The rectangle's four lines in their order, then the region's three.
   ASSERT_EQ(CountOf(g, 0, "LINE"), 4 + 3);
-  const char* ends[4][4] = {{"0", "0", "0", "50"}, {"0", "0", "25", "0"}, {"25", "50", "0", "50"},
-                            {"25", "50", "25", "0"}};
+  const char* ends[4][4] = {
+      {"0", "0", "0", "50"}, {"0", "0", "25", "0"}, {"25", "50", "0", "50"}, {"25", "50", "25", "0"}};
   for (int i = 0; i < 4; ++i) {
     EXPECT_EQ(One(g, "LINE", 10, i), ends[i][0]);
     EXPECT_EQ(One(g, "LINE", 20, i), ends[i][1]);

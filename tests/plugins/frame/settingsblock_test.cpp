@@ -57,7 +57,7 @@ TEST(SettingsBlock, OtherVersionSkipped) {
   Master m;
   m.settings.mode = 5;
   NMemoryFile f(16, 16);
-    Fill(f, BytesOf({9, "new"}));
+  Fill(f, BytesOf({9, "new"}));
   m.LoadConfig(f, 2);
   EXPECT_EQ(m.settings.mode, 5);
   EXPECT_EQ(m.defaulted, 0);
@@ -84,7 +84,7 @@ TEST(SettingsBlock, TextEndsWithinItsField) {
   std::memset(full.path, 'x', sizeof full.path);
   Master m;
   NMemoryFile f(16, 16);
-    Fill(f, BytesOf(full));
+  Fill(f, BytesOf(full));
   m.LoadConfig(f, 1);
   EXPECT_EQ(std::string(m.settings.path), "xxxxxxx");
 }

@@ -48,31 +48,55 @@ struct StackCase {
 };
 
 const StackCase stackCases[] = {
-    {"round planar", padPlanar, padRound, {1.6, 0.25, 0.1, 0, 0},
+    {"round planar",
+     padPlanar,
+     padRound,
+     {1.6, 0.25, 0.1, 0, 0},
      {"Верхний слой (площадки): circle 0,0 r800 w0 s0", "Зазор: circle 0,0 r1050 w0 s0",
       "Верхний слой (маска): circle 0,0 r900 w0 s0"}},
-    {"round through", padThrough, padRound, {1.6, 0.25, 0.1, 0.9, 7},
+    {"round through",
+     padThrough,
+     padRound,
+     {1.6, 0.25, 0.1, 0.9, 7},
      {"Площадки: circle 0,0 r800 w0 s0", "Зазор: circle 0,0 r1050 w0 s0", "Верхний слой (маска): circle 0,0 r900 w0 s0",
       "Нижний слой (маска): circle 0,0 r900 w0 s0", "Отверстие: circle 0,0 r450 w0 s0"}},
-    {"square planar", padPlanar, padSquare, {1.5, 0.2, 0.05, 9, 9},
+    {"square planar",
+     padPlanar,
+     padSquare,
+     {1.5, 0.2, 0.05, 9, 9},
      {"Верхний слой (площадки): fillrect -750,-750 750,750 w0 s0", "Зазор: fillrect -950,-950 950,950 w0 s0",
       "Верхний слой (маска): fillrect -800,-800 800,800 w0 s0"}},
-    {"square through", padThrough, padSquare, {1.5, 0.2, 0.05, 0.7, 9},
+    {"square through",
+     padThrough,
+     padSquare,
+     {1.5, 0.2, 0.05, 0.7, 9},
      {"Площадки: fillrect -750,-750 750,750 w0 s0", "Зазор: fillrect -950,-950 950,950 w0 s0",
       "Верхний слой (маска): fillrect -800,-800 800,800 w0 s0", "Нижний слой (маска): fillrect -800,-800 800,800 w0 s0",
       "Отверстие: circle 0,0 r350 w0 s0"}},
-    {"rectangular planar", padPlanar, padRectangular, {2, 1, 0.2, 0.1, 0.8},
+    {"rectangular planar",
+     padPlanar,
+     padRectangular,
+     {2, 1, 0.2, 0.1, 0.8},
      {"Верхний слой (площадки): fillrect -1000,-500 1000,500 w0 s0", "Зазор: fillrect -1200,-700 1200,700 w0 s0",
       "Верхний слой (маска): fillrect -1100,-600 1100,600 w0 s0"}},
-    {"rectangular through", padThrough, padRectangular, {2, 1, 0.2, 0.1, 0.8},
+    {"rectangular through",
+     padThrough,
+     padRectangular,
+     {2, 1, 0.2, 0.1, 0.8},
      {"Площадки: fillrect -1000,-500 1000,500 w0 s0", "Зазор: fillrect -1200,-700 1200,700 w0 s0",
-      "Верхний слой (маска): fillrect -1100,-600 1100,600 w0 s0", "Нижний слой (маска): fillrect -1100,-600 1100,600 w0 s0",
-      "Отверстие: circle 0,0 r400 w0 s0"}},
-    {"hole of any shape", padHole, padRectangular, {1.2, 0.3, 0.1, 5, 5},
+      "Верхний слой (маска): fillrect -1100,-600 1100,600 w0 s0",
+      "Нижний слой (маска): fillrect -1100,-600 1100,600 w0 s0", "Отверстие: circle 0,0 r400 w0 s0"}},
+    {"hole of any shape",
+     padHole,
+     padRectangular,
+     {1.2, 0.3, 0.1, 5, 5},
      {"Отверстие: circle 0,0 r600 w0 s0", "Зазор: circle 0,0 r900 w0 s0", "Верхний слой (маска): circle 0,0 r700 w0 s0",
       "Нижний слой (маска): circle 0,0 r700 w0 s0"}},
     // Truncated to units, and halved toward zero; negative sizes are built.
-    {"tiny and negative", padPlanar, padRound, {0.0005, -0.0015, 0.0019, 0, 0},
+    {"tiny and negative",
+     padPlanar,
+     padRound,
+     {0.0005, -0.0015, 0.0019, 0, 0},
      {"Верхний слой (площадки): circle 0,0 r0 w0 s0", "Зазор: circle 0,0 r-1 w0 s0",
       "Верхний слой (маска): circle 0,0 r1 w0 s0"}},
 };
@@ -103,8 +127,8 @@ TEST_F(PadStack, AddsTheMissingLayersOnlyAndSetsTheOrigin) {
   BuildPadStack(*part, padPlanar, padRound, values);
   ASSERT_EQ(man.Count(), before + 5);
   EXPECT_EQ(man.FindLayer("Зазор"), clearance);
-  for (const char* name : {"Верхний слой (площадки)", "Площадки", "Верхний слой (маска)", "Нижний слой (маска)",
-                           "Отверстие"}) {
+  for (const char* name :
+       {"Верхний слой (площадки)", "Площадки", "Верхний слой (маска)", "Нижний слой (маска)", "Отверстие"}) {
     SCOPED_TRACE(name);
     const int i = man.FindLayer(name);
     ASSERT_GE(i, before);
@@ -248,8 +272,7 @@ TEST_F(PadStack, NewPartIsLeftUnownedOrDeleted) {
   {
     // A dialog that fails leaves no half-built part in the result.
     DSelectResultEx result;
-    EXPECT_THROW(NewPads(result, nullptr, [](DPrtPic&) -> bool { throw NCommon::NError(7, "pads"); }),
-                 NCommon::NError);
+    EXPECT_THROW(NewPads(result, nullptr, [](DPrtPic&) -> bool { throw NCommon::NError(7, "pads"); }), NCommon::NError);
     EXPECT_EQ(result.object, nullptr);
   }
   EXPECT_EQ(runs, 2);

@@ -11,10 +11,19 @@
 namespace {
 
 TEST(PdifExport, PathsThatReachTheInterpreter) {
-  const struct { const char* path; bool safe; bool folder; } cases[] = {
-      {"C:\\P-CAD\\pdifin.exe", true, true}, {"C:\\a b\\x.pdf", true, true}, {"C:\\a&b\\", true, false},
-      {"C:\\a;b", true, false},             {"C:\\x\"y", false, false},    {"C:\\100%\\", false, false},
-      {"C:\\a\tb", false, false},           {"C:\\a^b|c", true, false},
+  const struct {
+    const char* path;
+    bool safe;
+    bool folder;
+  } cases[] = {
+      {"C:\\P-CAD\\pdifin.exe", true, true},
+      {"C:\\a b\\x.pdf", true, true},
+      {"C:\\a&b\\", true, false},
+      {"C:\\a;b", true, false},
+      {"C:\\x\"y", false, false},
+      {"C:\\100%\\", false, false},
+      {"C:\\a\tb", false, false},
+      {"C:\\a^b|c", true, false},
   };
   for (auto& c : cases) {
     EXPECT_EQ(PdifPathSafe(c.path), c.safe) << c.path;

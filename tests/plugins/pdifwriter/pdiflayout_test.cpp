@@ -194,8 +194,10 @@ TEST_F(PdifLayoutTest, SymbolAndPartFiles) {
   ASSERT_TRUE(top[0]->Child("SYMBOL"));
   EXPECT_TRUE(top[0]->Child("SYMBOL")->Child("PKG"));
 
-  const struct { const char* param; const char* smd; } cases[] = {
-      {"Планарный=да", "{Smd \"Y\"}"}, {"Планарный=нет", "{Smd \"N\"}"}, {"", "{Smd \"N\"}"}};
+  const struct {
+    const char* param;
+    const char* smd;
+  } cases[] = {{"Планарный=да", "{Smd \"Y\"}"}, {"Планарный=нет", "{Smd \"N\"}"}, {"", "{Smd \"N\"}"}};
   for (auto& c : cases) {
     DPrtPic* p = Part("DIP-8", c.param);
     got = Write([&](DUserOperator& w) { w.SavePart(*p, "C:\\x\\d.prt"); });
@@ -255,7 +257,10 @@ TEST_F(PdifLayoutTest, RegistryAndSectionNames) {
   EXPECT_EQ(w.FindDefinition(std::string(35, 't').c_str(), "p"), 0);
   EXPECT_STREQ(w.DefinitionName("x", "p", true), "sym1.sym");
   EXPECT_STREQ(w.DefinitionName("x", "p", false), "prt1.prt");
-  const struct { int i; const char* name; } names[] = {{0, "A"}, {25, "Z"}, {26, "AA"}, {50, "AY"}, {51, "BA"}, {75, "BY"}, {76, "CA"}};
+  const struct {
+    int i;
+    const char* name;
+  } names[] = {{0, "A"}, {25, "Z"}, {26, "AA"}, {50, "AY"}, {51, "BA"}, {75, "BY"}, {76, "CA"}};
   for (auto& n : names) EXPECT_EQ(DUserOperator::SectionName(n.i), n.name) << n.i;
 }
 

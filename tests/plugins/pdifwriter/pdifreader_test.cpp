@@ -45,7 +45,10 @@ TEST(PdifReader, TreeOfRecords) {
 }
 
 TEST(PdifReader, BadInputNamesItsLine) {
-  const struct { const char* text; int line; } cases[] = {
+  const struct {
+    const char* text;
+    int line;
+  } cases[] = {
       {"{N N1\r\n{T \"a\"b\" 1 2}\r\n}", 2},  // a quote inside a string
       {"{N N1\r\n\r\n", 3},                   // not closed
       {"{L 1 2 3}\r\n", 1},                   // too few values

@@ -57,9 +57,10 @@ class PdifTest : public ::testing::Test {
   std::string Body(F fn) {
     size_t header = Write([](DUserOperator& w) { w.WriteDisplay(); }).size();
     return Write([&](DUserOperator& w) {
-      w.WriteDisplay();
-      fn(w);
-    }).substr(header);
+             w.WriteDisplay();
+             fn(w);
+           })
+        .substr(header);
   }
 
   static std::string Header(DUserOperator& w) {
@@ -169,8 +170,9 @@ TEST_F(PdifTest, WiresJoinIntoPolylines) {
   for (int i = 0; i < 7; ++i) seven.push_back({i * 250, (i % 2) * 250, (i + 1) * 250, ((i + 1) % 2) * 250, 25});
   for (int i = 0; i < 300; ++i) many.push_back({i * 250, (i % 2) * 250, (i + 1) * 250, ((i + 1) % 2) * 250, 25});
   const WireCase cases[] = {
-      {"A-B B-C C-D, D-E wider", {{0, 0, 250, 0, 25}, {250, 0, 250, 250, 25}, {250, 250, 500, 250, 25},
-                                  {500, 250, 500, 500, 50}}, 2},
+      {"A-B B-C C-D, D-E wider",
+       {{0, 0, 250, 0, 25}, {250, 0, 250, 250, 25}, {250, 250, 500, 250, 25}, {500, 250, 500, 500, 50}},
+       2},
       {"B-C then A-B", {{250, 0, 250, 250, 25}, {0, 0, 250, 0, 25}}, 2},
       {"seven joined", seven, 1},
       {"300 joined", many, 1},
@@ -238,9 +240,9 @@ DPolygonPic* Polygon(std::initializer_list<DPolyWindow> windows) {
 }
 
 TEST_F(PdifTest, PolygonsAndTheirWindows) {
-  std::unique_ptr<DPolygonPic> p(Polygon({DPolyWindow::Circle(DPoint(1000, 1000), 500),
-                                          DPolyWindow::Rect(DPoint(2500, 2500), DPoint(250, 500)),
-                                          DPolyWindow::Quad(DPoint(0, 0), DPoint(25, 0), DPoint(25, 25), DPoint(0, 25))}));
+  std::unique_ptr<DPolygonPic> p(
+      Polygon({DPolyWindow::Circle(DPoint(1000, 1000), 500), DPolyWindow::Rect(DPoint(2500, 2500), DPoint(250, 500)),
+               DPolyWindow::Quad(DPoint(0, 0), DPoint(25, 0), DPoint(25, 25), DPoint(0, 25))}));
   std::string got = Body([&](DUserOperator& w) { w.Operation(p.get()); });
   EXPECT_EQ(got,
             "[Ly \"SOLDER\"]\r\n{Poly {Polyap 0}\r\n{Ol 1 \r\n0 0\r\n400 0\r\n0 400\r\n}\r\n\r\n"
@@ -271,7 +273,10 @@ DTextProp TextAt(int x, int y, int layer) {
 }
 
 TEST_F(PdifTest, TextsAreRecodedAndKeepOneString) {
-  const struct { const char* text; std::string want; } cases[] = {
+  const struct {
+    const char* text;
+    std::string want;
+  } cases[] = {
       {"Вход", "{T \"B\xE5\xAE\xA4\" 4 8}"},
       {"АБВ abc", "{T \"A6B abc\" 4 8}"},
       {"a\"b", "{T \"a'b\" 4 8}"},
@@ -293,8 +298,10 @@ TEST_F(PdifTest, PinRecords) {
   pin.Resize(2);
   pin.numbers[0] = "1";
   pin.numbers[1] = "14";
-  const struct { int kind; const char* text; } kinds[] = {{0, "\"INPUT\""}, {2, "\"I/O\""}, {18, "\"I/O\""},
-                                                          {6, "\"AN\""},    {9, "\"9\""},   {-3, "\"INPUT\""}};
+  const struct {
+    int kind;
+    const char* text;
+  } kinds[] = {{0, "\"INPUT\""}, {2, "\"I/O\""}, {18, "\"I/O\""}, {6, "\"AN\""}, {9, "\"9\""}, {-3, "\"INPUT\""}};
   for (auto& k : kinds) EXPECT_STREQ(DUserOperator::PinKindText(k.kind), k.text) << k.kind;
   pin.pinProp.type = 18;
   std::string got = Body([&](DUserOperator& w) {
@@ -316,7 +323,8 @@ TEST_F(PdifTest, PinRecords) {
   pad.pad = -259;
   NCommon::NConstString<8> padName("12");
   DPrtPinPic prt(DPoint(2500, 2500), pad, padName, name, number);
-  EXPECT_EQ(Body([&](DUserOperator& w) { w.Operation(&prt); }), "[Ly \"COMP\"]\r\n{P 12 {Pt -3 }{Lq 0}{Ploc 100 100}}\r\n");
+  EXPECT_EQ(Body([&](DUserOperator& w) { w.Operation(&prt); }),
+            "[Ly \"COMP\"]\r\n{P 12 {Pt -3 }{Lq 0}{Ploc 100 100}}\r\n");
 }
 
 TEST(PdifLayerNames, DefaultNamesAndTheirCells) {

@@ -72,8 +72,7 @@ class RouteBoard : public modeltest::DefaultTables {
     modeltest::AddPads(*p, pads);
     return p;
   }
-  DPrtImpPic* Place(DPrtPic* p, const char* prefix, int number, const char* component, DPoint at, int angle,
-                    int side) {
+  DPrtImpPic* Place(DPrtPic* p, const char* prefix, int number, const char* component, DPoint at, int angle, int side) {
     DPrtImpProp prop;
     prop.angle = DAngle(angle);
     prop.mirror = 0;
@@ -85,9 +84,7 @@ class RouteBoard : public modeltest::DefaultTables {
     std::strncpy(placed->component, component, sizeof placed->component - 1);
     return placed;
   }
-  void Connect(int part, int pin, const char* net) {
-    board->parts[part]->PinConnect(pin, net);
-  }
+  void Connect(int part, int pin, const char* net) { board->parts[part]->PinConnect(pin, net); }
   DPlateNetPic* Net(const char* name) { return board->GetNet(name); }
   void Trace(const char* net, DPoint a, DPoint b, int layer, int width = 250) {
     DRoadProp road(width, layer);

@@ -15,8 +15,9 @@ using routetest::RouteBoard;
 class DesignWriter : public RouteBoard {
  protected:
   std::string Compose(bool ok = true) {
-    SpecDesignWriter w(roles, [this](const std::string& s) { errors.push_back(s); },
-                       [this](const std::string& s) { logs.push_back(s); });
+    SpecDesignWriter w(
+        roles, [this](const std::string& s) { errors.push_back(s); },
+        [this](const std::string& s) { logs.push_back(s); });
     std::string text;
     EXPECT_EQ(w.Compose(*board, "C:\\work\\board.dsn", text), ok);
     return text;
@@ -89,8 +90,8 @@ TEST_F(DesignWriter, BoardsMatchTheirGoldens) {
 }
 
 TEST(DesignNames, RotationAndFileName) {
-  const int cases[][2] = {{0, 0}, {1000, 90}, {45000, 90}, {90000, 90}, {91000, 180}, {181000, 270}, {359000, 360},
-                          {359999, 360}};
+  const int cases[][2] = {{0, 0},       {1000, 90},    {45000, 90},   {90000, 90},
+                          {91000, 180}, {181000, 270}, {359000, 360}, {359999, 360}};
   for (auto& c : cases) EXPECT_EQ(SpecDesignWriter::Rotation(c[0]), c[1]) << c[0];
   EXPECT_EQ(SpecDesignWriter::PcbName("C:\\a b\\my (new) \"board\".dsn"), "my__new___board_.dsn");
   EXPECT_EQ(SpecDesignWriter::PcbName("plain.dsn"), "plain.dsn");
@@ -109,7 +110,8 @@ TEST_F(DesignWriter, WideBoundaryIsRefusedAndTheOldFileStays) {
   board->Insert(new DRectPic(DPoint(-1000, 0), DPoint(1000, 100), inner));
   std::string path = std::string(::testing::TempDir()) + "routelink_wide.dsn";
   std::ofstream(path, std::ios::binary) << "old";
-  SpecDesignWriter w(roles, [this](const std::string& s) { errors.push_back(s); }, [](const std::string&) {});
+  SpecDesignWriter w(
+      roles, [this](const std::string& s) { errors.push_back(s); }, [](const std::string&) {});
   EXPECT_FALSE(w.WriteDesign(path, *board));
   ASSERT_EQ(errors.size(), 1u);
   EXPECT_EQ(errors[0], "Границы трассировки должны быть меньше области платы!");

@@ -15,8 +15,9 @@ const char* const kAutoText = "Площадка создана автомати�
 const std::string kDefine = "ask В Вашем проекте определены не все КП, доопределить?";
 
 std::string DeleteQuestion(const char* layer) {
-  return std::string("ask Контактная площадка должена на каждом слое должна быть единственным прямоугольником, "
-                     "окружностью или регионом! Удалить все со слоя \"") +
+  return std::string(
+             "ask Контактная площадка должена на каждом слое должна быть единственным прямоугольником, "
+             "окружностью или регионом! Удалить все со слоя \"") +
          layer + "\"?";
 }
 
@@ -102,12 +103,27 @@ TEST_F(PadTest, StacksAreCheckedLayerByLayer) {
   } cases[] = {
       {"a circle", {3}, {}, true, {}, nullptr, {3}},
       {"a filled rectangle", {24}, {}, true, {}, nullptr, {24}},
-      {"a line", {1}, {true, true}, true, {DeleteQuestion("Площадки"), ShapeQuestion(3)},
-       "Ошибка в КП \"PAD3\" неверный примитив!", {2}},
-      {"a line, kept", {1}, {false}, false, {DeleteQuestion("Площадки")}, "Ошибка в КП \"PAD3\" неверный примитив!",
+      {"a line",
+       {1},
+       {true, true},
+       true,
+       {DeleteQuestion("Площадки"), ShapeQuestion(3)},
+       "Ошибка в КП \"PAD3\" неверный примитив!",
+       {2}},
+      {"a line, kept",
+       {1},
+       {false},
+       false,
+       {DeleteQuestion("Площадки")},
+       "Ошибка в КП \"PAD3\" неверный примитив!",
        {1}},
-      {"two circles", {3, 3}, {true, false}, false, {DeleteQuestion("Площадки"), ShapeQuestion(3)},
-       "Ошибка в КП \"PAD3\" много примитивов!", {}},
+      {"two circles",
+       {3, 3},
+       {true, false},
+       false,
+       {DeleteQuestion("Площадки"), ShapeQuestion(3)},
+       "Ошибка в КП \"PAD3\" много примитивов!",
+       {}},
       {"nothing", {}, {true}, true, {ShapeQuestion(3)}, nullptr, {2}},
   };
   for (const Case& c : cases) {

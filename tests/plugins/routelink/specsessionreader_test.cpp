@@ -48,8 +48,9 @@ class SessionReader : public RouteBoard {
     Net("A")->Insert(new DViaPic(DPoint(5000, 0), DIntProp<int>(0)));
   }
   SpecSessionReader Reader() {
-    return SpecSessionReader(roles, [this](const std::string& s) { errors.push_back(s); },
-                             [this](const std::string& s) { logs.push_back(s); });
+    return SpecSessionReader(
+        roles, [this](const std::string& s) { errors.push_back(s); },
+        [this](const std::string& s) { logs.push_back(s); });
   }
   void Import(const std::string& text) {
     SpecSessionReader r = Reader();
@@ -128,7 +129,10 @@ TEST_F(SessionReader, EveryCutOfTheSessionIsRefusedAtItsLastLine) {
 }
 
 TEST_F(SessionReader, DamagedSessionsNameTheirLine) {
-  const struct { const char* text; int line; } cases[] = {
+  const struct {
+    const char* text;
+    int line;
+  } cases[] = {
       {"", 1},
       {"(sessio s)", 1},
       {"(session s\n(routes (resolution um 0)))", 2},

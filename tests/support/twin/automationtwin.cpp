@@ -27,8 +27,7 @@ void TestBarCall(kovtest::TestBar& bar, int code, int kind, DProp* p) {
     case GetProps:
       if (p && bar.typed) bar.typed(*p);
       break;
-    default:
-      break;
+    default: break;
   }
 }
 
@@ -37,8 +36,7 @@ void TestBarCall(kovtest::TestBar& bar, int code, int kind, DProp* p) {
 int DAutomation(int code, int a, int b, void* p) {
   kovtest::AutomationTwin& t = kovtest::Twin();
   t.calls.push_back({code, a, b, p});
-  if (t.log)
-    t.log->push_back("automation " + std::to_string(code) + " " + std::to_string(a) + " " + std::to_string(b));
+  if (t.log) t.log->push_back("automation " + std::to_string(code) + " " + std::to_string(a) + " " + std::to_string(b));
   TestBarCall(t.bar, code, a, static_cast<DProp*>(p));
   if (t.onCall) t.onCall(t.calls.back());
   return t.answer;

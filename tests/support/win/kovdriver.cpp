@@ -219,9 +219,7 @@ bool Driver::WaitGone(HWND w, int ms) {
   return true;
 }
 
-bool Driver::PostCommand(int id) {
-  return mainWindow && PostMessageA(mainWindow, WM_COMMAND, MAKEWPARAM(id, 0), 0);
-}
+bool Driver::PostCommand(int id) { return mainWindow && PostMessageA(mainWindow, WM_COMMAND, MAKEWPARAM(id, 0), 0); }
 
 std::string Driver::TextAt(std::initializer_list<int> ids) { return RemoteText(ChildByIds(mainWindow, ids)); }
 
@@ -258,8 +256,8 @@ void Driver::Fail(const std::string& why) {
   std::string list = Utf8Of1251(WindowList(pid));
   std::string listFile = Backslashed(std::string(KOV_SHOT_DIR) + "/" + name + "_fail.txt");
   WriteFileBytes(listFile, list);
-  ADD_FAILURE() << "scenario " << name << ": " << Utf8Of1251(why) << "\nscreenshots:" << (shots.empty() ? " none" : shots)
-                << "\nwindows (also in " << listFile << "):\n"
+  ADD_FAILURE() << "scenario " << name << ": " << Utf8Of1251(why)
+                << "\nscreenshots:" << (shots.empty() ? " none" : shots) << "\nwindows (also in " << listFile << "):\n"
                 << list;
 }
 

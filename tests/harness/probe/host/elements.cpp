@@ -89,8 +89,8 @@ struct Lister : DBaseIterator<DBasePic> {
   bool operator()(DBasePic* o) override {
     DContainerPic* c = dynamic_cast<DContainerPic*>(o);
     if (c)
-      out += std::string(c->GetName()) + "\t" + std::to_string(c->GetObjType()) + "\t" +
-             std::to_string(c->pinned) + "\n";
+      out +=
+          std::string(c->GetName()) + "\t" + std::to_string(c->GetObjType()) + "\t" + std::to_string(c->pinned) + "\n";
     return true;
   }
 };
@@ -135,8 +135,8 @@ std::string Alias(const std::string& args) {
   std::string name = unset ? args.substr(0, args.size() - 6) : args;
   DAliasPic* alias = dynamic_cast<DAliasPic*>(FindOpen(name));
   if (!alias) return kovprobe::errorPrefix + std::string("no alias");
-  HWND host = CreateWindowExA(0, "STATIC", ("Компонент " + name).c_str(), WS_OVERLAPPEDWINDOW | WS_VISIBLE, 40, 40,
-                              520, 300, nullptr, nullptr, GetModuleHandleA(nullptr), nullptr);
+  HWND host = CreateWindowExA(0, "STATIC", ("Компонент " + name).c_str(), WS_OVERLAPPEDWINDOW | WS_VISIBLE, 40, 40, 520,
+                              300, nullptr, nullptr, GetModuleHandleA(nullptr), nullptr);
   aliasDialog = OpenAliasEditor(host, unset ? nullptr : alias);
   if (!aliasDialog) return kovprobe::errorPrefix + std::string("no dialog");
   shownAlias = unset ? nullptr : alias;
@@ -208,7 +208,8 @@ std::string PackGrid(const std::string&) {
 
 std::string PackSet(const std::string& args) {
   int col = 0, row = 0, used = 0;
-  if (std::sscanf(args.c_str(), "%d %d %n", &col, &row, &used) < 2) return kovprobe::errorPrefix + std::string("packset");
+  if (std::sscanf(args.c_str(), "%d %d %n", &col, &row, &used) < 2)
+    return kovprobe::errorPrefix + std::string("packset");
   Grid()->SetCellText(col, row, args.c_str() + used);
   return "ok";
 }

@@ -59,9 +59,7 @@ std::string GraphStates(const std::string& args) {
   return out;
 }
 
-std::string GraphHelp(const std::string&) {
-  return std::to_string(SendMessageA(Page()->GetHWND(), WM_HELP, 0, 0));
-}
+std::string GraphHelp(const std::string&) { return std::to_string(SendMessageA(Page()->GetHWND(), WM_HELP, 0, 0)); }
 
 std::string GraphFixture(const std::string&) {
   WFrame* frame = GetKovrelWindow();
@@ -96,9 +94,7 @@ std::string GraphShow(const std::string& name) {
   return "ok";
 }
 
-std::string GraphWindow(const std::string&) {
-  return std::to_string(reinterpret_cast<uintptr_t>(Page()->GetHWND()));
-}
+std::string GraphWindow(const std::string&) { return std::to_string(reinterpret_cast<uintptr_t>(Page()->GetHWND())); }
 
 std::string GraphPixel(const std::string& args) {
   long long x = 0, y = 0;

@@ -34,8 +34,7 @@ inline WGraphWindow* HostGraphPage() {
     case otPlate:
       // The master makes a graphic window for exactly these kinds.
       return static_cast<WGraphWindow*>(static_cast<NProcedWindow*>(master->GetActiveWindow()));
-    default:
-      throw NCommon::NError(0, "no graphic page");
+    default: throw NCommon::NError(0, "no graphic page");
   }
 }
 

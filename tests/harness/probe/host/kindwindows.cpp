@@ -52,8 +52,8 @@ std::string KindTab(const std::string& index) {
   WFrame* frame = GetKovrelWindow();
   WMasterWindow* master = frame ? frame->GetMasterWindow() : nullptr;
   RECT r = {};
-  if (!master || !SendMessageA(master->GetTabControl(), TCM_GETITEMRECT, std::atoi(index.c_str()),
-                               reinterpret_cast<LPARAM>(&r)))
+  if (!master ||
+      !SendMessageA(master->GetTabControl(), TCM_GETITEMRECT, std::atoi(index.c_str()), reinterpret_cast<LPARAM>(&r)))
     throw NCommon::NError(0, "no such tab");
   return std::to_string((r.left + r.right) / 2) + " " + std::to_string((r.top + r.bottom) / 2);
 }

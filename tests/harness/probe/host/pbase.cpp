@@ -79,9 +79,10 @@ std::string Nominal(const std::string& series, WFrame* frame) {
     row.value = comma == std::string::npos ? 0 : std::atoi(item.c_str() + comma + 1);
     rows.push_back(row);
   }
-  DNField columns[2] = {{0, DNCFStr, DNPFStr, nullptr, "Имя", 80, 0}, {16, DNCFInt, DNPFInt, nullptr, "Номинал", 60, 0}};
-  DNInfo table = {sizeof(NominalRow), static_cast<int>(rows.size()), 0, reinterpret_cast<char*>(rows.data()), columns,
-                  2};
+  DNField columns[2] = {{0, DNCFStr, DNPFStr, nullptr, "Имя", 80, 0},
+                        {16, DNCFInt, DNPFInt, nullptr, "Номинал", 60, 0}};
+  DNInfo table = {
+      sizeof(NominalRow), static_cast<int>(rows.size()), 0, reinterpret_cast<char*>(rows.data()), columns, 2};
   DSelectResultEx result;
   int end = FSelectNominal(frame, &table, "Номиналы", &result);
   return std::to_string(end) + "\t" + std::to_string(table.current);

@@ -46,8 +46,8 @@ std::string Projects(const std::string&) {
     WProject& p = w.projects[i];
     Documents docs;
     p.project->ForEachTop(docs);
-    out += std::string(p.path) + "\t" + std::to_string(p.project->modified) + "\t" + p.project->creator.Text() +
-           "\n" + docs.out;
+    out += std::string(p.path) + "\t" + std::to_string(p.project->modified) + "\t" + p.project->creator.Text() + "\n" +
+           docs.out;
   }
   return out;
 }

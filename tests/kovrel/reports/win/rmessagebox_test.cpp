@@ -12,8 +12,8 @@ TEST(RMessageBoxOwner, RefusalIsABoxWithTheErrorCaption) {
   RBuffer b(nullptr, 1000, 1000);
   formtest::Load(b, formtest::Fixture());
   std::unique_ptr<NCommon::NMemoryFile> f(formtest::FileOf("a<c5lt><r>b<c5lt><f>"));
-  HWND owner = CreateWindowA("STATIC", "owner", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 200, 100, nullptr,
-                             nullptr, GetModuleHandleA(nullptr), nullptr);
+  HWND owner = CreateWindowA("STATIC", "owner", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 200, 100, nullptr, nullptr,
+                             GetModuleHandleA(nullptr), nullptr);
   ASSERT_NE(owner, nullptr);
   RMessageBoxOwner boxes(owner);
   kovtest::BoxWatch box;

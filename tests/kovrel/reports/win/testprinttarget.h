@@ -47,10 +47,16 @@ class TestPrintTarget : public WPrintTarget {
   }
   int Caps(int index) override {
     switch (index) {
-      case PHYSICALWIDTH: case HORZRES: return Width();
-      case PHYSICALHEIGHT: case VERTRES: return Height();
-      case PHYSICALOFFSETX: case PHYSICALOFFSETY: return 0;
-      case ASPECTX: case ASPECTY: case LOGPIXELSX: case LOGPIXELSY: return dpi;
+      case PHYSICALWIDTH:
+      case HORZRES: return Width();
+      case PHYSICALHEIGHT:
+      case VERTRES: return Height();
+      case PHYSICALOFFSETX:
+      case PHYSICALOFFSETY: return 0;
+      case ASPECTX:
+      case ASPECTY:
+      case LOGPIXELSX:
+      case LOGPIXELSY: return dpi;
       case HORZSIZE: return landscape ? heightMM : widthMM;
       case VERTSIZE: return landscape ? widthMM : heightMM;
       default: return 0;

@@ -47,7 +47,9 @@ class Scripted : public WDPrint {
     SendMessageA(GetHWND(), WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), reinterpret_cast<LPARAM>(item));
   }
   void Type(int id, const char* text) { SetDlgItemTextA(GetHWND(), id, text); }
-  HANDLE Picture() { return reinterpret_cast<HANDLE>(SendDlgItemMessageA(GetHWND(), pictureId, STM_GETIMAGE, IMAGE_BITMAP, 0)); }
+  HANDLE Picture() {
+    return reinterpret_cast<HANDLE>(SendDlgItemMessageA(GetHWND(), pictureId, STM_GETIMAGE, IMAGE_BITMAP, 0));
+  }
 
   std::function<void(Scripted&)> script;
 };

@@ -82,8 +82,10 @@ TEST(PluginHost, TheProbeReachesTheShellThroughTheExports) {
   std::vector<std::string> dump = Lines(p.Request("dump"));
   ASSERT_FALSE(dump.empty());
   EXPECT_EQ(dump[0].rfind("project ", 0), 0u) << dump[0];
-  EXPECT_TRUE(std::count_if(dump.begin(), dump.end(), [](const std::string& l) { return l.rfind("layer ", 0) == 0; }) >= 14);
-  EXPECT_TRUE(std::count_if(dump.begin(), dump.end(), [](const std::string& l) { return l.rfind("font ", 0) == 0; }) >= 2);
+  EXPECT_TRUE(std::count_if(dump.begin(), dump.end(), [](const std::string& l) { return l.rfind("layer ", 0) == 0; }) >=
+              14);
+  EXPECT_TRUE(std::count_if(dump.begin(), dump.end(), [](const std::string& l) { return l.rfind("font ", 0) == 0; }) >=
+              2);
   EXPECT_EQ(d.Close(), 0);
 }
 

@@ -31,10 +31,10 @@ std::string Project(bool first) {
   using namespace kovtest;
   ProjectFile11 file;
   if (first) {
-    file.lists[listSymbols] = {
-        Owned(otSymbol, 1,
-              Symbol11(GraphTop11("S1", 1, 1), 2, {}, {Pin("A", {"1", "4"}), Pin("B", {"2", "5"}), Pin("C", {"3", "6"})})),
-        Owned(otSymbol, 3, Symbol11(GraphTop11("SX", 0, 1), 0))};
+    file.lists[listSymbols] = {Owned(otSymbol, 1,
+                                     Symbol11(GraphTop11("S1", 1, 1), 2, {},
+                                              {Pin("A", {"1", "4"}), Pin("B", {"2", "5"}), Pin("C", {"3", "6"})})),
+                               Owned(otSymbol, 3, Symbol11(GraphTop11("SX", 0, 1), 0))};
     file.lists[listParts] = {Owned(otPrt, 2, Prt11(GraphTop11("P1", 1, 1)))};
     file.lists[listAliases] = {Owned(otAlias, -1, Alias11("C1", Ref(otSymbol, 1), Ref(otPrt, 2), "Номинал=1"))};
   } else {
@@ -59,8 +59,8 @@ class Editors : public ::testing::Test {
   void SetUp() override {
     kovtest::Scenario s = kovtest::ProbeScenario(programDir + "kovrel.exe");
     s.files.insert(s.files.end(), {{"Проекты\\first.kvp", Project(true)},
-               {"Проекты\\second.kvp", Project(false)},
-               {"Библиотеки\\lib.kvp", Library()}});
+                                   {"Проекты\\second.kvp", Project(false)},
+                                   {"Библиотеки\\lib.kvp", Library()}});
     s.commandLine = "\"" + d.PathOf("Проекты\\first.kvp") + "\"";
     ASSERT_TRUE(d.Start(s));
     ASSERT_TRUE(d.WaitMainWindow());
@@ -211,9 +211,9 @@ TEST_F(Editors, PinoutGridSectionsAndPinNumbers) {
     PostMessageA(editor, WM_KEYDOWN, VK_RETURN, 0);
     ASSERT_TRUE(WaitFor([&] { return !IsWindow(editor); }));
   };
-  type(70 + 60 + 30, 30 + 12, "123456789");  // pin A, section 2
+  type(70 + 60 + 30, 30 + 12, "123456789");     // pin A, section 2
   type(35, 30 + 2 * 25 + 12, "Вывод-длинный");  // the name of pin C
-  EXPECT_EQ(Ask("packset 1 0 шапка"), "ok");  // the header row takes nothing
+  EXPECT_EQ(Ask("packset 1 0 шапка"), "ok");    // the header row takes nothing
   kovtest::PressButton(dlg, IDOK);
   ASSERT_TRUE(WaitFor([&] { return Ask("packgrid").find("1234567\n") != std::string::npos; }));
   EXPECT_EQ(Ask("packgrid"), "3 4\nИмена\tСекция 1\tСекция 2\nA\t1\t1234567\nB\t2\t5\nВывод-д\t3\t6\n");

@@ -51,9 +51,9 @@ class Browser : public ::testing::Test {
   void SetUp() override {
     kovtest::Scenario s = kovtest::ProbeScenario(programDir + "kovrel.exe");
     s.files.insert(s.files.end(), {{"Библиотеки\\a.kvp", Library(true, "S1")},
-               {"Библиотеки\\b.kvp", Library(false, "S2")},
-               {"Проекты\\open.kvp", Library(false, "OS1")},
-               {"bad.kvp", "abc"}});
+                                   {"Библиотеки\\b.kvp", Library(false, "S2")},
+                                   {"Проекты\\open.kvp", Library(false, "OS1")},
+                                   {"bad.kvp", "abc"}});
     s.commandLine = "\"" + d.PathOf("Проекты\\open.kvp") + "\"";
     ASSERT_TRUE(d.Start(s));
     // The library folder holds only the two files (the program folder ships more).
@@ -137,8 +137,8 @@ class Browser : public ::testing::Test {
 TEST_F(Browser, RootNavigationDescriptionsAndAnUnknownListingCode) {
   ASSERT_TRUE(Open("browser 14 0"));
   ASSERT_TRUE(At("\\"));
-  EXPECT_EQ(Now().names, (std::vector<std::string>{"probe-root", "Библиотеки", "Открытые проекты", "По категориям",
-                                                   "Файл"}));
+  EXPECT_EQ(Now().names,
+            (std::vector<std::string>{"probe-root", "Библиотеки", "Открытые проекты", "По категориям", "Файл"}));
   Hover("probe-root");
   EXPECT_EQ(Pane()[2], "<html><body><h1 align=\"center\">Описание не доступно!</h1></body></html>");
   d.Screenshot(dlg, "nodescription");
@@ -147,8 +147,7 @@ TEST_F(Browser, RootNavigationDescriptionsAndAnUnknownListingCode) {
   std::vector<std::string> pane = Pane();
   ASSERT_EQ(pane.size(), 5u);
   EXPECT_EQ(pane[0], "595");
-  EXPECT_EQ(pane[2],
-            "<html><h3 align=\"center\">Открытые проекты</h3><p>Выдает список открытых проектов</p></body>");
+  EXPECT_EQ(pane[2], "<html><h3 align=\"center\">Открытые проекты</h3><p>Выдает список открытых проектов</p></body>");
   d.Screenshot(dlg, "description");
 
   // Nobody lists "По категориям": back at "\" with the selection it had.
@@ -182,8 +181,8 @@ TEST_F(Browser, RootNavigationDescriptionsAndAnUnknownListingCode) {
   ASSERT_TRUE(WaitFor([&] { return Now().names.size() == 5; }));
 
   // The combo box: every listed path once, in the order first listed.
-  EXPECT_EQ(kovtest::ListItems(dlg, 594), (std::vector<std::string>{"\\", "\\По категориям\\",
-                                                                     "\\Открытые проекты\\", "\\probe-root\\"}));
+  EXPECT_EQ(kovtest::ListItems(dlg, 594),
+            (std::vector<std::string>{"\\", "\\По категориям\\", "\\Открытые проекты\\", "\\probe-root\\"}));
   // Help: the dialog's own page.
   kovtest::PressButton(dlg, IDHELP);
   EXPECT_TRUE(WaitFor([&] { return Ask("helpwindow").find("help\\WDSelect.htm\t1") != std::string::npos; }))
@@ -201,7 +200,7 @@ TEST_F(Browser, HistoryOfFiveAndChoosingALibrarySymbol) {
   Click("a.kvp");  // 1
   ASSERT_TRUE(At("\\Библиотеки\\a.kvp\\"));
   EXPECT_EQ(Now().names, std::vector<std::string>{"S1"});  // only the symbols
-  kovtest::PressButton(dlg, 573);  // 2: Home
+  kovtest::PressButton(dlg, 573);                          // 2: Home
   ASSERT_TRUE(At("\\Библиотеки\\"));
   Click("b.kvp");  // 3
   ASSERT_TRUE(At("\\Библиотеки\\b.kvp\\"));
@@ -209,7 +208,7 @@ TEST_F(Browser, HistoryOfFiveAndChoosingALibrarySymbol) {
   ASSERT_TRUE(kovtest::SelectListItem(dlg, 594, "\\Библиотеки\\"));  // 4
   ASSERT_TRUE(WaitFor([&] { return Now().names.size() == 2; }));
   kovtest::PressButton(dlg, 573);  // 5
-  Click("a.kvp");  // 6
+  Click("a.kvp");                  // 6
   ASSERT_TRUE(At("\\Библиотеки\\a.kvp\\"));
   std::string history = Ask("history own");
   EXPECT_EQ(history.substr(0, history.find("paths:")),
@@ -282,9 +281,10 @@ TEST_F(Browser, SheetsAndDocumentsWithoutAPreview) {
   EXPECT_EQ(Pane(), (std::vector<std::string>{"577 595", "Параметры|Схема", "", "1", "0"}));
   // A text document after a tab control: the page that says it has no preview.
   Hover("T1");
-  EXPECT_EQ(Pane(), (std::vector<std::string>{
-                        "595", "", "<html><body><h1 align=\"center\">Объект не доступен для просмотра</h1></body></html>",
-                        "0", "0"}));
+  EXPECT_EQ(Pane(),
+            (std::vector<std::string>{
+                "595", "", "<html><body><h1 align=\"center\">Объект не доступен для просмотра</h1></body></html>", "0",
+                "0"}));
   d.Screenshot(dlg, "noview");
   kovtest::PressButton(dlg, IDCANCEL);
   Closed();
@@ -338,8 +338,8 @@ TEST_F(Browser, MastersEndTheWalkGoBackOrListAgain) {
   EXPECT_EQ(Ask("listonce 5 \\"), "ok 0");
   kovtest::PressButton(dlg, 573);
   ASSERT_TRUE(WaitFor([&] { return Ask("listcode 0 \\") == "ok 0"; }));
-  EXPECT_EQ(Now().names, (std::vector<std::string>{"probe-root", "Библиотеки", "Открытые проекты", "По категориям",
-                                                   "Файл"}));
+  EXPECT_EQ(Now().names,
+            (std::vector<std::string>{"probe-root", "Библиотеки", "Открытые проекты", "По категориям", "Файл"}));
   // 4 from a click: back where the click was, its path never listed.
   EXPECT_EQ(Ask("code 4"), "ok");
   Click("probe-root");

@@ -73,10 +73,12 @@ BOOL CALLBACK FindViewer(HWND w, LPARAM p) {
 // False when none showed.
 bool CloseViewer(DWORD program, const std::string& file) {
   ViewerSearch search{program, file, {}};
-  WaitFor([&] {
-    EnumWindows(FindViewer, reinterpret_cast<LPARAM>(&search));
-    return !search.found.empty();
-  }, 10000);
+  WaitFor(
+      [&] {
+        EnumWindows(FindViewer, reinterpret_cast<LPARAM>(&search));
+        return !search.found.empty();
+      },
+      10000);
   for (DWORD pid : search.found)
     if (HANDLE h = OpenProcess(PROCESS_TERMINATE | SYNCHRONIZE, FALSE, pid)) {
       TerminateProcess(h, 0);
@@ -192,8 +194,8 @@ TEST_F(CreateElement, NamesClassesRefusalsAndAnEmptyElement) {
   ASSERT_TRUE(dlg);
   // Counter 0: "Без имени 0" and "1" are taken.
   EXPECT_EQ(kovtest::RemoteText(GetDlgItem(dlg, 405)), "Без имени 2");
-  EXPECT_EQ(kovtest::ListItems(dlg, 426), (std::vector<std::string>{"Символ", "Компонент", "Корпус", "Лист схемы",
-                                                                    "Плата", "Текстовые документы"}));
+  EXPECT_EQ(kovtest::ListItems(dlg, 426),
+            (std::vector<std::string>{"Символ", "Компонент", "Корпус", "Лист схемы", "Плата", "Текстовые документы"}));
   EXPECT_EQ(Selected(dlg), 0);
   EXPECT_TRUE(Enabled(dlg, 505));
   d.Screenshot(dlg, "dialog51");
@@ -325,7 +327,8 @@ TEST_F(CreateElement, TextDocumentKinds) {
   kovtest::PressButton(dlg, IDOK);
   HWND kinds = d.WaitDialog("Вид текстового документа");
   ASSERT_TRUE(kinds);
-  EXPECT_EQ(kovtest::ListItems(kinds, 509), (std::vector<std::string>{"Перечень элементов", "Полный список элементов"}));
+  EXPECT_EQ(kovtest::ListItems(kinds, 509),
+            (std::vector<std::string>{"Перечень элементов", "Полный список элементов"}));
   d.Screenshot(kinds, "dialog29");
   kovtest::PressButton(kinds, IDHELP);
   EXPECT_TRUE(WaitFor([&] { return Ask("helpwindow").find("help\\WDDocClass.htm\t1") != std::string::npos; }))
@@ -341,8 +344,9 @@ TEST_F(CreateElement, TextDocumentKinds) {
   ASSERT_TRUE(kinds);
   ASSERT_TRUE(kovtest::SelectListItem(kinds, 509, "Перечень элементов"));
   kovtest::PressButton(kinds, IDOK);
-  EXPECT_EQ(Box(), "Не могу найти файл шаблона \"Перечень0.rtf\". Проверьте правильность установки путей к "
-                   "каталогу \"Шаблоны\"!");
+  EXPECT_EQ(Box(),
+            "Не могу найти файл шаблона \"Перечень0.rtf\". Проверьте правильность установки путей к "
+            "каталогу \"Шаблоны\"!");
   ASSERT_TRUE(d.WaitGone(dlg));
   // A template that is there: the list of no parts is the template, and no document.
   dlg = Open();

@@ -37,9 +37,12 @@ std::vector<std::string> Names(WSelectBase* g) {
 
 // Records whose resistance holds 4.7 kOhm: A (a range), B (equal), E (lo 4.7 kOhm).
 const std::vector<Rec> records = {
-    {"A", "К1", "PKG", {1000, 10000, pbsE12}}, {"B", "К1", "PKG", {4700, 0, 0}},
-    {"C", "К1", "PKG", {10, 100, pbsE12}},     {"D", "К1", "PKG", {3300, 0, 0}},
-    {"E", "К1", "PKG", {4700, 10000, pbsE6}},  {"F", "К1", "PKG2", {4700, 0, 0}},
+    {"A", "К1", "PKG", {1000, 10000, pbsE12}},
+    {"B", "К1", "PKG", {4700, 0, 0}},
+    {"C", "К1", "PKG", {10, 100, pbsE12}},
+    {"D", "К1", "PKG", {3300, 0, 0}},
+    {"E", "К1", "PKG", {4700, 10000, pbsE6}},
+    {"F", "К1", "PKG2", {4700, 0, 0}},
     {"G", "К1", "НЕТ", {0, 0, 0}},
 };
 
@@ -47,7 +50,8 @@ class WDNominalTest : public pbasefixture::PBaseTest {
  protected:
   int Run(std::deque<Step> steps) {
     bool clean = false;
-    int end = dialogscript::Play(steps, [&] { return PBaseSelect(&parent, &info, &result); }, clean);
+    int end = dialogscript::Play(
+        steps, [&] { return PBaseSelect(&parent, &info, &result); }, clean);
     EXPECT_TRUE(clean);
     return end;
   }
@@ -79,20 +83,20 @@ TEST_F(WDNominalTest, SelectionFillsThePatternAndApplyReachesThePlacedSymbols) {
   std::string pattern;
   COLORREF caption = 0, rose = 0;
   int end = Run({{"Резисторы", [&](HWND d) {
-                   WSelectBase* g = Grid(d);
-                   first = Names(g);
-                   // The cell texts share one buffer.
-                   for (int c = 1; c < 4; ++c) pattern += std::string(c > 1 ? "/" : "") + g->GetCellText(c, 1);
-                   caption = dialogscript::Pixel(g->GetHWND(), 85, 3);
-                   rose = dialogscript::Pixel(g->GetHWND(), 85, 28);
-                   EXPECT_FALSE(kovtest::SaveScreenshot(d, "wdnominal").empty());
-                   // Clearing the part condition lets F in; its row is taken whole.
-                   Click(g, 2, 1, WM_RBUTTONDOWN);
-                   cleared = Names(g);
-                   Click(g, 0, 5);
-                   picked = Names(g);
-                   dialogscript::Command(d, IDOK);
-                 }}});
+                    WSelectBase* g = Grid(d);
+                    first = Names(g);
+                    // The cell texts share one buffer.
+                    for (int c = 1; c < 4; ++c) pattern += std::string(c > 1 ? "/" : "") + g->GetCellText(c, 1);
+                    caption = dialogscript::Pixel(g->GetHWND(), 85, 3);
+                    rose = dialogscript::Pixel(g->GetHWND(), 85, 28);
+                    EXPECT_FALSE(kovtest::SaveScreenshot(d, "wdnominal").empty());
+                    // Clearing the part condition lets F in; its row is taken whole.
+                    Click(g, 2, 1, WM_RBUTTONDOWN);
+                    cleared = Names(g);
+                    Click(g, 0, 5);
+                    picked = Names(g);
+                    dialogscript::Command(d, IDOK);
+                  }}});
   EXPECT_EQ(end, WDNominal::endApplied);
   EXPECT_EQ(first, std::vector<std::string>({"A", "B", "E"}));
   EXPECT_EQ(pattern, "К1/PKG/4.7 кОм");
@@ -143,8 +147,7 @@ TEST_F(WDNominalTest, ApplyRefusesMissingAndUnknownFieldsAndTheListPicksAValue) 
                   }}});
   EXPECT_EQ(end, WDNominal::endApplied);
   EXPECT_EQ(all, std::vector<std::string>({"A", "B", "C", "D", "E", "F", "G"}));
-  EXPECT_EQ(unset,
-            "Не задано поле \"Компонент\"! Укажите значение для этого поля или нажмите \"Отмена\"");
+  EXPECT_EQ(unset, "Не задано поле \"Компонент\"! Укажите значение для этого поля или нажмите \"Отмена\"");
   EXPECT_EQ(onlyG, std::vector<std::string>({"G"}));
   EXPECT_EQ(unknown,
             "Объект с именем \"НЕТ\" не найден! Укажите другое значение для этого поля или нажмите \"Отмена\"");

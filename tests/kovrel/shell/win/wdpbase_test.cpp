@@ -43,11 +43,13 @@ class WDPBaseTest : public pbasefixture::PBaseTest {
  protected:
   int Run(std::function<void(HWND, WControlBase*)> script) {
     bool clean = false;
-    int end = dialogscript::Play({{caption, [&](HWND d) {
-                                    script(d, Grid(d));
-                                    dialogscript::Command(d, IDCANCEL);
-                                  }}},
-                                 [&] { return PBaseControl(&parent, &info); }, clean);
+    int end = dialogscript::Play(
+        {{caption,
+          [&](HWND d) {
+            script(d, Grid(d));
+            dialogscript::Command(d, IDCANCEL);
+          }}},
+        [&] { return PBaseControl(&parent, &info); }, clean);
     EXPECT_TRUE(clean);
     return end;
   }
@@ -163,8 +165,8 @@ TEST_F(WDPBaseTest, TheContextMenuAndMissingArguments) {
     EXPECT_EQ(g->GetCommandState(WControlBase::cmCreate), 1);
   });
   EXPECT_EQ(items, std::vector<std::string>({"594 Пометить &начало", "595 Пометить &конец", "596 &Размножить значение",
-                                              "597 &Выбрать...", "598 &Создать...", "600 &Добавить запись",
-                                              "601 &Удалить запись"}));
+                                             "597 &Выбрать...", "598 &Создать...", "600 &Добавить запись",
+                                             "601 &Удалить запись"}));
   for (int i = 0; i < 2; ++i) {
     try {
       PBaseControl(i ? &parent : nullptr, i ? nullptr : &info);
@@ -180,20 +182,21 @@ TEST_F(WDPBaseTest, AFailedWriteBackIsShown) {
   FullFile full;
   std::string shown;
   bool clean = false;
-  dialogscript::Play({{caption,
-                       [&](HWND d) {
-                         WControlBase* g = Grid(d);
-                         delete g->table;
-                         g->table = new PBTableWrite(size, &full);
-                         Type(g, 0, 1, "R1");
-                         dialogscript::Command(d, IDCANCEL);
-                       }},
-                      {"Ошибка!",
-                       [&](HWND box) {
-                         shown = kovtest::DialogStaticText(box);
-                         dialogscript::Command(box, IDOK);
-                       }}},
-                     [&] { return PBaseControl(&parent, &info); }, clean);
+  dialogscript::Play(
+      {{caption,
+        [&](HWND d) {
+          WControlBase* g = Grid(d);
+          delete g->table;
+          g->table = new PBTableWrite(size, &full);
+          Type(g, 0, 1, "R1");
+          dialogscript::Command(d, IDCANCEL);
+        }},
+       {"Ошибка!",
+        [&](HWND box) {
+          shown = kovtest::DialogStaticText(box);
+          dialogscript::Command(box, IDOK);
+        }}},
+      [&] { return PBaseControl(&parent, &info); }, clean);
   EXPECT_TRUE(clean);
   EXPECT_EQ(shown, "Диск полон : 7");
   EXPECT_TRUE(project->modified);

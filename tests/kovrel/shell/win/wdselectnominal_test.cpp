@@ -46,8 +46,7 @@ struct Table {
   explicit Table(std::vector<Row> rows) : rows(rows) {
     fields[0] = {0, DNCFStr, PrintName, nullptr, "Имя", 80, 0};
     fields[1] = {8, DNCFInt, PrintValue, nullptr, "Номинал", 40, 0};
-    info = {sizeof(Row), static_cast<int>(this->rows.size()), 0, reinterpret_cast<char*>(this->rows.data()), fields,
-            2};
+    info = {sizeof(Row), static_cast<int>(this->rows.size()), 0, reinterpret_cast<char*>(this->rows.data()), fields, 2};
     shown = this->rows.data();
   }
   std::vector<Row> rows;
@@ -85,7 +84,8 @@ TEST(WDSelectNominal, GroupsRepeatedValuesAndKeysStayInTheTable) {
   std::string cls;
   bool clean = false;
   int end = dialogscript::Play(
-      {{"Номиналы", [&](HWND d) {
+      {{"Номиналы",
+        [&](HWND d) {
           char name[32] = {};
           GetClassNameA(TableOf(d), name, sizeof name);
           cls = name;
@@ -136,7 +136,8 @@ TEST(WDSelectNominal, ClicksScrollAndTheInPlaceList) {
   } seen;
   bool clean = false;
   int end = dialogscript::Play(
-      {{"Много", [&](HWND d) {
+      {{"Много",
+        [&](HWND d) {
           WNominalTable* table = Of(d);
           HWND w = TableOf(d);
           seen.top = table->top;
@@ -178,7 +179,8 @@ TEST(WDSelectNominal, ClicksScrollAndTheInPlaceList) {
           seen.stillShown = table->info == &t.info;
           dialogscript::Command(d, IDCANCEL);
         }},
-       {"Ошибка!", [&](HWND box) {
+       {"Ошибка!",
+        [&](HWND box) {
           seen.error = kovtest::DialogStaticText(box);
           dialogscript::Command(box, IDOK);
         }}},

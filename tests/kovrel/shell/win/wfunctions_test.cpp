@@ -20,7 +20,9 @@ Bytes FileBytes(const std::string& path) {
   std::string b = kovtest::ReadWhole(path);
   return Bytes(b.begin(), b.end());
 }
-void WriteBytes(const std::string& path, const Bytes& b) { ASSERT_TRUE(kovtest::WriteWhole(path, {b.begin(), b.end()})); }
+void WriteBytes(const std::string& path, const Bytes& b) {
+  ASSERT_TRUE(kovtest::WriteWhole(path, {b.begin(), b.end()}));
+}
 
 class ProjectFiles : public ::testing::Test {
  protected:
@@ -31,8 +33,8 @@ class ProjectFiles : public ::testing::Test {
     GetTempPathA(MAX_PATH, temp);
     folder = std::string(temp) + "kovfiles" + std::to_string(GetCurrentProcessId()) + "\\";
     CreateDirectoryA(folder.c_str(), nullptr);
-    owner.Attach(CreateWindowA("STATIC", "owner", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr,
-                               GetModuleHandleA(nullptr), nullptr));
+    owner.Attach(
+        CreateWindowA("STATIC", "owner", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, GetModuleHandleA(nullptr), nullptr));
     arrow = LoadCursorA(nullptr, IDC_ARROW);
     SetCursor(arrow);
   }

@@ -30,8 +30,8 @@ class PadSet : public ::testing::Test {
     DFontManager::man.SetDefaults();
     config.SetDefaults();
     UserConfig::current = &config;
-    owner.Attach(CreateWindowA("STATIC", "owner", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr,
-                               GetModuleHandleA(nullptr), nullptr));
+    owner.Attach(
+        CreateWindowA("STATIC", "owner", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, GetModuleHandleA(nullptr), nullptr));
   }
   void TearDown() override {
     FreePadSetLibrary();

@@ -33,7 +33,9 @@ Bytes FileBytes(const std::string& path) {
   std::string b = kovtest::ReadWhole(path);
   return Bytes(b.begin(), b.end());
 }
-void WriteBytes(const std::string& path, const Bytes& b) { ASSERT_TRUE(kovtest::WriteWhole(path, {b.begin(), b.end()})); }
+void WriteBytes(const std::string& path, const Bytes& b) {
+  ASSERT_TRUE(kovtest::WriteWhole(path, {b.begin(), b.end()}));
+}
 
 // Moves the file's write time by seconds.
 void Age(const std::string& path, int seconds) {
@@ -41,8 +43,8 @@ void Age(const std::string& path, int seconds) {
   ASSERT_NE(h, INVALID_HANDLE_VALUE);
   FILETIME t;
   GetFileTime(h, nullptr, nullptr, &t);
-  ULONGLONG v = (static_cast<ULONGLONG>(t.dwHighDateTime) << 32 | t.dwLowDateTime) +
-                static_cast<LONGLONG>(seconds) * 10000000LL;
+  ULONGLONG v =
+      (static_cast<ULONGLONG>(t.dwHighDateTime) << 32 | t.dwLowDateTime) + static_cast<LONGLONG>(seconds) * 10000000LL;
   t.dwLowDateTime = static_cast<DWORD>(v);
   t.dwHighDateTime = static_cast<DWORD>(v >> 32);
   SetFileTime(h, nullptr, nullptr, &t);
@@ -79,8 +81,8 @@ class ProfileFile : public ::testing::Test {
     folder = std::string(temp) + "kovprofile" + std::to_string(GetCurrentProcessId()) + "\\";
     CreateDirectoryA(folder.c_str(), nullptr);
     user = "Проверка" + std::to_string(GetCurrentProcessId());
-    HWND h = CreateWindowA("STATIC", "owner", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, GetModuleHandleA(nullptr),
-                           nullptr);
+    HWND h =
+        CreateWindowA("STATIC", "owner", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, GetModuleHandleA(nullptr), nullptr);
     owner.Attach(h);
     masters.Add(&master);
     NCommon::NString p;

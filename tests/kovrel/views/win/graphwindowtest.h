@@ -26,8 +26,8 @@ class GraphWindowTest : public ::testing::Test {
     profile.shell.snapToGrid = 0;
     UserConfig::current = &profile;
     cls = new NWindowClass<WGraphWindow>(nullptr, nullptr, nullptr, 0, nullptr, 0, program, currentErrorHandler);
-    window = cls->Create("", nullptr, WS_POPUP | WS_VISIBLE | extraStyle, 0, 0, 0, 0, windowWidth, windowHeight,
-                         program);
+    window =
+        cls->Create("", nullptr, WS_POPUP | WS_VISIBLE | extraStyle, 0, 0, 0, 0, windowWidth, windowHeight, program);
     ASSERT_TRUE(window);
     hwnd = window->GetHWND();
     project = new DProjectPic("test", true);

@@ -120,7 +120,11 @@ TEST(WContext, FixtureSheet) {
   }
   EXPECT_EQ(gdiObjectCount, objects);
 
-  struct Probe { const char* what; int x, y; COLORREF colour; } probes[] = {
+  struct Probe {
+    const char* what;
+    int x, y;
+    COLORREF colour;
+  } probes[] = {
       {"thin line", 100, 20, static_cast<COLORREF>(layerColors[0])},
       {"above the thin line", 100, 19, white},
       {"wide line centre", 100, 50, static_cast<COLORREF>(layerColors[1])},

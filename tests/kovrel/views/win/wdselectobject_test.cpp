@@ -28,9 +28,7 @@ class Scripted : public WDSelectObject {
     if (script) script(*this);
     return true;
   }
-  WViewWindow* Preview() {
-    return reinterpret_cast<WViewWindow*>(GetWindowLongA(GetDlgItem(GetHWND(), previewId), 0));
-  }
+  WViewWindow* Preview() { return reinterpret_cast<WViewWindow*>(GetWindowLongA(GetDlgItem(GetHWND(), previewId), 0)); }
   std::function<void(Scripted&)> script;
 };
 

@@ -51,10 +51,13 @@ class Scripted : public D {
 std::string PressForBox(HWND dialog, int id, int ms = 3000) {
   std::string text;
   {
-    kovtest::DialogDriver box("Ошибка!", [&](HWND box) {
-      text = kovtest::DialogStaticText(box);
-      PostMessageA(box, WM_COMMAND, IDOK, 0);
-    }, ms);
+    kovtest::DialogDriver box(
+        "Ошибка!",
+        [&](HWND box) {
+          text = kovtest::DialogStaticText(box);
+          PostMessageA(box, WM_COMMAND, IDOK, 0);
+        },
+        ms);
     SendMessageA(dialog, WM_COMMAND, id, 0);
   }
   return text;

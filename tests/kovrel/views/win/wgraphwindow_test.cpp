@@ -104,9 +104,9 @@ TEST_F(GraphWindow, DragBeginsAtThePressPointAndEndsOnRelease) {
   SendMessageA(hwnd, WM_MOUSEMOVE, MK_LBUTTON, Pixel(120, 70));  // the same point: nothing
   SendMessageA(hwnd, WM_LBUTTONUP, 0, Pixel(130, 80));
   SendMessageA(hwnd, WM_MOUSEMOVE, 0, Pixel(140, 90));
-  EXPECT_EQ(calls, (std::vector<std::string>{AtPixel("enter", 100, 50), AtPixel("begin", 100, 50),
-                                             AtPixel("drag", 110, 60), AtPixel("drag", 120, 70),
-                                             AtPixel("end", 130, 80), AtPixel("move", 140, 90)}));
+  EXPECT_EQ(calls,
+            (std::vector<std::string>{AtPixel("enter", 100, 50), AtPixel("begin", 100, 50), AtPixel("drag", 110, 60),
+                                      AtPixel("drag", 120, 70), AtPixel("end", 130, 80), AtPixel("move", 140, 90)}));
 }
 
 TEST_F(GraphWindow, MoveWithoutTheButtonEndsAnOpenDrag) {
@@ -116,9 +116,9 @@ TEST_F(GraphWindow, MoveWithoutTheButtonEndsAnOpenDrag) {
   // Released outside: the next move has no button.
   SendMessageA(hwnd, WM_MOUSEMOVE, 0, Pixel(150, 100));
   SendMessageA(hwnd, WM_MOUSEMOVE, 0, Pixel(160, 100));
-  EXPECT_EQ(calls, (std::vector<std::string>{AtPixel("enter", 100, 50), AtPixel("begin", 100, 50),
-                                             AtPixel("drag", 110, 60), AtPixel("end", 110, 60),
-                                             AtPixel("move", 150, 100), AtPixel("move", 160, 100)}));
+  EXPECT_EQ(calls,
+            (std::vector<std::string>{AtPixel("enter", 100, 50), AtPixel("begin", 100, 50), AtPixel("drag", 110, 60),
+                                      AtPixel("end", 110, 60), AtPixel("move", 150, 100), AtPixel("move", 160, 100)}));
   EXPECT_FALSE(window->dragging);
 }
 
@@ -154,11 +154,10 @@ TEST_F(GraphWindow, KeysGoToTheModeAndUnconsumedOnesAreNotHandled) {
 }
 
 TEST_F(GraphWindow, VirtualKeysTranslate) {
-  const int keys[][2] = {{VK_BACK, 1015}, {VK_RETURN, 1003}, {VK_SHIFT, 1002}, {VK_CONTROL, 1004},
-                         {VK_ESCAPE, 1001}, {VK_PRIOR, 1009}, {VK_NEXT, 1010},  {VK_END, 1012},
-                         {VK_HOME, 1011},  {VK_LEFT, 1005},  {VK_UP, 1007},     {VK_RIGHT, 1006},
-                         {VK_DOWN, 1008},  {VK_INSERT, 1013}, {VK_DELETE, 1014}, {VK_F1, 1024},
-                         {VK_F10, 1033},   {VK_F11, 1000},   {'5', 1000},       {VK_TAB, 1000}};
+  const int keys[][2] = {{VK_BACK, 1015},  {VK_RETURN, 1003}, {VK_SHIFT, 1002}, {VK_CONTROL, 1004}, {VK_ESCAPE, 1001},
+                         {VK_PRIOR, 1009}, {VK_NEXT, 1010},   {VK_END, 1012},   {VK_HOME, 1011},    {VK_LEFT, 1005},
+                         {VK_UP, 1007},    {VK_RIGHT, 1006},  {VK_DOWN, 1008},  {VK_INSERT, 1013},  {VK_DELETE, 1014},
+                         {VK_F1, 1024},    {VK_F10, 1033},    {VK_F11, 1000},   {'5', 1000},        {VK_TAB, 1000}};
   for (const auto& k : keys) EXPECT_EQ(WGraphWindow::VirtualKeyToCode(k[0]), k[1]) << k[0];
 }
 

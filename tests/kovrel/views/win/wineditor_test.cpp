@@ -92,10 +92,12 @@ TEST_F(GraphEditor, PasteTakesTheFirstLineInPlaceOfTheSelection) {
     size_t size;
     const char* expected;
   } cases[] = {
-      {"xy\r\nzz", 7, "AxyC"},      // CR LF: the CR goes too
+      {"xy\r\nzz", 7, "AxyC"},  // CR LF: the CR goes too
       {"xy\nzz", 6, "AxyC"},
       {"plain", 6, "AplainC"},
-      {"\xD2\xE5\xF1\xF2", 5, "A\xD2\xE5\xF1\xF2" "C"},
+      {"\xD2\xE5\xF1\xF2", 5,
+       "A\xD2\xE5\xF1\xF2"
+       "C"},
   };
   for (const Case& c : cases) {
     Offer(CF_TEXT, c.block, c.size);

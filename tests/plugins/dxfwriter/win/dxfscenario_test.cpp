@@ -205,7 +205,8 @@ TEST(DxfExportScenario, FromEveryKindThenAgainAfterARestart) {
     // The one master of the library, listed under each kind's export path.
     EXPECT_EQ(d.Probe().Request("libraryentry dxfwriter.dll null"), "error 72 dxfwriter count 0");
     for (const char* kind : {"plate", "sheet", "symbol", "part"})
-      EXPECT_NE(d.Probe().Request(std::string("listing \\export\\") + kind + "\\")
+      EXPECT_NE(d.Probe()
+                    .Request(std::string("listing \\export\\") + kind + "\\")
                     .find(std::string(DxfExport::title) + "\t1\t" + DxfExport::command + "\n"),
                 std::string::npos)
           << kind;

@@ -41,9 +41,7 @@ std::string Field(const std::string& page, const std::string& key) {
   return page.substr(at, page.find('\n', at) - at);
 }
 
-HWND SheetWindow(kovtest::ProbeLink& p) {
-  return reinterpret_cast<HWND>(std::stoul(p.Request("graphwindow")));
-}
+HWND SheetWindow(kovtest::ProbeLink& p) { return reinterpret_cast<HWND>(std::stoul(p.Request("graphwindow"))); }
 
 // The profile with the frame master's stored version replaced.
 std::string WithVersion(std::string profile, char version) {
@@ -115,7 +113,8 @@ TEST(FramePlugin, InKovrel) {
     d.Screenshot(dialog, "dialog");
     kovtest::PressButton(dialog, 9);
     std::string log;
-    EXPECT_TRUE(kovtest::WaitFor([&] { return (log = d.ReadFile("hhctrl.log")).find("display") != std::string::npos; }));
+    EXPECT_TRUE(
+        kovtest::WaitFor([&] { return (log = d.ReadFile("hhctrl.log")).find("display") != std::string::npos; }));
     EXPECT_EQ(log.rfind("initialize", 0), 0u) << log;
     EXPECT_NE(log.find("\nwintype 196 NHtmlHelp_2 "), std::string::npos) << log;
     EXPECT_NE(Lower(log).find(Lower("\ndisplay " + d.Folder() + "plugins\\..\\help\\framehelp.htm#300>NHtmlHelp_2 ")),

@@ -28,12 +28,12 @@ std::string Scratch(const char* name) {
   return dir;
 }
 
-#define EXPECT_NERROR(expr, want)                \
-  try {                                          \
-    expr;                                        \
-    ADD_FAILURE() << "no error from " #expr;     \
-  } catch (const NCommon::NError& e) {           \
-    EXPECT_EQ(e.code, want) << (e.text ? e.text : "");  \
+#define EXPECT_NERROR(expr, want)                      \
+  try {                                                \
+    expr;                                              \
+    ADD_FAILURE() << "no error from " #expr;           \
+  } catch (const NCommon::NError& e) {                 \
+    EXPECT_EQ(e.code, want) << (e.text ? e.text : ""); \
   }
 
 class HtmlHelpTest : public ::testing::Test {
@@ -43,8 +43,8 @@ class HtmlHelpTest : public ::testing::Test {
     DeleteFileA(log.c_str());
     SetEnvironmentVariableA("KOV_HHCTRL_LOG", log.c_str());
     SetDllDirectoryA((OwnFolder() + "hhstandin").c_str());
-    owner.hWnd = CreateWindowExA(0, "STATIC", "owner", WS_OVERLAPPEDWINDOW, 0, 0, 200, 100, nullptr, nullptr,
-                                 nullptr, nullptr);
+    owner.hWnd =
+        CreateWindowExA(0, "STATIC", "owner", WS_OVERLAPPEDWINDOW, 0, 0, 200, 100, nullptr, nullptr, nullptr, nullptr);
     from = " from=" + std::to_string(reinterpret_cast<UINT_PTR>(owner.hWnd));
   }
   void TearDown() override {
@@ -93,10 +93,10 @@ TEST_F(HtmlHelpTest, PageAnchorsAndNamesThenCloses) {
                        "\nwintype 196 NHtmlHelp_2 valid=0x106 props=0x220 styles=0x0 rect=-1,-1,-1,-1 "
                        "toolbar=0x43006 notify=1010 caller=0 caption=routehelp.htm jump1=Путеводитель "
                        "jump2=Путеводитель url1=" +
-                       from + "\ndisplay " + page + ">NHtmlHelp_2" + from + "\ndisplay " + page +
-                       "#x>NHtmlHelp_2" + from + "\ndisplay a.htm>NHtmlHelp_2" + from + "\ndisplay " + page +
-                       "#125>NHtmlHelp_2" + from + "\ndisplay " + page + "#Contens>NHtmlHelp_2" + from +
-                       "\ncloseall" + from + "\nuninitialize 4711" + from + "\n");
+                       from + "\ndisplay " + page + ">NHtmlHelp_2" + from + "\ndisplay " + page + "#x>NHtmlHelp_2" +
+                       from + "\ndisplay a.htm>NHtmlHelp_2" + from + "\ndisplay " + page + "#125>NHtmlHelp_2" + from +
+                       "\ndisplay " + page + "#Contens>NHtmlHelp_2" + from + "\ncloseall" + from +
+                       "\nuninitialize 4711" + from + "\n");
 }
 
 TEST_F(HtmlHelpTest, NothingShownNothingAsked) {
@@ -131,8 +131,9 @@ TEST_F(HtmlHelpTest, WindowEmbedsItsPane) {
   EXPECT_EQ(r.right, c.right);
   EXPECT_EQ(r.bottom, c.bottom);
   DestroyWindow(w->GetHWND());
-  EXPECT_EQ(Log(), "initialize from=" + self + "\nwintype 196 NHtmlWindow_1 valid=0x16 props=0x21c styles=0x50800000 "
-                                              "rect=0,0,600,400 toolbar=0x0 notify=1010 caller=" +
+  EXPECT_EQ(Log(), "initialize from=" + self +
+                       "\nwintype 196 NHtmlWindow_1 valid=0x16 props=0x21c styles=0x50800000 "
+                       "rect=0,0,600,400 toolbar=0x0 notify=1010 caller=" +
                        self + " caption=Primer jump1=(null) jump2=(null) url1=(null) from=" + self +
                        "\ndisplay p.htm>NHtmlWindow_1 from=" + self + "\ncloseall from=" + self +
                        "\nuninitialize 4711 from=" + self + "\n");

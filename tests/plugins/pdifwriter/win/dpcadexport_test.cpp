@@ -80,8 +80,9 @@ TEST_F(PdifinRun, BoardRunsTwiceThroughItsBatch) {
   EXPECT_EQ(r.caption, "Внимание!");
   EXPECT_EQ(r.text, "Создан файл \"" + work + "b.pcb\".");
   std::string exe = "\"" + tool + "pdifin.exe\" \"" + work + "b.pdf\" \"" + work + "b.pcb\"";
-  EXPECT_EQ(kovtest::ReadWhole(work + "kovpcad.bat"),
-            "path " + tool + "\r\n" + exe + " -I -C\r\ncopy \"intcmpdr\\pad.ps\"\r\n" + exe + " -I -NC\r\ndel \"pad.ps\"\r\n");
+  EXPECT_EQ(kovtest::ReadWhole(work + "kovpcad.bat"), "path " + tool + "\r\n" + exe +
+                                                          " -I -C\r\ncopy \"intcmpdr\\pad.ps\"\r\n" + exe +
+                                                          " -I -NC\r\ndel \"pad.ps\"\r\n");
   std::string cwd = "cwd " + tool.substr(0, tool.size() - 1) + "\r\n";
   std::string args = "arg " + work + "b.pdf\r\narg " + work + "b.pcb\r\narg -I\r\n";
   EXPECT_EQ(Log(), cwd + args + "arg -C\r\n" + cwd + args + "arg -NC\r\nmade " + work + "b.pcb\r\n");

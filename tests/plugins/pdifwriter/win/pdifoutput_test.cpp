@@ -24,7 +24,10 @@ std::string Folder() {
 
 TEST(PdifOutput, WarningThenCancelledLayersWriteNothing) {
   DLayerManager::man.SetDefaults();
-  const struct { const char* how; bool closeBox; } cases[] = {{"Отменить", false}, {"close box", true}};
+  const struct {
+    const char* how;
+    bool closeBox;
+  } cases[] = {{"Отменить", false}, {"close box", true}};
   for (auto& c : cases) {
     DUserOperator writer;
     kovtest::BoxWatch box;
@@ -32,8 +35,10 @@ TEST(PdifOutput, WarningThenCancelledLayersWriteNothing) {
     bool closeBox = c.closeBox;
     kovtest::DialogDriver layers("Список соответствия слоев", [closeBox](HWND dlg) {
       Sleep(200);
-      if (closeBox) PostMessageA(dlg, WM_CLOSE, 0, 0);
-      else kovtest::PressButton(dlg, IDCANCEL);
+      if (closeBox)
+        PostMessageA(dlg, WM_CLOSE, 0, 0);
+      else
+        kovtest::PressButton(dlg, IDCANCEL);
     });
     char folder[260] = "C:\\";
     std::string target;

@@ -28,8 +28,10 @@ HWND WaitDialog(const char* caption) {
 int RunDialog(PdifLayerNames& table, const std::function<void(HWND)>& script) {
   std::thread t([&] {
     HWND dlg = WaitDialog("Список соответствия слоев");
-    if (dlg) script(dlg);
-    else ADD_FAILURE() << "no dialog";
+    if (dlg)
+      script(dlg);
+    else
+      ADD_FAILURE() << "no dialog";
   });
   WDEditLayers dialog(&table);
   int result = dialog.Execute(nullptr, &program);

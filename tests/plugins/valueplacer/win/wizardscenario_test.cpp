@@ -83,7 +83,8 @@ TEST(WizardScene, ValuesPlacedOnTheSheetAndPadsBuiltInThePart) {
     auto saved = s.Save();
     ASSERT_TRUE(saved);
     const std::string text = kovtest::ObjectText(saved->project);
-    for (const char* t : {"\"100к\"", "\"R1\"", "\"10мк*16В\"", "\"R2\""}) EXPECT_TRUE(Has(text, t)) << t << "\n" << text;
+    for (const char* t : {"\"100к\"", "\"R1\"", "\"10мк*16В\"", "\"R2\""})
+      EXPECT_TRUE(Has(text, t)) << t << "\n" << text;
   }
   Undo(s);
 
@@ -127,7 +128,8 @@ TEST(WizardScene, ValuesPlacedOnTheSheetAndPadsBuiltInThePart) {
     const std::string text = kovtest::ObjectText(saved->project);
     EXPECT_TRUE(Has(text, "18 part \"Корпус\" origin 0,0 set1\n")) << text;
     EXPECT_FALSE(Has(text, "line -4000,-4000 4000,4000")) << text;
-    for (const char* c : {"circle 0,0 r800 ", "circle 0,0 r1050 ", "circle 0,0 r900 "}) EXPECT_TRUE(Has(text, c)) << c << "\n" << text;
+    for (const char* c : {"circle 0,0 r800 ", "circle 0,0 r1050 ", "circle 0,0 r900 "})
+      EXPECT_TRUE(Has(text, c)) << c << "\n" << text;
   }
   EXPECT_EQ(s.d.Close(), 0);
 }
@@ -200,7 +202,8 @@ TEST(WizardScene, NewPartFromTheElementDialog) {
   ASSERT_TRUE(dialog);
   // A hole: its first field relabelled, its two values typed.
   SendMessageA(GetDlgItem(dialog, 103), BM_CLICK, 0, 0);
-  EXPECT_TRUE(kovscenario::WaitFor([&] { return kovtest::WindowText(GetDlgItem(dialog, 107)) == "Диаметр отверстия"; }));
+  EXPECT_TRUE(
+      kovscenario::WaitFor([&] { return kovtest::WindowText(GetDlgItem(dialog, 107)) == "Диаметр отверстия"; }));
   SetDlgItemTextA(dialog, 112, "1");
   SetDlgItemTextA(dialog, 113, "0,2");
   SetDlgItemTextA(dialog, 114, "0.1");
