@@ -20,6 +20,7 @@ command -v locale-gen >/dev/null || need+=(locales)
 # ImageMagick's import takes the screenshots of scripts/run.sh.
 command -v import >/dev/null || need+=(imagemagick)
 command -v clang++ >/dev/null || need+=(clang)
+command -v clang-format >/dev/null || need+=(clang-format)
 command -v unrtf >/dev/null || need+=(unrtf)
 # LibreOffice without its GUI (about 40 s to install) and pdftotext read the form
 # texts' RTF in the tests, to text and to PDF.

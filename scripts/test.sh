@@ -4,6 +4,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
+bash scripts/checkformat.sh
 bash scripts/build.sh
 
 echo "== native tests"
