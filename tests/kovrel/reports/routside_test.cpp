@@ -12,60 +12,20 @@
 #include <sstream>
 
 #include "formfixture.h"
+#include "rtfreaders.h"
 
 using namespace formtest;
+using rtfreaders::Have;
+using rtfreaders::Shell;
+using rtfreaders::Shown;
 
 namespace {
-
-bool Have(const char* program) {
-  return std::system((std::string("command -v ") + program + " >/dev/null 2>&1").c_str()) == 0;
-}
 
 std::string Slurp(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
   std::stringstream s;
   s << in.rdbuf();
   return s.str();
-}
-
-std::string Shell(const std::string& cmd, int* status) {
-  std::string out;
-  FILE* p = popen(cmd.c_str(), "r");
-  if (!p) return out;
-  char buf[4096];
-  size_t n;
-  while ((n = fread(buf, 1, sizeof buf, p)) > 0) out.append(buf, n);
-  *status = pclose(p);
-  return out;
-}
-
-// The text of unrtf's HTML: tags dropped, character references as UTF-8.
-std::string Shown(const std::string& html) {
-  std::string s;
-  for (size_t i = 0; i < html.size(); ++i) {
-    if (html[i] == '<') {
-      size_t end = html.find('>', i);
-      if (end == std::string::npos) break;
-      i = end;
-    } else if (html.compare(i, 2, "&#") == 0 && html.find(';', i) != std::string::npos) {
-      size_t end = html.find(';', i);
-      unsigned long u = std::strtoul(html.c_str() + i + 2, nullptr, 10);
-      if (u < 0x80) {
-        s += static_cast<char>(u);
-      } else if (u < 0x800) {
-        s += static_cast<char>(0xc0 | u >> 6);
-        s += static_cast<char>(0x80 | (u & 0x3f));
-      } else {
-        s += static_cast<char>(0xe0 | u >> 12);
-        s += static_cast<char>(0x80 | (u >> 6 & 0x3f));
-        s += static_cast<char>(0x80 | (u & 0x3f));
-      }
-      i = end;
-    } else {
-      s += html[i];
-    }
-  }
-  return s;
 }
 
 // A folder of its own for the files and LibreOffice's profile.
