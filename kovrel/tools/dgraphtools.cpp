@@ -11,6 +11,10 @@
 #include "drulermode.h"
 #include "dsympinmode.h"
 #include "dtextmode.h"
+#include "dtrasemode.h"
+#include "ducompinmode.h"
+#include "dviamode.h"
+#include "dwirenamemode.h"
 #include "dviewtransform.h"
 #include "dzoommode.h"
 #include "kovcmd.h"
@@ -63,6 +67,10 @@ const DGraphTool graphTools[] = {
     {CM_ZOOMAREA, DGraphTool::anyKind, MakeZoomWindow},
     {CM_SYMBOLPIN, DGraphTool::onSymbol, Make<DSymPinMode>},
     {CM_PARTPIN, DGraphTool::onPart, Make<DPrtPinMode>},
+    {CM_DISCONNECT, DGraphTool::onSheet, Make<DUcomPinMode>},
+    {CM_NETNAME, DGraphTool::onSheet, Make<DWireNameMode>},
+    {CM_TRACK, DGraphTool::onBoard, Make<DTraseMode>},
+    {CM_VIA, DGraphTool::onBoard, Make<DViaMode>},
 };
 const int graphToolCount = sizeof graphTools / sizeof graphTools[0];
 

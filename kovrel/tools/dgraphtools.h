@@ -10,12 +10,15 @@ class DViewer;
 class DViewTransform;
 
 // What a tool's mode is made on: the window's mode holder and document, its
-// units (world units per unit shown) and its view, which the zoom tools change.
+// units (world units per unit shown), its view, which the zoom tools change,
+// and the window itself (an NWindow, opaque here) for the tools of the window
+// side that ask questions or open dialogs.
 struct DToolPlace {
   DViewer* viewer;
   DGraphTopPic* document;
   double unitFactor;
   DViewTransform* view;
+  void* window;
 };
 
 struct DGraphTool {
@@ -33,7 +36,9 @@ struct DGraphTool {
   bool Fits(DBasePic* document) const;
 };
 
-// The row of the command; null when it is no tool's.
+// The row of the command; null when it is no tool's. The window side keeps a
+// table of its own for the tools whose modes need the window
+// (FindWindowTool, kovrel/views/win/wwindowtools.h).
 const DGraphTool* FindGraphTool(int command);
 
 extern const DGraphTool graphTools[];

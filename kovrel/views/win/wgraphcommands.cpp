@@ -14,7 +14,6 @@
 #include "dmode.h"
 #include "dmodekey.h"
 #include "kovcmd.h"
-#include "mwselectprint.h"
 #include "dviewer.h"
 #include "undolastaction.h"
 #include "wdbrowser.h"
@@ -27,6 +26,7 @@
 #include "wframe.h"
 #include "wgraphwindow.h"
 #include "wobjectwindow.h"
+#include "wwindowtools.h"
 
 namespace {
 
@@ -59,7 +59,7 @@ int ModeKeyOf(int id) {
 }
 
 // Enabled always (checked while their mode runs); the tools are the rows of
-// graphTools, enabled where they fit.
+// graphTools and windowTools, enabled where they fit.
 bool Plain(int id) {
   switch (id) {
     case CM_ENTERCOORD:
@@ -76,8 +76,7 @@ bool Plain(int id) {
     case CM_REDRAW:
     case CM_DOCPARAMS:
     case CM_FONTS:
-    case CM_UNDO:
-    case CM_PRINT: return true;
+    case CM_UNDO: return true;
     default: return false;
   }
 }
@@ -85,22 +84,16 @@ bool Plain(int id) {
 }  // namespace
 
 // The frame's printer; without a frame an empty one, which names no printer.
-NPrinter* WGraphCommands::PrinterOf() {
-  if (WFrame* frame = GetKovrelWindow()) return &frame->printer;
-  static NPrinter none;
-  return &none;
-}
-
 void WGraphCommands::AddViewButtons(NControlBar* bar) { AddRow(bar, viewButtons, 10); }
 
 void WGraphCommands::AddDrawButtons(NControlBar* bar) { AddRow(bar, drawButtons, 9); }
 
 void WGraphCommands::StartTool(int id) {
-  const DGraphTool* tool = FindGraphTool(id);
+  const DGraphTool* tool = FindAnyTool(id);
   if (!tool) return;
   DGraphTopPic* top = dynamic_cast<DGraphTopPic*>(viewer->document);
   if (!top) throw NCommon::NError(__LINE__, "wgraphwindow");
-  DMode* mode = tool->create(DToolPlace{viewer, top, *unitFactor, view});
+  DMode* mode = tool->create(DToolPlace{viewer, top, *unitFactor, view, window});
   if (!mode) return;
   // A temporary mode (a measurement) runs over the current one.
   if (auto* temporary = dynamic_cast<DTempMode*>(mode))
@@ -123,7 +116,7 @@ bool WGraphCommands::Command(int id) {
     SendModeCommand(key);
     return true;
   }
-  if (const DGraphTool* tool = FindGraphTool(id)) {
+  if (const DGraphTool* tool = FindAnyTool(id)) {
     if (!tool->Fits(viewer->document)) return false;
     StartTool(id);
     return true;
@@ -132,12 +125,6 @@ bool WGraphCommands::Command(int id) {
     case CM_ENTERCOORD: EnterCoordinates(0); return true;
     case CM_ENDMODE:
       if (DMode* select = viewer->GetSelectMode()) viewer->SetMode(select);
-      return true;
-    case CM_PRINT:
-      // The print mode needs the window and its printer: not a row of the portable table.
-      if (auto* top = dynamic_cast<DGraphTopPic*>(viewer->document))
-        viewer->SetMode(
-            new WinSelectPrintMode(viewer, top, *unitFactor, dynamic_cast<NProcedWindow*>(window), PrinterOf()));
       return true;
     case CM_RENAME:
     case CM_RENAMEOBJECT:
@@ -216,7 +203,7 @@ int WGraphCommands::PasteState(DMode* mode) {
 bool WGraphCommands::State(int id, int& state) {
   DMode* mode = viewer->GetActiveMode();
   state = 0;
-  if (const DGraphTool* tool = FindGraphTool(id)) {
+  if (const DGraphTool* tool = FindAnyTool(id)) {
     if (!tool->Fits(viewer->document)) return false;
     state = mode && mode->GetCommand() == id ? 3 : 1;
     return true;

@@ -15,7 +15,6 @@ class DMode;
 class DViewer;
 class DViewTransform;
 class NControlBar;
-class NPrinter;
 
 class KOV_EXPORT WGraphCommands {
  public:
@@ -53,9 +52,8 @@ class KOV_EXPORT WGraphCommands {
   DViewTransform* view = nullptr;
 
  private:
-  // The mode of the command's row of graphTools.
+  // The mode of the command's row of graphTools or windowTools.
   void StartTool(int id);
-  NPrinter* PrinterOf();
   int PasteState(DMode* mode);
   void Exchange(bool out);
   bool UndoEmpty();

@@ -3,12 +3,7 @@
 #include "KovObj.h"
 #include "denvir.h"
 #include "kovcmd.h"
-#include "dtrasemode.h"
-#include "dviamode.h"
-#include "mwpolygon.h"
-#include "mwprtimp.h"
 #include "wdpadstack.h"
-#include "userconfig.h"
 #include "wdmask.h"
 #include "dbhistory.h"
 #include "wkindshared.h"
@@ -47,10 +42,6 @@ int WPlateWindow::GetCommandState(int id) {
   switch (id) {
     case CM_SHOWGRID: return DEnvir::envir && DEnvir::envir->showUnrouted ? 3 : 1;
     case CM_MASK: return 1;
-    case CM_POLYGON:
-    case CM_TRACK:
-    case CM_VIA:
-    case CM_INSERTPART: return ToolState(this, id);
     // The board tools that are not there yet.
     case CM_PADS: return document ? 1 : 0;
     case CM_MOVEPART:
@@ -69,12 +60,6 @@ bool WPlateWindow::WmCommand(WPARAM wParam, LPARAM lParam) {
       dialog.Execute(this, currentProgram);
       return true;
     }
-    case CM_POLYGON:
-    case CM_TRACK:
-    case CM_VIA:
-    case CM_INSERTPART:
-      if (document) StartBoardTool(LOWORD(wParam));
-      return true;
     case CM_PADS:
       if (auto* board = dynamic_cast<DPlatePic*>(document)) {
         WDPadStack dialog(board);
@@ -87,20 +72,5 @@ bool WPlateWindow::WmCommand(WPARAM wParam, LPARAM lParam) {
     case CM_LINEARDIM:
     case CM_DIAMETERDIM: return true;
     default: return WGraphWindow::WmCommand(wParam, lParam);
-  }
-}
-
-void WPlateWindow::StartBoardTool(int id) {
-  switch (id) {
-    case CM_POLYGON: {
-      // The creator hands its dialog the profile's clearance.
-      UserConfig* profile = UserConfig::current;
-      SetMode(new WinPolygonMode(this, document, this, profile ? &profile->shell.polygonClearance : nullptr));
-      return;
-    }
-    case CM_TRACK: SetMode(new DTraseMode(this, document)); return;
-    case CM_VIA: SetMode(new DViaMode(this, document)); return;
-    case CM_INSERTPART: SetMode(new WinPrtImpMode(this, document, this)); return;
-    default: return;
   }
 }

@@ -21,8 +21,6 @@ class KOV_EXPORT WPlateWindow : public WGraphWindow {
   bool WmCommand(WPARAM wParam, LPARAM lParam) override;
   // Command 216: the profile's show-nets flag inverted, the project marked.
   void ToggleShowNets();
-  // Commands 201, 202, 206: the polygon, trace and via modes.
-  void StartBoardTool(int id);
 
   static WKindShared shared;
 };

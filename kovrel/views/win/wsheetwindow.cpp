@@ -10,11 +10,7 @@
 #include "wkindshared.h"
 #include "ExpKovrel.h"
 #include "dduplicate.h"
-#include "ducompinmode.h"
-#include "dwirenamemode.h"
 #include "mselect.h"
-#include "mwsymimp.h"
-#include "mwwire.h"
 #include "wframe.h"
 
 namespace {
@@ -86,10 +82,6 @@ int WSheetWindow::GetCommandState(int id) {
     case CM_RENUMBER:
     case CM_NETMODE:
     case CM_MASK: return 1;
-    case CM_NET:
-    case CM_DISCONNECT:
-    case CM_NETNAME:
-    case CM_COMPONENT: return ToolState(this, id);
     // The sheet tools that are not there yet.
     case CM_BOARDAREA:
     case CM_BUS:
@@ -115,18 +107,6 @@ bool WSheetWindow::WmCommand(WPARAM wParam, LPARAM lParam) {
     case CM_NUMBER: SendModeCommand(DK_NUMERATE); return true;
     case CM_SYMBOLPARAMS: SendModeCommand(DK_PARAMETERS); return true;
     case CM_PICKCOMPONENT: CmEditComp(); return true;
-    case CM_NET:
-      if (document) SetMode(new WinWireMode(this, document, this));
-      return true;
-    case CM_DISCONNECT:
-      if (document) SetMode(new DUcomPinMode(this, document));
-      return true;
-    case CM_NETNAME:
-      if (document) SetMode(new DWireNameMode(this, document));
-      return true;
-    case CM_COMPONENT:
-      if (document) SetMode(new WinSymImpMode(this, document, this));
-      return true;
     // Nothing to browse for until the board placement mode exists.
     case CM_BROWSEPLACEMENT:
     case CM_BOARDAREA:

@@ -1,0 +1,67 @@
+#include "wwindowtools.h"
+
+#include "KovObj.h"
+#include "NPrinter.h"
+#include "kovcmd.h"
+#include "mwpolygon.h"
+#include "mwprtimp.h"
+#include "mwselectprint.h"
+#include "mwsymimp.h"
+#include "mwwire.h"
+#include "userconfig.h"
+#include "wframe.h"
+
+namespace {
+
+NWindow* WindowOf(const DToolPlace& place) { return static_cast<NWindow*>(place.window); }
+
+NProcedWindow* ProcedOf(const DToolPlace& place) { return dynamic_cast<NProcedWindow*>(WindowOf(place)); }
+
+DMode* MakeWire(const DToolPlace& place) {
+  NProcedWindow* owner = ProcedOf(place);
+  return owner ? new WinWireMode(place.viewer, place.document, owner) : nullptr;
+}
+
+DMode* MakeSymbolPlacement(const DToolPlace& place) {
+  return place.window ? new WinSymImpMode(place.viewer, place.document, WindowOf(place)) : nullptr;
+}
+
+DMode* MakePartPlacement(const DToolPlace& place) {
+  return place.window ? new WinPrtImpMode(place.viewer, place.document, WindowOf(place)) : nullptr;
+}
+
+// The creator hands its dialog the profile's clearance.
+DMode* MakePolygon(const DToolPlace& place) {
+  if (!place.window) return nullptr;
+  UserConfig* profile = UserConfig::current;
+  return new WinPolygonMode(place.viewer, place.document, WindowOf(place),
+                            profile ? &profile->shell.polygonClearance : nullptr);
+}
+
+// The frame's printer, or an empty one (no printer set up).
+DMode* MakePrint(const DToolPlace& place) {
+  static NPrinter none;
+  WFrame* frame = GetKovrelWindow();
+  return new WinSelectPrintMode(place.viewer, place.document, place.unitFactor, ProcedOf(place),
+                                frame ? &frame->printer : &none);
+}
+
+}  // namespace
+
+const DGraphTool windowTools[] = {
+    {CM_NET, DGraphTool::onSheet, MakeWire},        {CM_COMPONENT, DGraphTool::onSheet, MakeSymbolPlacement},
+    {CM_POLYGON, DGraphTool::onBoard, MakePolygon}, {CM_INSERTPART, DGraphTool::onBoard, MakePartPlacement},
+    {CM_PRINT, DGraphTool::anyKind, MakePrint},
+};
+const int windowToolCount = sizeof windowTools / sizeof windowTools[0];
+
+const DGraphTool* FindWindowTool(int command) {
+  for (const DGraphTool& tool : windowTools)
+    if (tool.command == command) return &tool;
+  return nullptr;
+}
+
+const DGraphTool* FindAnyTool(int command) {
+  const DGraphTool* tool = FindGraphTool(command);
+  return tool ? tool : FindWindowTool(command);
+}
