@@ -71,8 +71,15 @@ bool Write(NFileHandle h, const void* buf, int n) {
   return true;
 }
 
+// Another program reading the target (a viewer, a backup, a virus check) holds
+// it for a moment: the replace is tried again for about a second.
 bool Replace(const char* from, const char* to) {
-  return MoveFileExA(from, to, MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
+  for (int attempt = 0;; ++attempt) {
+    if (MoveFileExA(from, to, MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) return true;
+    DWORD error = GetLastError();
+    if ((error != ERROR_ACCESS_DENIED && error != ERROR_SHARING_VIOLATION) || attempt >= 20) return false;
+    Sleep(50);
+  }
 }
 
 void Remove(const char* name) { DeleteFileA(name); }

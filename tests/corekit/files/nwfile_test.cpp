@@ -280,6 +280,33 @@ TEST_F(DiskFile, AWriteThatFailsMidwayLeavesTheOldFileIntact) {
   EXPECT_EQ(Entries(), std::vector<std::string>{"a.bin"});
 }
 
+#ifdef _WIN32
+DWORD WINAPI CloseLater(LPVOID handle) {
+  Sleep(200);
+  CloseHandle(static_cast<HANDLE>(handle));
+  return 0;
+}
+
+// A reader holding the target for a moment (a viewer, a backup) delays the
+// replace; the save still lands whole.
+TEST_F(DiskFile, AReaderHoldingTheTargetForAMomentDoesNotFailTheSave) {
+  Put("a.bin", kOld);
+  HANDLE reader = CreateFileA(Path("a.bin").c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                              OPEN_EXISTING, 0, nullptr);
+  ASSERT_NE(reader, INVALID_HANDLE_VALUE);
+  HANDLE closer = CreateThread(nullptr, 0, CloseLater, reader, 0, nullptr);
+  ASSERT_TRUE(closer);
+  {
+    NWFileWrite f(Path("a.bin").c_str());
+    f.Write("new", 3);
+  }
+  WaitForSingleObject(closer, INFINITE);
+  CloseHandle(closer);
+  EXPECT_EQ(Get("a.bin"), kovtest::Of("new"));
+  EXPECT_EQ(Entries(), std::vector<std::string>{"a.bin"});
+}
+#endif
+
 TEST_F(DiskFile, AttachTakesAnOpenHandleAtItsPosition) {
   Put("a.bin", kOld);
   NWFile f;
