@@ -4,6 +4,8 @@
 
 #include <cstring>
 #include <exception>
+#include <string>
+#include <vector>
 
 #include "nwfilecalls.h"
 
@@ -22,6 +24,48 @@ uint32_t lastSystemError = 0;
 const char* Noted() {
   lastSystemError = Calls::LastError();
   return kModule;
+}
+// A save's temporary is named after its target: folder + "." + name + ".kov"
+// + six unique characters, so that a later save of the same target finds the
+// ones a killed save left, and those only. Answers the prefix's length, 0 when
+// it does not fit: such a target gets a plain ".kov" temporary, never cleaned.
+size_t TemporaryPrefix(const char* target, char* prefix) {
+  size_t folder = Calls::FolderLength(target);
+  size_t n = std::strlen(target);
+  size_t total = n + 1 + 4;
+  if (folder == n || total + 7 > 260) return 0;
+  std::memcpy(prefix, target, folder);
+  prefix[folder] = '.';
+  std::memcpy(prefix + folder + 1, target + folder, n - folder);
+  std::strcpy(prefix + n + 1, ".kov");
+  return total;
+}
+
+struct Leftovers {
+  const char* name;  // the prefix's part behind the folder
+  size_t length;
+  std::vector<std::string> found;
+};
+
+void NoteLeftover(void* ctx, const char* name) {
+  Leftovers& l = *static_cast<Leftovers*>(ctx);
+  if (std::strlen(name) == l.length + 6 && std::strncmp(name, l.name, l.length) == 0) l.found.push_back(name);
+}
+
+// Removes the temporaries earlier saves of target left (the one just used is
+// target now). Nothing here may fail the save: it is done already.
+void RemoveLeftovers(const char* target) {
+  try {
+    char prefix[260];
+    size_t n = TemporaryPrefix(target, prefix);
+    if (!n) return;
+    size_t folder = Calls::FolderLength(target);
+    Leftovers l{prefix + folder, n - folder, {}};
+    std::string path(prefix, folder);
+    Calls::ListFolder(path.c_str(), NoteLeftover, &l);
+    for (const std::string& f : l.found) Calls::Remove((path + f).c_str());
+  } catch (...) {
+  }
 }
 }  // namespace
 
@@ -73,7 +117,14 @@ void NWFile::OpenEx(const char* name, uint32_t access, uint32_t share, NFileSecu
     if (!Calls::IsHandle(probe)) throw OpenFileError(errOpen, Noted());
     Calls::Close(probe);
     if (std::strlen(name) >= sizeof target) throw OpenFileError(errOpen, kModule);
-    h = Calls::CreateBeside(name, temporary, access, share, security, flags, templ);
+    char prefix[260];
+    if (!TemporaryPrefix(name, prefix)) {
+      size_t folder = Calls::FolderLength(name);
+      if (folder + 11 > sizeof prefix) throw OpenFileError(errOpen, kModule);
+      std::memcpy(prefix, name, folder);
+      std::strcpy(prefix + folder, ".kov");
+    }
+    h = Calls::CreateBeside(name, prefix, temporary, access, share, security, flags, templ);
     if (!Calls::IsHandle(h)) {
       Noted();
       Discard();
@@ -143,7 +194,10 @@ void NWFile::Close() {
     Forget();
     throw CloseFileError(errReplace, kModule);
   }
-  if (!replace) Discard();
+  if (replace)
+    RemoveLeftovers(target);
+  else
+    Discard();
   Forget();
   if (!flushed) throw WriteFileError(errWrite, kModule);
   if (!closed) throw CloseFileError(errClose, kModule);

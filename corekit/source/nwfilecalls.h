@@ -4,6 +4,7 @@
 #ifndef KOVREL_NWFILECALLS_H
 #define KOVREL_NWFILECALLS_H
 
+#include <cstddef>
 #include <cstdint>
 
 #include "NWFile.h"
@@ -15,10 +16,16 @@ bool IsPlainFile(const char* name);
 // With the Windows opening parameters (NFileMode); no handle when refused.
 NFileHandle Open(const char* name, uint32_t access, uint32_t share, NFileSecurity security, uint32_t disposition,
                  uint32_t flags, NFileHandle templ);
-// A new empty file in target's folder, open with access; its name goes to
-// temporary (260 bytes, "" when nothing was created).
-NFileHandle CreateBeside(const char* target, char* temporary, uint32_t access, uint32_t share, NFileSecurity security,
-                         uint32_t flags, NFileHandle templ);
+// The length of path's folder part with its last separator (0 for none).
+size_t FolderLength(const char* path);
+// A new empty file named prefix + six unique characters (prefix a path in
+// target's folder), open with access, target's permissions kept; its name goes
+// to temporary (260 bytes, "" when nothing was created).
+NFileHandle CreateBeside(const char* target, const char* prefix, char* temporary, uint32_t access, uint32_t share,
+                         NFileSecurity security, uint32_t flags, NFileHandle templ);
+// Calls each(ctx, name) for the entries of folder (a folder part as FolderLength
+// cuts it, "" for the current one).
+void ListFolder(const char* folder, void (*each)(void* ctx, const char* name), void* ctx);
 bool Close(NFileHandle h);
 bool Seek(NFileHandle h, int at);
 bool Tell(NFileHandle h, int64_t& at);

@@ -1,6 +1,9 @@
 // NWFile's system calls over a Windows file handle.
 #include "../nwfilecalls.h"
 
+#include <cstdio>
+#include <cstring>
+
 #include "NPath.h"
 
 namespace NWFileCalls {
@@ -18,16 +21,44 @@ NFileHandle Open(const char* name, uint32_t access, uint32_t share, NFileSecurit
   return h == INVALID_HANDLE_VALUE ? nullptr : h;
 }
 
-NFileHandle CreateBeside(const char* target, char* temporary, uint32_t access, uint32_t share, NFileSecurity security,
-                         uint32_t flags, NFileHandle templ) {
-  char folder[260];
-  ExtractFolder(target, folder);
-  if (!GetTempFileNameA(folder[0] ? folder : ".", "kov", 0, temporary)) {
-    temporary[0] = 0;
-    return nullptr;
+size_t FolderLength(const char* path) {
+  const char* name = FindFileNameSlash(path);
+  return static_cast<size_t>(name - path);
+}
+
+NFileHandle CreateBeside(const char*, const char* prefix, char* temporary, uint32_t access, uint32_t share,
+                         NFileSecurity security, uint32_t flags, NFileHandle templ) {
+  temporary[0] = 0;
+  size_t n = std::strlen(prefix);
+  if (n + 7 > 260) return nullptr;
+  std::memcpy(temporary, prefix, n);
+  // GetTempFileName takes a three-letter prefix only: the unique part is made
+  // here, retried while the name is taken.
+  static uint32_t serial;
+  uint32_t seed = GetTickCount() ^ (GetCurrentProcessId() << 16);
+  const char* digits = "0123456789abcdefghijklmnopqrstuvwxyz";
+  for (int attempt = 0; attempt < 1000; ++attempt) {
+    uint32_t v = seed + ++serial * 2654435761u;
+    for (size_t i = 0; i < 6; ++i, v /= 36) temporary[n + i] = digits[v % 36];
+    temporary[n + 6] = 0;
+    NFileHandle h = Open(temporary, access, share, security, CREATE_NEW, flags, templ);
+    if (h) return h;
+    DWORD e = GetLastError();
+    if (e != ERROR_FILE_EXISTS && e != ERROR_ALREADY_EXISTS) break;
   }
-  // The name's file exists now, empty: opened as it is, not created again.
-  return Open(temporary, access, share, security, OPEN_EXISTING, flags, templ);
+  temporary[0] = 0;
+  return nullptr;
+}
+
+void ListFolder(const char* folder, void (*each)(void* ctx, const char* name), void* ctx) {
+  char pattern[262];
+  std::snprintf(pattern, sizeof pattern, "%s*", folder);
+  WIN32_FIND_DATAA data;
+  HANDLE find = FindFirstFileA(pattern, &data);
+  if (find == INVALID_HANDLE_VALUE) return;
+  do each(ctx, data.cFileName);
+  while (FindNextFileA(find, &data));
+  FindClose(find);
 }
 
 bool Close(NFileHandle h) { return CloseHandle(h) != 0; }

@@ -1,6 +1,7 @@
 // NWFile's system calls over a POSIX descriptor (the handle is the descriptor + 1).
 #include "../nwfilecalls.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -54,14 +55,18 @@ NFileHandle Open(const char* name, uint32_t access, uint32_t, NFileSecurity, uin
   return fd + 1;
 }
 
-NFileHandle CreateBeside(const char* target, char* temporary, uint32_t access, uint32_t, NFileSecurity, uint32_t,
-                         NFileHandle) {
+size_t FolderLength(const char* path) {
+  const char* slash = std::strrchr(path, '/');
+  return slash ? static_cast<size_t>(slash - path + 1) : 0;
+}
+
+NFileHandle CreateBeside(const char* target, const char* prefix, char* temporary, uint32_t access, uint32_t,
+                         NFileSecurity, uint32_t, NFileHandle) {
   temporary[0] = 0;
-  const char* slash = std::strrchr(target, '/');
-  size_t folderLen = slash ? static_cast<size_t>(slash - target + 1) : 0;
-  if (folderLen + 11 > 260) return 0;
-  std::memcpy(temporary, target, folderLen);
-  std::strcpy(temporary + folderLen, ".kovXXXXXX");
+  size_t n = std::strlen(prefix);
+  if (n + 7 > 260) return 0;
+  std::memcpy(temporary, prefix, n);
+  std::strcpy(temporary + n, "XXXXXX");
   int fd = mkstemp(temporary);
   if (fd < 0) {
     temporary[0] = 0;
@@ -74,6 +79,13 @@ NFileHandle CreateBeside(const char* target, char* temporary, uint32_t access, u
   int mode = (access & genericRead) && (access & genericWrite) ? O_RDWR : (access & genericWrite) ? O_WRONLY : O_RDONLY;
   fd = ::open(temporary, mode | O_CLOEXEC);
   return fd < 0 ? 0 : fd + 1;
+}
+
+void ListFolder(const char* folder, void (*each)(void* ctx, const char* name), void* ctx) {
+  DIR* d = opendir(folder[0] ? folder : ".");
+  if (!d) return;
+  while (struct dirent* e = readdir(d)) each(ctx, e->d_name);
+  closedir(d);
 }
 
 bool Close(NFileHandle h) { return ::close(Fd(h)) == 0; }

@@ -12,7 +12,11 @@
 #include <windows.h>
 #else
 #include <fcntl.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
+
+#include <csignal>
 #endif
 
 #include "NWFile.h"
@@ -306,6 +310,43 @@ TEST_F(DiskFile, AReaderHoldingTheTargetForAMomentDoesNotFailTheSave) {
   EXPECT_EQ(Entries(), std::vector<std::string>{"a.bin"});
 }
 #endif
+
+TEST_F(DiskFile, ASaveRemovesTheTemporariesKilledSavesOfItsTargetLeft) {
+  Put("a.bin", kOld);
+  Put(".a.bin.kov0a1b2c", kOld);  // a leftover of this target, made by hand
+  Put(".b.bin.kov3d4e5f", kOld);  // another target's save, still writing
+  Put(".a.bin.kov0a1b2c7", kOld);
+  Put("c.txt", kOld);
+  std::vector<std::string> expected = {".a.bin.kov0a1b2c7", ".b.bin.kov3d4e5f", "a.bin", "c.txt"};
+#ifndef _WIN32
+  // A save killed by the file size limit half-way leaves its temporary.
+  pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    rlimit small = {4096, 4096};
+    setrlimit(RLIMIT_FSIZE, &small);
+    signal(SIGXFSZ, SIG_DFL);
+    try {
+      NWFileWrite f(Path("a.bin").c_str());
+      std::string block(1024, 'x');
+      for (int i = 0; i < 64; ++i) f.Write(block.data(), static_cast<int>(block.size()));
+    } catch (...) {
+    }
+    _exit(0);
+  }
+  int status = 0;
+  waitpid(child, &status, 0);
+  ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGXFSZ);
+  EXPECT_EQ(Get("a.bin"), kOld);
+  EXPECT_EQ(Entries().size(), expected.size() + 2);
+#endif
+  { NWFileWrite(Path("a.bin").c_str()).Write("new", 3); }
+  std::vector<std::string> names = Entries();
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(names, expected);
+  EXPECT_EQ(Get("a.bin"), kovtest::Of("new"));
+  EXPECT_EQ(Get(".b.bin.kov3d4e5f"), kOld);
+}
 
 TEST_F(DiskFile, AttachTakesAnOpenHandleAtItsPosition) {
   Put("a.bin", kOld);
