@@ -238,9 +238,10 @@ TEST_F(PrintMode, AnExactScaleTooLargeForOneBitmapIsRefused) {
   kovtest::BoxWatch box;
   Print(target, [&](HWND dialog) {
     Ok(dialog);
-    // Dialog 43 is a box of the same class: watch once it is gone.
+    // Dialog 43 is a box of the same class: watch once it is gone. The refused
+    // bitmap may take a while on a loaded machine: a box missed would stay.
     for (int i = 0; i < 200 && IsWindow(dialog); ++i) Sleep(10);
-    kovtest::WatchForBox(&box);
+    kovtest::WatchForBox(&box, 120000);
   });
   kovtest::JoinBoxWatch();
   EXPECT_TRUE(box.seen);
