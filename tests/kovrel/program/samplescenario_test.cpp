@@ -198,9 +198,10 @@ TEST(KovrelSample, TheKeysTheMenusShowRunTheirCommands) {
     ASSERT_TRUE(s.Show(document));
     s.Post(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(2, 2));
     s.Post(WM_LBUTTONUP, 0, MAKELPARAM(2, 2));
-    // A pin of the symbol copied in its window; elsewhere a line.
-    if (std::string(document) == "Резистор") {
-      s.Click(0, 500);
+    // A pin of the symbol or the package copied in its window; elsewhere a line.
+    std::string name = document;
+    if (name == "Резистор" || name == "R-10") {
+      s.Click(name == "R-10" ? 10000 : 0, name == "R-10" ? 0 : 500);
       key(VK_INSERT, VK_CONTROL);
     } else {
       PutLineBlock();
