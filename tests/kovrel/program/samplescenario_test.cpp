@@ -3,9 +3,11 @@
 // document's menu bar, and an edit saved with 116 by a user who did not make it.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 #include <vector>
 
+#include "dselectionclip.h"
 #include "graphscenario.h"
 
 namespace {
@@ -50,6 +52,28 @@ struct Client {
   int width = 0, height = 0;
   std::vector<COLORREF> pixels;
 };
+
+// A line of a symbol, as a copy of it leaves it on the clipboard.
+void PutLineBlock() {
+  DProjectPic project("", false);
+  DSymbolPic* symbol = new DSymbolPic("L", "");
+  project.Insert(symbol);
+  DLineProp prop(0, 0, 8);
+  auto* line = new DLinePic(DPoint(0, 0), DPoint(1000, 0), prop);
+  symbol->Insert(line);
+  DSelectorPic set(false);
+  line->Select(set);
+  NCommon::NMemoryFile file(16, 4096);
+  DSelectionClip::Write(file, set, symbol);
+  set.RemoveAll();
+  ASSERT_TRUE(OpenClipboard(nullptr));
+  EmptyClipboard();
+  HGLOBAL g = GlobalAlloc(GMEM_MOVEABLE, file.Length());
+  std::memcpy(GlobalLock(g), file.Data(), file.Length());
+  GlobalUnlock(g);
+  SetClipboardData(RegisterClipboardFormatA("KOVREL_Clipboard"), g);
+  CloseClipboard();
+}
 
 std::string SampleProfile(const kovtest::Driver& d) {
   kovscenario::NewProfile p(d);
@@ -167,13 +191,28 @@ TEST(KovrelSample, TheKeysTheMenusShowRunTheirCommands) {
     EXPECT_NE(s.Info().find("undoempty=1\n"), std::string::npos) << s.Info();
     s.d.Screenshot(s.Page(), std::string("keys_") + document);
   }
-  // Shift-Ins starts a paste on the sheet as 124 does; a click places it. (A
-  // paste into a part or symbol window is left out: the program faults at
-  // its close afterwards, a fault of its own.)
-  key(VK_INSERT, VK_SHIFT);
-  EXPECT_NE(s.Info().find("state=7\n"), std::string::npos) << s.Info();
-  s.Click(0, -10000);
-  EXPECT_NE(s.Info().find("state=0\n"), std::string::npos) << s.Info();
+  // Shift-Ins starts a paste as 124 does; a click places it. The second waits
+  // for its click while the program closes.
+  for (const char* document : {"Конструктив", "Резистор", "R-10", "Схема"}) {
+    SCOPED_TRACE(document);
+    ASSERT_TRUE(s.Show(document));
+    s.Post(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(2, 2));
+    s.Post(WM_LBUTTONUP, 0, MAKELPARAM(2, 2));
+    // A pin of the symbol or the package copied in its window; elsewhere a line.
+    std::string name = document;
+    if (name == "Резистор" || name == "R-10") {
+      s.Click(name == "R-10" ? 10000 : 0, name == "R-10" ? 0 : 500);
+      key(VK_INSERT, VK_CONTROL);
+    } else {
+      PutLineBlock();
+    }
+    key(VK_INSERT, VK_SHIFT);
+    EXPECT_NE(s.Info().find("state=7\n"), std::string::npos) << s.Info();
+    s.Click(0, -10000);
+    EXPECT_NE(s.Info().find("state=0\n"), std::string::npos) << s.Info();
+    key(VK_INSERT, VK_SHIFT);
+    EXPECT_NE(s.Info().find("state=7\n"), std::string::npos) << s.Info();
+  }
   // F1: the help of the window's mode.
   key(VK_F1, 0);
   EXPECT_TRUE(kovtest::WaitFor([&] { return s.Request("helpwindow").find("help\\MSelect.htm") != std::string::npos; }))

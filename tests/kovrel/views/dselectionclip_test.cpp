@@ -269,3 +269,31 @@ TEST(DSelectionClipPicture, SizeAtTheWindowScaleCappedAtTheLongerSide) {
 }
 
 }  // namespace
+
+namespace {
+
+// A pin of the symbol and a pad of the package, each pasted into its own
+// document and placed; the documents and the project then close.
+TEST_F(DSelectionClipTest, PinsPasteIntoTheirSymbolAndPackage) {
+  DGraphObjectPic* pins[] = {symbol->pins[0], package->pins.Count() ? package->pins[0] : nullptr};
+  DOwnerPic* documents[] = {symbol, package};
+  for (int i = 0; i < 2; ++i) {
+    SCOPED_TRACE(i);
+    ASSERT_TRUE(pins[i]);
+    kovtest::FakeViewer window;
+    window.document = documents[i];
+    window.grid = DPoint(250, 250);
+    auto* clipMode = new ClipSelectMode(&window, documents[i]);
+    window.SetSelectMode(clipMode);
+    pins[i]->Select(clipMode->selection);
+    clipMode->KeyCommand(DK_COPY, context);
+    clipMode->KeyCommand(DK_PASTE, context);
+    ASSERT_EQ(clipMode->state, DSelectMode::stPaste);
+    clipMode->EnterPoint(DPoint(1000, 1000), context);
+    EXPECT_EQ(clipMode->state, DSelectMode::stNone);
+  }
+  EXPECT_EQ(symbol->pins.Count(), 3);
+  EXPECT_EQ(package->pins.Count(), 3);
+}
+
+}  // namespace
