@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "KovObj.h"
+#include "dexportiterators.h"
 #include "duseroperator.h"
 
 namespace {
@@ -37,7 +38,8 @@ const char* const board = "{DBtype \"PC-Board\"}";
 const char* PartName(DSymImpPic* s) { return s->package ? s->package->GetName() : "1"; }
 
 void Graphics(DUserOperator& w, DVector<DGraphObjectPic>& graphics) {
-  for (DGraphObjectPic* g : graphics) w.Operation(g);
+  DIExportGraph each(w);
+  graphics.ForEach(each);
 }
 
 // The attributes of a pad stack's definition and its drawing.
@@ -84,21 +86,25 @@ const char* DUserOperator::DefinitionName(const char* type, const char* part, bo
 bool DUserOperator::OperSymbolPic(DSymbolPic* object) {
   origin = object->GetOrigin();
   Line(*this, "{PIN_DEF");
-  for (DSymPinPic* pin : object->pins) WritePinDef(pin);
+  DISymPinDef defs(*this);
+  object->pins.ForEach(defs);
   CloseRecord();
   Line(*this, "{PKG");
   OperIdentPic(&object->ident);
-  for (DSymPinPic* pin : object->pins) WritePinNumberPlace(pin);
+  DISymPinPkg places(*this);
+  object->pins.ForEach(places);
   for (int i = 0; i < object->sectionCount; ++i) {
     Put("{Sd ");
     Put(SectionName(i).c_str());
-    for (DSymPinPic* pin : object->pins) WriteSectionNumber(pin, i);
+    DISymPinNum numbers(*this, i);
+    object->pins.ForEach(numbers);
     CloseRecord();
   }
   CloseRecord();
   Line(*this, "{PIC");
   Graphics(*this, object->graphics);
-  for (DSymPinPic* pin : object->pins) OperSymPinPic(pin);
+  DISymPinPic pins(*this);
+  object->pins.ForEach(pins);
   CloseRecord();
   Line(*this, "{ATR");
   Line(*this, "{IN");
@@ -111,7 +117,8 @@ bool DUserOperator::OperSymbolPic(DSymbolPic* object) {
 bool DUserOperator::OperPrtPic(DPrtPic* object) {
   origin = object->GetOrigin();
   Line(*this, "{PIN_DEF");
-  for (DPrtPinPic* pad : object->pins) OperPrtPinPic(pad);
+  DIExportPrtPin pads(*this);
+  object->pins.ForEach(pads);
   CloseRecord();
   Line(*this, "{PIC");
   Graphics(*this, object->graphics);
@@ -205,7 +212,8 @@ bool DUserOperator::OperSymImpPic(DSymImpPic* object) {
   CloseRecord();
   if (object->symbol) {
     origin = object->symbol->GetOrigin();
-    for (DSymPinPic* pin : object->symbol->pins) WriteInstancePinNumber(pin, object->sectionIndex);
+    DISymPinPak numbers(*this, object->sectionIndex);
+    object->symbol->pins.ForEach(numbers);
   }
   CloseRecord();
   Line(*this, "{ATR");
@@ -305,11 +313,14 @@ void DUserOperator::SaveSheet(DSheetPic& sheet, const std::string& target) {
   ClosePolyline();
   CloseRecord();
   Line(*this, "{NET_DEF");
-  for (DSheetNetPic* net : sheet.nets) OperSheetNetPic(net);
+  DISheetNetPic nets(*this);
+  sheet.nets.ForEach(nets);
   CloseRecord();
   Line(*this, "{SUBCOMP");
-  for (DSymImpPic* s : sheet.symbols) WriteSymbolDefinition(s);
-  for (DSymImpPic* s : sheet.symbols) OperSymImpPic(s);
+  DISheetCompDef defs(*this);
+  sheet.symbols.ForEach(defs);
+  DISheetCompImp instances(*this);
+  sheet.symbols.ForEach(instances);
   CloseRecord();
   CloseRecord();
   CloseRecord();
@@ -328,7 +339,8 @@ void DUserOperator::SaveBoard(DPlatePic& plate, const std::string& target) {
   ClosePolyline();
   CloseRecord();
   Line(*this, "{NET_DEF");
-  for (DPlateNetPic* net : plate.nets) Operation(net);
+  DIPlateNet nets(*this);
+  plate.nets.ForEach(nets);
   CloseRecord();
   DPadTable& table = plate.padTable;
   if (table.Count() > 0) {
@@ -358,8 +370,10 @@ void DUserOperator::SaveBoard(DPlatePic& plate, const std::string& target) {
     Line(*this, ".PS");
     PadStackBody(*this, table[i].pad);
   }
-  for (DPrtImpPic* p : plate.parts) WritePartDefinition(p);
-  for (DPrtImpPic* p : plate.parts) OperPrtImpPic(p);
+  DICompDef defs(*this);
+  plate.parts.ForEach(defs);
+  DICompInc instances(*this);
+  plate.parts.ForEach(instances);
   CloseRecord();
   CloseRecord();
   CloseRecord();

@@ -2,36 +2,9 @@
 #include <string>
 
 #include "KovObj.h"
+#include "dexportiterators.h"
 #include "duseroperator.h"
 #include "wintodos.h"
-
-namespace {
-
-// Visits a net's children in the net's order.
-class Children : public DBaseIterator<DGraphObjectPic> {
- public:
-  Children(DUserOperator& w, bool dots) : writer(w), dotsOnly(dots) {}
-  bool operator()(DGraphObjectPic* object) override {
-    if (!dotsOnly) return writer.Operation(object);
-    if (DWirePic* wire = DCast<DWirePic>(object)) writer.WriteWireDots(wire);
-    return true;
-  }
-
- private:
-  DUserOperator& writer;
-  bool dotsOnly;
-};
-
-class Roads : public DBaseIterator<DRoadPic> {
- public:
-  explicit Roads(DUserOperator& w) : writer(w) {}
-  bool operator()(DRoadPic* road) override { return writer.Operation(road); }
-
- private:
-  DUserOperator& writer;
-};
-
-}  // namespace
 
 const char* DUserOperator::PinKindText(int kind) {
   static const char* const kinds[16] = {"\"INPUT\"", "\"OUTPUT\"", "\"I/O\"", "\"OC\"", "\"OE\"", "\"TRI\"",
@@ -312,10 +285,10 @@ bool DUserOperator::OperSheetNetPic(DSheetNetPic* object) {
   if (wires) {
     Put("{DG\r\n");
     polyCount = 0;
-    Children all(*this, false);
-    object->children.ForEach(all);
-    Children dots(*this, true);
-    object->children.ForEach(dots);
+    DIExport all(*this);
+    object->children.ForEachBase(all);
+    DIWireDot dots(*this);
+    object->children.ForEachBase(dots);
     ClosePolyline();
     CloseRecord();
     Put("{ATR {IN {Un \"Y\"}}}\r\n");
@@ -331,8 +304,8 @@ bool DUserOperator::OperPlateNetPic(DPlateNetPic* object) {
   if (object->roads.Count() > 0) {
     Put("{DG\r\n");
     polyCount = 0;
-    Roads roads(*this);
-    object->roads.ForEach(roads);
+    DIExport roads(*this);
+    object->roads.ForEachBase(roads);
     ClosePolyline();
     CloseRecord();
   }

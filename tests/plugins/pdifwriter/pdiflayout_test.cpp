@@ -329,3 +329,42 @@ TEST_F(PdifLayoutTest, PlacedPartWithoutItsPartWritesNothing) {
 }
 
 }  // namespace
+
+// A placed symbol's sections are named as its board part's SPKG lists them,
+// also past the 23rd and the 26th section.
+TEST_F(PdifLayoutTest, SymbolSectionsAreTheBoardPartsSections) {
+  auto words = [](const Record* r) {
+    std::vector<std::string> out;
+    if (r)
+      for (auto& v : r->values) out.push_back(v.text);
+    return out;
+  };
+  for (int n : {1, 23, 24, 27, 52}) {
+    DSymbolPic* s = Symbol(("U" + std::to_string(n)).c_str(), n);
+    auto* sheet = new DSheetPic("Схема", "");
+    project->Insert(sheet);
+    Place(sheet, s, nullptr, "DD", 1);
+    Records top = Parse(Write([&](DUserOperator& w) { w.SaveSheet(*sheet, "C:\\x\\s.sch"); }));
+    ASSERT_FALSE(top.empty());
+    const Record* sub = top[0]->Child("DETAIL")->Child("SUBCOMP");
+    const Record* pkg = sub && sub->Child("COMP_DEF") ? sub->Child("COMP_DEF")->Child("PKG") : nullptr;
+    ASSERT_TRUE(pkg) << n;
+    std::vector<std::string> sd;
+    for (auto& c : pkg->children)
+      if (c->name == "Sd") sd.push_back(Word(*c));
+
+    DPrtPic* p = Part("DIP", "");
+    auto* board = new DPlatePic("Плата", "");
+    project->Insert(board);
+    Place(board, p, 1)->sectionCapacity = n;
+    top = Parse(Write([&](DUserOperator& w) { w.SaveBoard(*board, "C:\\x\\b.pcb"); }));
+    ASSERT_FALSE(top.empty());
+    sub = top[0]->Child("DETAIL")->Child("SUBCOMP");
+    const Record* spkg = sub && sub->Child("COMP_DEF") ? sub->Child("COMP_DEF")->Child("SPKG") : nullptr;
+    ASSERT_TRUE(spkg) << n;
+    std::vector<std::string> sna = words(spkg->Child("Sna"));
+    EXPECT_EQ(sd.size(), static_cast<size_t>(n));
+    EXPECT_EQ(sd, sna) << n;
+    EXPECT_EQ(std::set<std::string>(sna.begin(), sna.end()).size(), sna.size()) << n;
+  }
+}
