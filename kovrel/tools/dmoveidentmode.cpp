@@ -1,7 +1,5 @@
 #include "dmoveidentmode.h"
 
-#include <cstring>
-
 #include "KovObj.h"
 #include "dautomation.h"
 #include "dcursors.h"
@@ -16,7 +14,7 @@ const char* const guides[] = {"MoveIdentSelect", "ModeIdentPlace"};
 
 int Row(int state) { return state == DMoveIdentMode::stPlace ? 1 : 0; }
 
-bool Same(const DTextProp& a, const DTextProp& b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+bool Same(const DTextProp& a, const DTextProp& b) { return a.position == b.position && a.Match(b) && b.Match(a); }
 
 }  // namespace
 
@@ -82,7 +80,7 @@ void DMoveIdentMode::EnterPoint(DPoint point, DContext& context) {
     part->GetIdentProp(properties);
   else
     symbol->GetIdentProp(properties);
-  picked = Ident();
+  picked.Assign(Ident());
   origin = pointer = picked.position;
   // A part's designator lives in a group of its own bar.
   if (part)
