@@ -31,8 +31,10 @@ bool DIIdentDraw::OnLeaf(DBasePic* object) { return object == skip || DrawIterat
 DGraphObjectPic* DMoveIdentMode::Held() {
   if (!serial) return nullptr;
   DBasePic* found = DBasePic::FindBySerial(serial);
-  DProjectPic* project = document ? document->GetProject() : nullptr;
-  if (found && project && project->IsObjectPresent(found)) return static_cast<DGraphObjectPic*>(found);
+  // The held object was a direct child of the document; an undone insertion
+  // takes it out (the journal keeps it alive). No walk of the document: this
+  // runs on every pointer move.
+  if (found && document && found->owner == document) return static_cast<DGraphObjectPic*>(found);
   // Undone away while held: nothing is left to draw or journal.
   Release();
   SetState(stSelect);
