@@ -1,7 +1,12 @@
 // What the mode benchmarks run a mode on: a viewer of fixed defaults that
-// opens no editor, and a context that draws nothing.
+// opens no editor, a context that draws nothing, and the timing of moves.
 #ifndef KOVREL_BENCH_BENCHMODE_H
 #define KOVREL_BENCH_BENCHMODE_H
+
+#include <algorithm>
+#include <chrono>
+#include <functional>
+#include <vector>
 
 #include "KovObj.h"
 #include "dviewer.h"
@@ -48,6 +53,18 @@ class NullContext : public DContext {
   void DrawArrow(DPoint, DAngle, const DLineProp&) override {}
   void DrawViaMark(DPoint, const DRoadProp&) override {}
 };
+
+// The best of the repeats (the machine may be shared), in microseconds per
+// call of `moves` calls.
+inline double PerMove(int repeats, int moves, const std::function<void(int)>& move) {
+  std::vector<double> t;
+  for (int r = 0; r < repeats; ++r) {
+    std::chrono::steady_clock::time_point t0 = std::chrono::steady_clock::now();
+    for (int k = 0; k < moves; ++k) move(k);
+    t.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count() / moves);
+  }
+  return *std::min_element(t.begin(), t.end()) * 1e6;
+}
 
 }  // namespace kovbench
 

@@ -12,13 +12,9 @@
 // Build it optimised and without sanitizers for real numbers:
 //   cmake -S . -B build/bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF
 //   cmake --build build/bench --target kovrel_identbench
-#include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <functional>
 #include <memory>
-#include <vector>
 
 #include "KovObj.h"
 #include "benchmode.h"
@@ -31,18 +27,7 @@ void ShowGuideHint(const char*) {}
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
-// The best of the repeats, in microseconds per call of `moves` calls.
-double PerMove(int repeats, int moves, const std::function<void(int)>& move) {
-  std::vector<double> t;
-  for (int r = 0; r < repeats; ++r) {
-    Clock::time_point t0 = Clock::now();
-    for (int k = 0; k < moves; ++k) move(k);
-    t.push_back(std::chrono::duration<double>(Clock::now() - t0).count() / moves);
-  }
-  return *std::min_element(t.begin(), t.end()) * 1e6;
-}
+using kovbench::PerMove;
 
 struct Result {
   double floor, held;

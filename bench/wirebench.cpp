@@ -37,8 +37,7 @@ namespace {
 
 using kovbench::BenchViewer;
 using kovbench::NullContext;
-using Clock = std::chrono::steady_clock;
-
+using kovbench::PerMove;
 // No questions are asked on the way.
 class BenchWireMode : public DWireMode {
  public:
@@ -47,17 +46,6 @@ class BenchWireMode : public DWireMode {
   bool ConfirmUnion() override { return true; }
   bool ConfirmRenameSheets() override { return false; }
 };
-
-// The best of the repeats, in microseconds per call of `moves` calls.
-double PerMove(int repeats, int moves, const std::function<void(int)>& move) {
-  std::vector<double> t;
-  for (int r = 0; r < repeats; ++r) {
-    Clock::time_point t0 = Clock::now();
-    for (int k = 0; k < moves; ++k) move(k);
-    t.push_back(std::chrono::duration<double>(Clock::now() - t0).count() / moves);
-  }
-  return *std::min_element(t.begin(), t.end()) * 1e6;
-}
 
 struct Result {
   double floor, idle, drawing;

@@ -153,6 +153,7 @@ TEST_F(KindWindows, RenumberingOnASheetIsOneUndoAction) {
   WSheetWindow* w = Show<WSheetWindow>(s1, 50);
   ASSERT_TRUE(w);
   EXPECT_EQ(w->unitFactor, 100.0);
+  EXPECT_EQ(w->GetCommandState(185), 1);  // the designator moving tool
   EXPECT_EQ(PopupText(w->GetMenu(), 6), "&Автоматически");
   EXPECT_EQ(GetMenuItemID(GetSubMenu(w->GetMenu()->GetHMenu(), 6), 0), 170u);
   Shot(frame->GetHWND(), "kind_sheet");
