@@ -5,7 +5,9 @@
 // instances of a package or a symbol, save and load, and the copy of a placed
 // symbol beside it. After each step the consistency walk holds, and every save
 // loads again and saves again byte for byte; so does the project after the
-// undo of everything the journal still holds.
+// undo of everything the journal still holds. Designators move and restyle as
+// the designator modes do, journalled in their symbol or part; a package
+// drawing takes its designator "Id" at a point.
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -94,6 +96,34 @@ void CopyPlaced(DProjectPic& project, uint8_t arg, DPoint d) {
   }
 }
 
+// The designator of a placed symbol or part moved and restyled, or else that
+// of a package drawing placed, as the designator modes do.
+void MoveDesignator(DProjectPic& project, uint8_t arg, DBasePic* object, DPoint d) {
+  DProp prop;
+  prop.Clear();
+  if (auto* symbol = dynamic_cast<DSymImpPic*>(object)) {
+    symbol->SaveState();
+    symbol->MoveIdent(d);
+    symbol->GetIdentProp(prop);
+    prop.symIdentProp.position = symbol->identProp.position;
+    prop.symIdentProp.height = 50 + 50 * (arg % 4);
+    symbol->SetIdentProp(prop);
+  } else if (auto* part = dynamic_cast<DPrtImpPic*>(object)) {
+    part->SaveState();
+    part->MoveIdent(d);
+    part->GetIdentProp(prop);
+    prop.prtIdentProp.height = 50 + 50 * (arg % 4);
+    part->SetIdentProp(prop);
+  } else if (project.parts.Count()) {
+    DIdentPic& ident = project.parts[arg % project.parts.Count()]->ident;
+    NCommon::NString text("Id");
+    DTextProp style = ident.textProp;
+    ident.SaveState();
+    ident.SetText(0, text, style);
+    ident.Move(d - ident.textProp.position);
+  }
+}
+
 // One journalled action on the object.
 void Act(DProjectPic& project, int op, uint8_t arg, DBasePic* object) {
   auto* graphic = dynamic_cast<DGraphObjectPic*>(object);
@@ -142,6 +172,7 @@ void Act(DProjectPic& project, int op, uint8_t arg, DBasePic* object) {
       // The select mode's copy of a placed symbol, put beside the original.
       CopyPlaced(project, arg, d);
       break;
+    case 9: MoveDesignator(project, arg, object, d); break;
     default:
       // Refreshes the instances of a package or a symbol from their definition.
       if (arg & 1) {
@@ -201,7 +232,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   }
   DUndo* undo = project.undo;
   for (size_t i = 0; i + 1 < length; i += 2) {
-    int op = script[i] % 9;
+    int op = script[i] % 10;
     uint8_t arg = script[i + 1];
     try {
       if (op == 6) {
@@ -212,7 +243,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       } else {
         Objects objects;
         objects(&project);
-        if (objects.serials.empty() && op != 5 && op != 8) continue;
+        if (objects.serials.empty() && op != 5 && op != 8 && op != 9) continue;
         DBasePic* object =
             objects.serials.empty() ? nullptr : DBasePic::FindBySerial(objects.serials[arg % objects.serials.size()]);
         DUndoAction action(undo, "fuzz");

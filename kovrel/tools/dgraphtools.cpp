@@ -4,11 +4,14 @@
 #include "darcmode.h"
 #include "dcirclemode.h"
 #include "dlinemode.h"
+#include "dmoveidentmode.h"
 #include "dorgmode.h"
+#include "dprtidentmode.h"
 #include "dprtpinmode.h"
 #include "drectmode.h"
 #include "dregionmode.h"
 #include "drulermode.h"
+#include "dsizemodes.h"
 #include "dsympinmode.h"
 #include "dtextmode.h"
 #include "dtrasemode.h"
@@ -71,6 +74,10 @@ const DGraphTool graphTools[] = {
     {CM_NETNAME, DGraphTool::onSheet, Make<DWireNameMode>},
     {CM_TRACK, DGraphTool::onBoard, Make<DTraseMode>},
     {CM_VIA, DGraphTool::onBoard, Make<DViaMode>},
+    {CM_LINEARDIM, DGraphTool::onBoard, Make<DLineSizeMode>},
+    {CM_DIAMETERDIM, DGraphTool::onBoard, Make<DCircleSizeMode>},
+    {CM_MOVEIDENT, DGraphTool::onSheet | DGraphTool::onBoard, Make<DMoveIdentMode>},
+    {CM_DESIGNATOR, DGraphTool::onPart, Make<DPrtIdentMode>},
 };
 const int graphToolCount = sizeof graphTools / sizeof graphTools[0];
 

@@ -68,8 +68,6 @@ void WPartWindow::UpdateInstances() { PartOf(document)->UpdateImp(); }
 int WPartWindow::GetCommandState(int id) {
   switch (id) {
     case CM_PARTPIN: return ToolState(this, id);
-    case CM_DESIGNATOR:  // the part's designator mode is not there yet
-      return 0;
     default: return WGraphWindow::GetCommandState(id);
   }
 }
@@ -77,7 +75,6 @@ int WPartWindow::GetCommandState(int id) {
 bool WPartWindow::WmCommand(WPARAM wParam, LPARAM lParam) {
   switch (LOWORD(wParam)) {
     case CM_PARTPIN: SetMode(new DPrtPinMode(this, PartOf(document))); return true;
-    case CM_DESIGNATOR: return true;
     default: return WDefinitionWindow::WmCommand(wParam, lParam);
   }
 }

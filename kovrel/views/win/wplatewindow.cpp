@@ -44,10 +44,7 @@ int WPlateWindow::GetCommandState(int id) {
     case CM_MASK: return 1;
     // The board tools that are not there yet.
     case CM_PADS: return document ? 1 : 0;
-    case CM_MOVEPART:
-    case CM_MOVEIDENT:
-    case CM_LINEARDIM:
-    case CM_DIAMETERDIM: return 0;
+    case CM_MOVEPART: return 0;
     default: return WGraphWindow::GetCommandState(id);
   }
 }
@@ -67,10 +64,7 @@ bool WPlateWindow::WmCommand(WPARAM wParam, LPARAM lParam) {
         Redraw();
       }
       return true;
-    case CM_MOVEPART:
-    case CM_MOVEIDENT:
-    case CM_LINEARDIM:
-    case CM_DIAMETERDIM: return true;
+    case CM_MOVEPART: return true;
     default: return WGraphWindow::WmCommand(wParam, lParam);
   }
 }

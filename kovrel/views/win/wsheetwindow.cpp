@@ -85,8 +85,7 @@ int WSheetWindow::GetCommandState(int id) {
     // The sheet tools that are not there yet.
     case CM_BOARDAREA:
     case CM_BUS:
-    case CM_NETLIST:
-    case CM_MOVEIDENT: return 0;
+    case CM_NETLIST: return 0;
     default: return WGraphWindow::GetCommandState(id);
   }
 }
@@ -111,8 +110,7 @@ bool WSheetWindow::WmCommand(WPARAM wParam, LPARAM lParam) {
     case CM_BROWSEPLACEMENT:
     case CM_BOARDAREA:
     case CM_BUS:
-    case CM_NETLIST:
-    case CM_MOVEIDENT: return true;
+    case CM_NETLIST: return true;
     default: return WGraphWindow::WmCommand(wParam, lParam);
   }
 }

@@ -125,12 +125,13 @@ TEST_F(KindWindows, BoardWindowsShareTheirBarAndMenuAndShowTheNetsSwitch) {
   EXPECT_EQ((a->GetCommandState(216) & 2) != 0, e->showUnrouted != 0);
   EXPECT_EQ((b->GetCommandState(216) & 2) != 0, e->showUnrouted != 0);
   // The tools that are not built stay grey.
-  for (int id : {173, 185, 203, 204}) EXPECT_EQ(a->GetCommandState(id), 0) << id;
+  EXPECT_EQ(a->GetCommandState(173), 0);
   // The insertion tool and the pad table open dialogs: only their states here.
   EXPECT_EQ(a->GetCommandState(194), 1);
   EXPECT_EQ(a->GetCommandState(207), 1);
-  // The trace, via and polygon tools are there, checked while their mode runs.
-  for (int id : {201, 202, 206}) {
+  // The trace, via, polygon, dimension and designator tools are there, checked
+  // while their mode runs.
+  for (int id : {201, 202, 206, 203, 204, 185}) {
     EXPECT_EQ(a->GetCommandState(id), 1) << id;
     SendMessageA(a->GetHWND(), WM_COMMAND, id, 0);
     EXPECT_EQ(a->GetCommandState(id), 3) << id;
@@ -152,6 +153,7 @@ TEST_F(KindWindows, RenumberingOnASheetIsOneUndoAction) {
   WSheetWindow* w = Show<WSheetWindow>(s1, 50);
   ASSERT_TRUE(w);
   EXPECT_EQ(w->unitFactor, 100.0);
+  EXPECT_EQ(w->GetCommandState(185), 1);  // the designator moving tool
   EXPECT_EQ(PopupText(w->GetMenu(), 6), "&Автоматически");
   EXPECT_EQ(GetMenuItemID(GetSubMenu(w->GetMenu()->GetHMenu(), 6), 0), 170u);
   Shot(frame->GetHWND(), "kind_sheet");
@@ -217,6 +219,10 @@ TEST_F(KindWindows, APartWindowWorksInThousandths) {
   EXPECT_EQ(w->unitFactor, 1000.0);
   EXPECT_EQ(PopupText(w->GetMenu(), 6), "&Автоматически");
   EXPECT_EQ(w->GetCommandState(169) & 1, 1);
+  // The part's designator tool, checked while its mode runs.
+  EXPECT_EQ(w->GetCommandState(146), 1);
+  SendMessageA(w->GetHWND(), WM_COMMAND, 146, 0);
+  EXPECT_EQ(w->GetCommandState(146), 3);
   Shot(frame->GetHWND(), "kind_part");
 }
 
