@@ -5,6 +5,7 @@
 
 #include "NWFile.h"
 #include "dfilefinder.h"
+#include "runpath.h"
 
 const char PdifExport::title[] = "Экспорт в P-CAD";
 const char PdifExport::help[] = "pdifhelp.htm";
@@ -47,7 +48,7 @@ void PdifExport::LoadConfig(NCommon::NFile& file, int v) {
   switch (ReadSettingsBlock(file, v, version, &settings, sizeof settings)) {
     case BlockRead::taken:
       Validate(settings);
-      if (!PdifProgramUsable(settings.pdifin)) {
+      if (!RunProgramUsable(settings.pdifin)) {
         settings.pdifin[0] = 0;
         Register();
       }
@@ -92,52 +93,29 @@ const char* PdifFilter(int item) {
   return item >= 0 && item < 4 ? filters[item] : "";
 }
 
-bool PdifPathSafe(const std::string& path) {
-  for (unsigned char c : path)
-    if (c < 32 || c == '"' || c == '%') return false;
-  return true;
-}
-
-bool PdifFolderSafe(const std::string& folder) {
-  return PdifPathSafe(folder) && folder.find_first_of("&|<>^;") == std::string::npos;
-}
-
-bool PdifProgramUsable(const std::string& path) {
-  bool absolute =
-      (path.size() > 2 && path[1] == ':' && (path[2] == '\\' || path[2] == '/')) || path.compare(0, 2, "\\\\") == 0;
-  return absolute && PdifPathSafe(path) && PdifFolderSafe(PdifFolderOf(path)) && FileExists(path.c_str());
-}
-
-std::string PdifFolderOf(const std::string& path) {
-  size_t slash = path.rfind('\\');
-  return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
-}
-
-std::string PdifQuoted(const std::string& s) { return "\"" + s + "\""; }
-
 std::string PdifCommandLine(const std::string& program, const std::string& pdf, const std::string& target) {
-  return PdifQuoted(program) + " " + PdifQuoted(pdf) + " " + PdifQuoted(target);
+  return RunQuoted(program) + " " + RunQuoted(pdf) + " " + RunQuoted(target);
 }
 
 std::string PdifBatchText(const std::string& program, const std::string& pdf, const std::string& target,
                           const std::vector<std::string>& copiedNew) {
   std::string run = PdifCommandLine(program, pdf, target);
-  std::string text = "path " + PdifFolderOf(program) + "\r\n";
+  std::string text = "path " + RunFolderOf(program) + "\r\n";
   text += run + " -I -C\r\n";
   // Only the pad stacks pdifin's folder lacks: its own stay as they are.
   for (const std::string& name : copiedNew)
-    if (PdifFolderSafe(name)) text += "copy " + PdifQuoted("intcmpdr\\" + name) + "\r\n";
+    if (RunFolderSafe(name)) text += "copy " + RunQuoted("intcmpdr\\" + name) + "\r\n";
   text += run + " -I -NC\r\n";
   for (const std::string& name : copiedNew)
-    if (PdifFolderSafe(name)) text += "del " + PdifQuoted(name) + "\r\n";
+    if (RunFolderSafe(name)) text += "del " + RunQuoted(name) + "\r\n";
   return text;
 }
 
 std::string PdifUnknownText(const std::string& pdf, const char* kind) {
-  return "Создан файл " + PdifQuoted(pdf) + ", используйте PDIFIN.EXE для преобразования в " + kind;
+  return "Создан файл " + RunQuoted(pdf) + ", используйте PDIFIN.EXE для преобразования в " + kind;
 }
 
-std::string PdifDoneText(const std::string& target) { return "Создан файл " + PdifQuoted(target) + "."; }
+std::string PdifDoneText(const std::string& target) { return "Создан файл " + RunQuoted(target) + "."; }
 
 std::string PdifFailedText(const std::string& pdf, const char* kind) {
   return "Не могу выполнить конвертацию автоматически. " + PdifUnknownText(pdf, kind);

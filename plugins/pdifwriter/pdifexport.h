@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "runpath.h"
 #include "settingsblock.h"
 
 struct PdifExportSettings {
@@ -44,16 +45,6 @@ const char* PdifKindText(int item);
 const char* PdifTargetExtension(int item);
 const char* PdifFilter(int item);
 
-// Paths handed to the command interpreter: no double quote, "%" or byte below
-// 32; a folder on the batch's bare "path" line neither any of & | < > ^ ;.
-bool PdifPathSafe(const std::string& path);
-bool PdifFolderSafe(const std::string& folder);
-// A program path the exporter starts: absolute, safe, of an existing file.
-bool PdifProgramUsable(const std::string& path);
-// The folder of a path, with its last backslash; empty when it has none.
-std::string PdifFolderOf(const std::string& path);
-
-std::string PdifQuoted(const std::string& s);
 // pdifin's command line for a symbol, part or sheet.
 std::string PdifCommandLine(const std::string& pdifin, const std::string& pdf, const std::string& target);
 // The board's batch text: two runs with the pad stacks of intcmpdr\ that the

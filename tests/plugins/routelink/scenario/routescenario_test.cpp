@@ -1,0 +1,243 @@
+// kovrel.exe with routelink.dll beside the probe on a board ready for the
+// autorouter, the stand-in specctra.exe under the scene's folder: the express
+// commands from the board's tools menu run it in their own folder and import
+// its session as one undo action; a missing or damaged session changes nothing;
+// the program dialog cancelled starts nothing; an export opens the design in a
+// program the user agreed to.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+
+#include "graphscenario.h"
+#include "specconfig.h"
+
+namespace {
+
+using kovscenario::GraphScene;
+
+// The board's tools menu: the probe's item, then the three express commands.
+enum { expressPlace = 261, expressRoute = 262, undoCommand = 215, exportCommand = 120, browserList = 572 };
+
+const char program[] = "Sp\\specctra.exe";
+
+bool Has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+
+size_t Count(const std::string& text, const std::string& part) {
+  size_t n = 0;
+  for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
+  return n;
+}
+
+std::string Field(const std::string& page, const std::string& key) {
+  size_t at = page.find("\n" + key + "=");
+  if (at == std::string::npos) return "?";
+  at += key.size() + 2;
+  return page.substr(at, page.find('\n', at) - at);
+}
+
+// Two parts R1 and R2 of two pins each on nets A and B, an outline and a
+// routing boundary, pad stacks for pin types 3 and 0, one old trace of net A.
+std::string Fixture() {
+  DProjectPic project(kovscenario::UserName().c_str(), false);
+  DLayerManager& m = DLayerManager::man;
+  int pads = m.NeedLayer("Площадки"), boundary = m.NeedLayer("Границы трассировки");
+  int outline = m.FindLayer("Контур платы");
+  auto stack = [&](const char* name) {
+    auto* p = new DPrtPic(name, "");
+    p->originSet = 1;
+    project.Insert(p);
+    DLineProp line(0, 0, pads);
+    p->Insert(new DCirclePic(DPoint(0, 0), 400, line));
+    return p;
+  };
+  DPrtPic* pad3 = stack("PAD3");
+  DPrtPic* via = stack("VIA");
+  auto* part = new DPrtPic("R0805", "");
+  part->originSet = 1;
+  project.Insert(part);
+  for (int k = 0; k < 2; ++k) {
+    DPrtPinProp prop;
+    prop.layer = 0;
+    prop.pad = 3;
+    prop.flags = 7;
+    DTextProp text;
+    part->Insert(new DPrtPinPic(DPoint(2000 * k, 0), prop, std::to_string(k + 1).c_str(), text, text));
+  }
+  auto* board = new DPlatePic("Плата", "");
+  project.Insert(board);
+  DLineProp onOutline(0, 0, outline), onBoundary(0, 0, boundary);
+  board->Insert(new DRectPic(DPoint(0, 0), DPoint(40000, 30000), onOutline));
+  board->Insert(new DRectPic(DPoint(1000, 1000), DPoint(39000, 29000), onBoundary));
+  for (int i = 0; i < 2; ++i) {
+    DPrtImpProp prop;
+    prop.angle = DAngle(0);
+    prop.mirror = 0;
+    prop.side = 1;
+    auto* placed = new DPrtImpPic(DPoint(10000 + 10000 * i, 10000), prop, part, 0);
+    board->Insert(placed);
+    placed->prefix = "R";
+    placed->identNumber = i + 1;
+  }
+  board->parts[0]->PinConnect(0, "A");
+  board->parts[1]->PinConnect(0, "A");
+  board->parts[0]->PinConnect(1, "B");
+  board->parts[1]->PinConnect(1, "B");
+  for (auto entry : {std::make_pair(3, pad3), std::make_pair(0, via)}) {
+    DPadAssotiation a;
+    a.pinType = entry.first;
+    a.pad = entry.second;
+    ++a.pad->useCount;
+    board->padTable.Add(a);
+  }
+  DRoadProp road(100, m.FindLayer("Верхний слой (дорожки)"));
+  board->GetNet("A")->Insert(new DTrasePic(DPoint(3000, 3000), DPoint(7000, 3000), road));
+  return kovscenario::FileBytes(project);
+}
+
+// A profile holding the master's block with that program path.
+std::string Profile(const kovtest::Driver& d, const std::string& path) {
+  kovscenario::NewProfile p(d);
+  p.config.shell.guideShown = 0;
+  SpecConfig stored;
+  std::strcpy(stored.settings.program, path.c_str());
+  NCommon::NPointerVector<DBMaster> masters;
+  masters.Add(&stored);
+  p.config.masters = &masters;
+  std::string bytes = p.Bytes();
+  p.config.masters = nullptr;
+  return bytes;
+}
+
+std::string ExpressFolder() {
+  char temp[MAX_PATH] = {0};
+  GetTempPathA(sizeof temp, temp);
+  std::string folder(temp);
+  if (!folder.empty() && folder.back() != '\\') folder += '\\';
+  return folder + "Kovrel\\";
+}
+
+// A scene on the fixture with the stand-in, the profile naming it (or none).
+struct RouteScene {
+  RouteScene(const std::string& name, const std::string& control, bool known = true)
+      : name(name), known(known), control(control) {}
+  bool Start() {
+    // The driver's folder is known only once it is made.
+    kovtest::Driver probe(name);
+    scene.reset(new GraphScene(name, Fixture(), known ? Profile(probe, probe.PathOf(program)) : ""));
+    scene->tools = {"plugins\\routelink.dll"};
+    scene->files = {{program, kovtest::ReadWhole(KOV_STANDIN)}};
+    if (!control.empty()) scene->files.push_back({"Sp\\specctra.ctl", control});
+    DeleteFileA((ExpressFolder() + "express.ses").c_str());
+    return scene->Start() && scene->Show("Плата");
+  }
+  std::string Log() { return scene->d.ReadFile("Sp\\specctra.log"); }
+  std::string Saved() {
+    auto saved = scene->Save();
+    return saved ? kovtest::ObjectText(saved->project) : "";
+  }
+  void Close() {
+    kovtest::Driver& d = scene->d;
+    PostMessageA(d.MainWindow(), WM_CLOSE, 0, 0);
+    if (HWND ask = d.WaitDialog("Внимание!", 3000)) kovtest::PressButton(ask, IDNO);
+    DWORD code = 1;
+    EXPECT_TRUE(d.WaitExit(15000, &code));
+    EXPECT_EQ(code, 0u);
+  }
+
+  std::string name;
+  bool known;
+  std::string control;
+  std::unique_ptr<GraphScene> scene;
+};
+
+TEST(RouteScenario, ExpressRouteImportsTheSessionAsOneUndo) {
+  RouteScene r("routescene_route", "");
+  ASSERT_TRUE(r.Start());
+  GraphScene& s = *r.scene;
+  EXPECT_EQ(s.Request("listing \\tools\\plate\\"),
+            "kovprobe\t1\tprobe-plate\nЭкспорт/импорт со Specctra V1\t1\tЭкспресс-расстановка\n"
+            "Экспорт/импорт со Specctra V1\t1\tЭкспресс-трассировка\n"
+            "Экспорт/импорт со Specctra V1\t1\tРасстановка и трассировка\n");
+  std::string before = r.Saved();
+  ASSERT_TRUE(Has(before, "trase 3000,3000 7000,3000 w100")) << before;
+
+  PostMessageA(s.Page(), WM_COMMAND, expressRoute, 0);
+  EXPECT_TRUE(kovscenario::WaitFor([&] { return Field(s.Info(), "lastaction") == "Экспресс-трассировка"; }, 30000))
+      << s.Info();
+  std::string folder = ExpressFolder();
+  EXPECT_EQ(kovtest::ReadWhole(folder + "express.do"), SpecScript(SpecConfig::cmExpressRoute));
+  std::string log = r.Log();
+  EXPECT_TRUE(Has(log, "cwd " + folder.substr(0, folder.size() - 1) + "\r\n")) << log;
+  EXPECT_TRUE(Has(log, "arg express.dsn\r\narg -do\r\narg express.do\r\narg -quit\r\n")) << log;
+  std::string after = r.Saved();
+  EXPECT_FALSE(Has(after, "w100")) << after;
+  EXPECT_EQ(Count(after, "trase "), 2u) << after;
+  EXPECT_EQ(Count(after, " w250 "), 2u) << after;
+  EXPECT_EQ(Count(after, "via "), 1u) << after;
+  s.d.Screenshot(s.Page(), "routeexpress");
+
+  PostMessageA(s.Page(), WM_COMMAND, undoCommand, 0);
+  EXPECT_TRUE(kovscenario::WaitFor([&] { return Field(s.Info(), "undoempty") == "1"; })) << s.Info();
+  EXPECT_EQ(r.Saved(), before);
+  r.Close();
+}
+
+TEST(RouteScenario, ExpressPlaceTurnsEveryPart) {
+  RouteScene r("routescene_place", "");
+  ASSERT_TRUE(r.Start());
+  GraphScene& s = *r.scene;
+  PostMessageA(s.Page(), WM_COMMAND, expressPlace, 0);
+  EXPECT_TRUE(kovscenario::WaitFor([&] { return Field(s.Info(), "lastaction") == "Экспресс-расстановка"; }, 30000))
+      << s.Info();
+  EXPECT_EQ(kovtest::ReadWhole(ExpressFolder() + "express.do"), SpecScript(SpecConfig::cmExpressPlace));
+  std::string after = r.Saved();
+  EXPECT_EQ(Count(after, "prtimp "), 2u) << after;
+  EXPECT_EQ(Count(after, " a90000 "), 2u) << after;
+  r.Close();
+}
+
+TEST(RouteScenario, NoOrDamagedSessionLeavesTheBoard) {
+  const struct {
+    const char* control;
+    const char* text;
+  } cases[] = {
+      {"nosession", "Не могу открыть файл \""},
+      {"malformed", "3"},
+  };
+  for (auto& c : cases) {
+    RouteScene r(std::string("routescene_") + c.control, c.control);
+    ASSERT_TRUE(r.Start());
+    GraphScene& s = *r.scene;
+    std::string before = r.Saved();
+    PostMessageA(s.Page(), WM_COMMAND, expressRoute, 0);
+    HWND error = s.d.WaitDialog("Ошибка!", 30000);
+    ASSERT_TRUE(error) << c.control;
+    EXPECT_TRUE(Has(kovtest::StaticTexts(error), c.text)) << kovtest::StaticTexts(error);
+    s.d.Screenshot(error, std::string("route") + c.control);
+    kovtest::PressButton(error, IDOK);
+    EXPECT_TRUE(s.d.WaitGone(error));
+    EXPECT_EQ(r.Saved(), before) << c.control;
+    r.Close();
+  }
+}
+
+TEST(RouteScenario, ProgramDialogCancelledStartsNothing) {
+  RouteScene r("routescene_cancel", "", false);
+  ASSERT_TRUE(r.Start());
+  GraphScene& s = *r.scene;
+  DeleteFileA((ExpressFolder() + "express.dsn").c_str());
+  PostMessageA(s.Page(), WM_COMMAND, expressRoute, 0);
+  HWND dialog = s.d.WaitDialog("Внимание, проблема!");
+  ASSERT_TRUE(dialog);
+  s.d.Screenshot(dialog, "routebrowse");
+  EXPECT_FALSE(s.d.WaitDialog("Экспорт для Specctra", 500));
+  kovtest::PressButton(dialog, IDCANCEL);
+  EXPECT_TRUE(s.d.WaitGone(dialog));
+  EXPECT_FALSE(s.d.WaitDialog("Экспорт для Specctra", 1000));
+  EXPECT_EQ(GetFileAttributesA((ExpressFolder() + "express.dsn").c_str()), INVALID_FILE_ATTRIBUTES);
+  EXPECT_FALSE(s.d.FileExists("Sp\\specctra.log"));
+  r.Close();
+}
+
+}  // namespace
