@@ -5,10 +5,6 @@ if(TARGET plugin_routelink)
   if(TARGET routelink_tests)
     target_include_directories(routelink_tests PRIVATE ${T}/kovrel/model ${T}/plugins/routelink)
   endif()
-  if(KOV_WIN32 AND TARGET routelink_tests)
-    # The disk file of the cross build is the window layer's.
-    target_link_libraries(routelink_tests PRIVATE corekit_win)
-  endif()
 endif()
 # The progress window and the message boxes, under Wine.
 if(KOV_WIN32 AND TARGET plugin_routelink)

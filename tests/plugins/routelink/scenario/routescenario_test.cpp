@@ -7,9 +7,13 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <fstream>
+#include <sstream>
+#include <vector>
 #include <string>
 
 #include "graphscenario.h"
+#include "runpath.h"
 #include "specconfig.h"
 
 namespace {
@@ -124,7 +128,8 @@ struct RouteScene {
   bool Start() {
     // The driver's folder is known only once it is made.
     kovtest::Driver probe(name);
-    scene.reset(new GraphScene(name, Fixture(), known ? Profile(probe, probe.PathOf(program)) : ""));
+    std::string at = path.empty() ? probe.PathOf(program) : path;
+    scene.reset(new GraphScene(name, Fixture(), known ? Profile(probe, at) : ""));
     scene->tools = {"plugins\\routelink.dll"};
     scene->files = {{program, kovtest::ReadWhole(KOV_STANDIN)}};
     if (!control.empty()) scene->files.push_back({"Sp\\specctra.ctl", control});
@@ -148,6 +153,7 @@ struct RouteScene {
   std::string name;
   bool known;
   std::string control;
+  std::string path;  // the profile's program, the scene's stand-in when empty
   std::unique_ptr<GraphScene> scene;
 };
 
@@ -156,9 +162,8 @@ TEST(RouteScenario, ExpressRouteImportsTheSessionAsOneUndo) {
   ASSERT_TRUE(r.Start());
   GraphScene& s = *r.scene;
   EXPECT_EQ(s.Request("listing \\tools\\plate\\"),
-            "kovprobe\t1\tprobe-plate\nЭкспорт/импорт со Specctra V1\t1\tЭкспресс-расстановка\n"
-            "Экспорт/импорт со Specctra V1\t1\tЭкспресс-трассировка\n"
-            "Экспорт/импорт со Specctra V1\t1\tРасстановка и трассировка\n");
+            "kovprobe\t1\tprobe-plate\nЭкспорт/импорт со Specctra\t1\t"
+            "Экспресс-расстановка|Экспресс-трассировка|Расстановка и трассировка\n");
   std::string before = r.Saved();
   ASSERT_TRUE(Has(before, "trase 3000,3000 7000,3000 w100")) << before;
 
@@ -209,6 +214,9 @@ TEST(RouteScenario, NoOrDamagedSessionLeavesTheBoard) {
     RouteScene r(std::string("routescene_") + c.control, c.control);
     ASSERT_TRUE(r.Start());
     GraphScene& s = *r.scene;
+    // A session an earlier run left is not taken for this run's.
+    std::ofstream(ExpressFolder() + "express.ses", std::ios::binary)
+        << "(session s (routes (resolution um 10) (network_out (net A (via 0 10 10)))))";
     std::string before = r.Saved();
     PostMessageA(s.Page(), WM_COMMAND, expressRoute, 0);
     HWND error = s.d.WaitDialog("Ошибка!", 30000);
@@ -238,6 +246,112 @@ TEST(RouteScenario, ProgramDialogCancelledStartsNothing) {
   EXPECT_EQ(GetFileAttributesA((ExpressFolder() + "express.dsn").c_str()), INVALID_FILE_ATTRIBUTES);
   EXPECT_FALSE(s.d.FileExists("Sp\\specctra.log"));
   r.Close();
+}
+
+TEST(RouteScenario, QuotedProgramPathRunsOnlyTheProgram) {
+  // "C:\\Program.exe" would start for an unquoted "C:\\Program Files\\...".
+  const std::string decoy = "C:\\Program.exe", folder = "C:\\Program Files\\Sp\\";
+  CreateDirectoryA(folder.c_str(), nullptr);
+  ASSERT_TRUE(CopyFileA(KOV_STANDIN, decoy.c_str(), FALSE));
+  ASSERT_TRUE(CopyFileA(KOV_STANDIN, (folder + "specctra.exe").c_str(), FALSE));
+  DeleteFileA("C:\\specctra.log");
+  DeleteFileA((folder + "specctra.log").c_str());
+  RouteScene r("routescene_quoted", "");
+  r.path = folder + "specctra.exe";
+  ASSERT_TRUE(r.Start());
+  GraphScene& s = *r.scene;
+  PostMessageA(s.Page(), WM_COMMAND, expressRoute, 0);
+  EXPECT_TRUE(kovscenario::WaitFor([&] { return Field(s.Info(), "lastaction") == "Экспресс-трассировка"; }, 30000))
+      << s.Info();
+  EXPECT_TRUE(Has(kovtest::ReadWhole(folder + "specctra.log"), "arg express.dsn\r\n"));
+  EXPECT_EQ(GetFileAttributesA("C:\\specctra.log"), INVALID_FILE_ATTRIBUTES);
+  r.Close();
+  // Gone before the drive scan of a later scene.
+  for (const std::string& f :
+       {decoy, std::string("C:\\specctra.log"), folder + "specctra.exe", folder + "specctra.log"})
+    DeleteFileA(f.c_str());
+  RemoveDirectoryA(folder.c_str());
+}
+
+std::vector<std::string> Split(const std::string& text, char by) {
+  std::vector<std::string> out;
+  std::string part;
+  std::istringstream in(text);
+  while (std::getline(in, part, by)) out.push_back(part);
+  return out;
+}
+
+// "Экспорт в Specctra" from the board page's export list, the save dialog
+// answered with target: the browser, still open, or null.
+HWND Export(GraphScene& s, const std::string& target) {
+  kovtest::Driver& d = s.d;
+  PostMessageA(s.Page(), WM_COMMAND, exportCommand, 0);
+  HWND browser = d.WaitDialog("Поиск объектов");
+  if (!browser) return nullptr;
+  int row = -1;
+  if (!kovtest::WaitFor([&] {
+        std::vector<std::string> f = Split(s.Request("browserlist"), '\t');
+        std::vector<std::string> listed = f.size() > 3 ? Split(f[3], '|') : std::vector<std::string>{};
+        for (size_t i = 0; i < listed.size(); ++i)
+          if (listed[i] == SpecConfig::commands[SpecConfig::cmExport]) row = static_cast<int>(i);
+        return row >= 0;
+      }))
+    return nullptr;
+  LPARAM at = MAKELPARAM(40, row * 22 + 11);
+  PostMessageA(GetDlgItem(browser, browserList), WM_LBUTTONDOWN, MK_LBUTTON, at);
+  PostMessageA(GetDlgItem(browser, browserList), WM_LBUTTONUP, 0, at);
+  return d.AnswerFileDialog("Введите файл для записи", target) ? browser : nullptr;
+}
+
+std::string RunLog(const std::string& program) { return kovtest::ReadWhole(RunFolderOf(program) + "specctra.log"); }
+
+TEST(RouteScenario, ExportAsksOnceForAFindAndKeepsTheFolder) {
+  RouteScene r("routescene_export", "", false);
+  ASSERT_TRUE(r.Start());
+  GraphScene& s = *r.scene;
+  kovtest::Driver& d = s.d;
+  std::string found;
+  ASSERT_TRUE(kovscenario::WaitFor(
+      [&] {
+        for (const std::string& line : Split(s.Request("finder"), '\n'))
+          if (line.compare(0, 13, "specctra.exe:") == 0 && line.size() > 14) {
+            // The paths are parted by a blank before the next drive.
+            found = line.substr(14);
+            for (size_t at = found.find(' '); at != std::string::npos; at = found.find(' ', at + 1))
+              if (found.compare(at + 2, 2, ":\\") == 0) found.resize(at);
+            return true;
+          }
+        return false;
+      },
+      120000))
+      << s.Request("finder");
+  for (char c : found) EXPECT_FALSE(c >= 'A' && c <= 'Z') << found;
+  std::string out = d.PathOf("Экспорт\\");
+  CreateDirectoryA(out.c_str(), nullptr);
+  // The first export asks for the find; the second does not.
+  HWND browser = Export(s, out + "board.txt");
+  ASSERT_TRUE(browser);
+  HWND ask = d.WaitDialog("Внимание!", 20000);
+  ASSERT_TRUE(ask);
+  EXPECT_EQ(kovtest::StaticTexts(ask), "Запустить программу \"" + found + "\"?");
+  kovtest::PressButton(ask, IDYES);
+  EXPECT_TRUE(d.WaitGone(browser, 20000));
+  EXPECT_TRUE(Has(d.ReadFile("Экспорт\\board.dsn"), "(PCB board.dsn\r\n"));
+  EXPECT_FALSE(d.FileExists("Экспорт\\board.txt"));
+  EXPECT_TRUE(kovscenario::WaitFor([&] { return Has(RunLog(found), "arg " + out + "board.dsn\r\n"); }, 20000))
+      << RunLog(found);
+  browser = Export(s, out + "again.dsn");
+  ASSERT_TRUE(browser);
+  EXPECT_TRUE(d.WaitGone(browser, 20000));
+  EXPECT_TRUE(kovscenario::WaitFor([&] { return Has(RunLog(found), "arg " + out + "again.dsn\r\n"); }, 20000))
+      << RunLog(found);
+  r.Close();
+  SpecConfig read;
+  NCommon::NPointerVector<DBMaster> masters;
+  masters.Add(&read);
+  kovscenario::Profile p(d.ReadFile(kovscenario::ProfileName()), &masters);
+  EXPECT_EQ(std::string(read.settings.program), found);
+  EXPECT_EQ(std::string(read.settings.folder), out);
 }
 
 }  // namespace
