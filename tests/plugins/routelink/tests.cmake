@@ -38,7 +38,17 @@ kov_window_tests(routewin ${T}/plugins/routelink/scenario LIBS kovshell_win kovv
 if(TARGET routewin_routescenario_test)
   target_include_directories(routewin_routescenario_test PRIVATE ${T}/kovrel/program)
   target_compile_definitions(routewin_routescenario_test PRIVATE KOV_PROGRAM_DIR="${KOV_HOST}${KOV_PROGRAM_DIR}"
-                             KOV_STANDIN="${KOV_HOST}$<TARGET_FILE:specctra_standin>")
+                             KOV_STANDIN="${KOV_HOST}$<TARGET_FILE:specctra_standin>"
+                             KOV_SESSION_OUT="${KOV_HOST}${CMAKE_BINARY_DIR}/routeses/")
   add_dependencies(routewin_routescenario_test kovrel_folder kovprobe_host specctra_standin)
   set_tests_properties(routewin_routescenario_test PROPERTIES RESOURCE_LOCK kov_scenario TIMEOUT 300)
+endif()
+# pcb-rnd reads the stand-in's session of that scenario back over its design
+# (skipped when pcb-rnd is not installed).
+if(TARGET routewin_routescenario_test)
+  file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/routeses)
+  add_test(NAME routelink_standin_pcbrnd
+           COMMAND /usr/bin/python3 ${T}/plugins/routelink/pcbrndses.py ${CMAKE_BINARY_DIR}/routeses)
+  set_tests_properties(routelink_standin_pcbrnd PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 300
+                       DEPENDS routewin_routescenario_test)
 endif()

@@ -181,6 +181,9 @@ TEST(RouteScenario, ExpressRouteImportsTheSessionAsOneUndo) {
   EXPECT_EQ(Count(after, " w250 "), 2u) << after;
   EXPECT_EQ(Count(after, "via "), 1u) << after;
   s.d.Screenshot(s.Page(), "routeexpress");
+  // For pcb-rnd to read back after the scenario.
+  for (const char* name : {"express.dsn", "express.ses"})
+    EXPECT_TRUE(CopyFileA((folder + name).c_str(), (std::string(KOV_SESSION_OUT) + name).c_str(), FALSE));
 
   PostMessageA(s.Page(), WM_COMMAND, undoCommand, 0);
   EXPECT_TRUE(kovscenario::WaitFor([&] { return Field(s.Info(), "undoempty") == "1"; })) << s.Info();
@@ -306,6 +309,11 @@ HWND Export(GraphScene& s, const std::string& target) {
 std::string RunLog(const std::string& program) { return kovtest::ReadWhole(RunFolderOf(program) + "specctra.log"); }
 
 TEST(RouteScenario, ExportAsksOnceForAFindAndKeepsTheFolder) {
+  // The drive scan walks C: of the prefix (the scene's folder lies on Z:).
+  const std::string folder = "C:\\KovrelSp\\";
+  CreateDirectoryA(folder.c_str(), nullptr);
+  DeleteFileA((folder + "specctra.log").c_str());
+  ASSERT_TRUE(CopyFileA(KOV_STANDIN, (folder + "specctra.exe").c_str(), FALSE));
   RouteScene r("routescene_export", "", false);
   ASSERT_TRUE(r.Start());
   GraphScene& s = *r.scene;
@@ -352,6 +360,8 @@ TEST(RouteScenario, ExportAsksOnceForAFindAndKeepsTheFolder) {
   kovscenario::Profile p(d.ReadFile(kovscenario::ProfileName()), &masters);
   EXPECT_EQ(std::string(read.settings.program), found);
   EXPECT_EQ(std::string(read.settings.folder), out);
+  for (const char* name : {"specctra.exe", "specctra.log"}) DeleteFileA((folder + name).c_str());
+  RemoveDirectoryA(folder.c_str());
 }
 
 }  // namespace
