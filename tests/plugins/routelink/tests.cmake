@@ -52,3 +52,10 @@ if(TARGET routewin_routescenario_test)
   set_tests_properties(routelink_standin_pcbrnd PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 300
                        DEPENDS routewin_routescenario_test)
 endif()
+# The shipped DLL exports what the host and the dialogs look up.
+if(KOV_WIN32 AND TARGET routelink)
+  find_program(KOV_OBJDUMP NAMES ${KOV_MINGW_PREFIX}-objdump i686-w64-mingw32-objdump)
+  add_test(NAME routelink_exports
+           COMMAND ${CMAKE_COMMAND} -DOBJDUMP=${KOV_OBJDUMP} -DDLL=$<TARGET_FILE:routelink>
+                   -DPROGRAM=${KOV_PROGRAM_DIR} -P ${T}/plugins/frame/folderchecks.cmake)
+endif()

@@ -8,11 +8,11 @@
 
 #include <cstring>
 #include <fstream>
-#include <sstream>
 #include <vector>
 #include <string>
 
 #include "graphscenario.h"
+#include "modeltest.h"
 #include "runpath.h"
 #include "specconfig.h"
 
@@ -21,7 +21,14 @@ namespace {
 using kovscenario::GraphScene;
 
 // The board's tools menu: the probe's item, then the three express commands.
-enum { expressPlace = 261, expressRoute = 262, undoCommand = 215, exportCommand = 120, browserList = 572 };
+enum {
+  expressPlace = 261,
+  expressRoute = 262,
+  undoCommand = 215,
+  exportCommand = 120,
+  importCommand = 121,
+  browserList = 572
+};
 
 const char program[] = "Sp\\specctra.exe";
 
@@ -60,14 +67,7 @@ std::string Fixture() {
   auto* part = new DPrtPic("R0805", "");
   part->originSet = 1;
   project.Insert(part);
-  for (int k = 0; k < 2; ++k) {
-    DPrtPinProp prop;
-    prop.layer = 0;
-    prop.pad = 3;
-    prop.flags = 7;
-    DTextProp text;
-    part->Insert(new DPrtPinPic(DPoint(2000 * k, 0), prop, std::to_string(k + 1).c_str(), text, text));
-  }
+  modeltest::AddPads(*part, 2);
   auto* board = new DPlatePic("Плата", "");
   project.Insert(board);
   DLineProp onOutline(0, 0, outline), onBoundary(0, 0, boundary);
@@ -276,34 +276,30 @@ TEST(RouteScenario, QuotedProgramPathRunsOnlyTheProgram) {
   RemoveDirectoryA(folder.c_str());
 }
 
-std::vector<std::string> Split(const std::string& text, char by) {
-  std::vector<std::string> out;
-  std::string part;
-  std::istringstream in(text);
-  while (std::getline(in, part, by)) out.push_back(part);
-  return out;
-}
-
-// "Экспорт в Specctra" from the board page's export list, the save dialog
+// A command from the board page's export or import list, its file dialog
 // answered with target: the browser, still open, or null.
-HWND Export(GraphScene& s, const std::string& target) {
+HWND Pick(GraphScene& s, int list, int command, const char* caption, const std::string& target) {
   kovtest::Driver& d = s.d;
-  PostMessageA(s.Page(), WM_COMMAND, exportCommand, 0);
+  PostMessageA(s.Page(), WM_COMMAND, list, 0);
   HWND browser = d.WaitDialog("Поиск объектов");
   if (!browser) return nullptr;
   int row = -1;
   if (!kovtest::WaitFor([&] {
-        std::vector<std::string> f = Split(s.Request("browserlist"), '\t');
-        std::vector<std::string> listed = f.size() > 3 ? Split(f[3], '|') : std::vector<std::string>{};
+        std::vector<std::string> f = kovtest::Split(s.Request("browserlist"), '\t');
+        std::vector<std::string> listed = f.size() > 3 ? kovtest::Split(f[3], '|') : std::vector<std::string>{};
         for (size_t i = 0; i < listed.size(); ++i)
-          if (listed[i] == SpecConfig::commands[SpecConfig::cmExport]) row = static_cast<int>(i);
+          if (listed[i] == SpecConfig::commands[command]) row = static_cast<int>(i);
         return row >= 0;
       }))
     return nullptr;
   LPARAM at = MAKELPARAM(40, row * 22 + 11);
   PostMessageA(GetDlgItem(browser, browserList), WM_LBUTTONDOWN, MK_LBUTTON, at);
   PostMessageA(GetDlgItem(browser, browserList), WM_LBUTTONUP, 0, at);
-  return d.AnswerFileDialog("Введите файл для записи", target) ? browser : nullptr;
+  return d.AnswerFileDialog(caption, target) ? browser : nullptr;
+}
+
+HWND Export(GraphScene& s, const std::string& target) {
+  return Pick(s, exportCommand, SpecConfig::cmExport, "Введите файл для записи", target);
 }
 
 std::string RunLog(const std::string& program) { return kovtest::ReadWhole(RunFolderOf(program) + "specctra.log"); }
@@ -321,7 +317,7 @@ TEST(RouteScenario, ExportAsksOnceForAFindAndKeepsTheFolder) {
   std::string found;
   ASSERT_TRUE(kovscenario::WaitFor(
       [&] {
-        for (const std::string& line : Split(s.Request("finder"), '\n'))
+        for (const std::string& line : kovtest::Split(s.Request("finder"), '\n'))
           if (line.compare(0, 13, "specctra.exe:") == 0 && line.size() > 14) {
             // The paths are parted by a blank before the next drive.
             found = line.substr(14);
@@ -362,6 +358,38 @@ TEST(RouteScenario, ExportAsksOnceForAFindAndKeepsTheFolder) {
   EXPECT_EQ(std::string(read.settings.folder), out);
   for (const char* name : {"specctra.exe", "specctra.log"}) DeleteFileA((folder + name).c_str());
   RemoveDirectoryA(folder.c_str());
+}
+
+TEST(RouteScenario, ImportOfAChosenSession) {
+  RouteScene r("routescene_import", "");
+  ASSERT_TRUE(r.Start());
+  GraphScene& s = *r.scene;
+  kovtest::Driver& d = s.d;
+  std::string before = r.Saved();
+  ASSERT_TRUE(kovtest::WriteWhole(d.PathOf("bad.ses"),
+                                  "(session s\n(routes\n(network_out (net A (wire (path LTop "
+                                  "2500 0 0 1x0 0)))))"));
+  ASSERT_TRUE(kovtest::WriteWhole(d.PathOf("good.ses"),
+                                  "(session s (routes (resolution um 10) (network_out (net B "
+                                  "(wire (path LTop 2500 0 0 50000 0))))))"));
+  HWND browser = Pick(s, importCommand, SpecConfig::cmImport, "Введите файл для импорта", d.PathOf("bad.ses"));
+  ASSERT_TRUE(browser);
+  HWND error = d.WaitDialog("Ошибка!", 20000);
+  ASSERT_TRUE(error);
+  EXPECT_TRUE(Has(kovtest::StaticTexts(error), "bad.ses")) << kovtest::StaticTexts(error);
+  kovtest::PressButton(error, IDOK);
+  EXPECT_TRUE(d.WaitGone(browser, 20000));
+  EXPECT_EQ(r.Saved(), before);
+  // The extension is the session's whatever was chosen.
+  ASSERT_TRUE(kovtest::WriteWhole(d.PathOf("good.txt"), "not a session"));
+  browser = Pick(s, importCommand, SpecConfig::cmImport, "Введите файл для импорта", d.PathOf("good.txt"));
+  ASSERT_TRUE(browser);
+  EXPECT_TRUE(d.WaitGone(browser, 20000));
+  EXPECT_EQ(Field(s.Info(), "lastaction"), "Импорт из Specctra");
+  std::string after = r.Saved();
+  EXPECT_EQ(Count(after, "trase "), 1u) << after;
+  EXPECT_EQ(Count(after, " w250 "), 1u) << after;
+  r.Close();
 }
 
 }  // namespace
