@@ -8,6 +8,7 @@
 
 const char SpecConfig::title[] = "Экспорт/импорт со Specctra";
 const char SpecConfig::help[] = "routehelp.htm";
+int SpecConfig::finderIndex = -1;
 
 namespace {
 

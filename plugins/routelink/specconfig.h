@@ -42,8 +42,8 @@ class SpecConfig : public DSettingsMaster<SpecSettings> {
   // Registers "specctra.exe" with the finder, once.
   void Register();
 
-  // The finder's index of "specctra.exe", -1 before it is registered.
-  int finderIndex = -1;
+  // The finder's index of "specctra.exe", -1 before it is registered (once a run).
+  static int finderIndex;
 };
 
 // The do-file of an express command (CR LF lines); "" for the other commands.
