@@ -24,6 +24,7 @@ using kovscenario::GraphScene;
 enum {
   expressPlace = 261,
   expressRoute = 262,
+  placeAndRoute = 263,
   undoCommand = 215,
   exportCommand = 120,
   importCommand = 121,
@@ -191,18 +192,27 @@ TEST(RouteScenario, ExpressRouteImportsTheSessionAsOneUndo) {
   r.Close();
 }
 
-TEST(RouteScenario, ExpressPlaceTurnsEveryPart) {
-  RouteScene r("routescene_place", "");
-  ASSERT_TRUE(r.Start());
-  GraphScene& s = *r.scene;
-  PostMessageA(s.Page(), WM_COMMAND, expressPlace, 0);
-  EXPECT_TRUE(kovscenario::WaitFor([&] { return Field(s.Info(), "lastaction") == "Экспресс-расстановка"; }, 30000))
-      << s.Info();
-  EXPECT_EQ(kovtest::ReadWhole(ExpressFolder() + "express.do"), SpecScript(SpecConfig::cmExpressPlace));
-  std::string after = r.Saved();
-  EXPECT_EQ(Count(after, "prtimp "), 2u) << after;
-  EXPECT_EQ(Count(after, " a90000 "), 2u) << after;
-  r.Close();
+TEST(RouteScenario, ExpressPlacementTurnsEveryPart) {
+  const struct {
+    int menu;
+    int command;
+    size_t traces;
+  } cases[] = {{expressPlace, SpecConfig::cmExpressPlace, 0}, {placeAndRoute, SpecConfig::cmPlaceAndRoute, 2}};
+  for (auto& c : cases) {
+    RouteScene r("routescene_place" + std::to_string(c.command), "");
+    ASSERT_TRUE(r.Start());
+    GraphScene& s = *r.scene;
+    PostMessageA(s.Page(), WM_COMMAND, c.menu, 0);
+    EXPECT_TRUE(
+        kovscenario::WaitFor([&] { return Field(s.Info(), "lastaction") == SpecConfig::commands[c.command]; }, 30000))
+        << s.Info();
+    EXPECT_EQ(kovtest::ReadWhole(ExpressFolder() + "express.do"), SpecScript(c.command));
+    std::string after = r.Saved();
+    EXPECT_EQ(Count(after, "prtimp "), 2u) << after;
+    EXPECT_EQ(Count(after, " a90000 "), 2u) << after;
+    EXPECT_EQ(Count(after, "trase "), c.traces) << after;
+    r.Close();
+  }
 }
 
 TEST(RouteScenario, NoOrDamagedSessionLeavesTheBoard) {
