@@ -3,8 +3,6 @@
 
 #include <cstring>
 
-#include "NWFile.h"
-#include "dfilefinder.h"
 #include "runpath.h"
 
 const char PdifExport::title[] = "Экспорт в P-CAD";
@@ -21,8 +19,6 @@ const char pdifin[] = "pdifin.exe";
   "<html><body><h1 align=\"center\">Экспорт в P-CAD 4.5</h1><p>Сохраняет " what " в формате PDF или " kind \
   " системы P-CAD</p></body></html>"
 
-const PdifExportSettings empty = {"", ""};
-
 }  // namespace
 
 DBMasterItem PdifExport::items[] = {
@@ -33,49 +29,7 @@ DBMasterItem PdifExport::items[] = {
     {},
 };
 
-PdifExport::PdifExport(NProgram* module) : DSettingsMaster<PdifExportSettings>(title, items, module, empty) {}
-
-void PdifExport::Validate(PdifExportSettings& block) {
-  EndText(block.pdifin);
-  EndText(block.folder);
-}
-
-void PdifExport::Register() {
-  if (finderIndex < 0) finderIndex = fileFinder.Add(pdifin);
-}
-
-void PdifExport::LoadConfig(NCommon::NFile& file, int v) {
-  switch (ReadSettingsBlock(file, v, version, &settings, sizeof settings)) {
-    case BlockRead::taken:
-      Validate(settings);
-      if (!RunProgramUsable(settings.pdifin)) {
-        settings.pdifin[0] = 0;
-        Register();
-      }
-      break;
-    case BlockRead::absent: DefaultConfig(); break;
-    case BlockRead::skipped: break;
-  }
-}
-
-void PdifExport::DefaultConfig() {
-  settings = empty;
-  Register();
-}
-
-bool PdifExport::FoundPath(std::string& found) {
-  if (settings.pdifin[0] && !FileExists(settings.pdifin)) settings.pdifin[0] = 0;
-  if (settings.pdifin[0] || finderIndex < 0 || finderIndex >= fileFinder.items.Count()) return false;
-  auto paths = fileFinder.items[finderIndex]->Paths();
-  if (paths.Count() == 0) return false;
-  found = paths[0].Text();
-  return true;
-}
-
-void PdifExport::TakePath(const std::string& path) {
-  std::strncpy(settings.pdifin, path.c_str(), sizeof settings.pdifin - 1);
-  settings.pdifin[sizeof settings.pdifin - 1] = 0;
-}
+PdifExport::PdifExport(NProgram* module) : DProgramMaster(title, items, module, pdifin, finderIndex) {}
 
 const char* PdifKindText(int item) {
   static const char* const kinds[4] = {"SYM-файл", "PRT-файл", "SCH-файл", "PCB-файл"};

@@ -8,15 +8,11 @@
 #include <vector>
 
 #include "runpath.h"
-#include "settingsblock.h"
+#include "programmaster.h"
 
-struct PdifExportSettings {
-  char pdifin[260];  // empty while not known
-  char folder[260];  // the save dialog's first folder
-};
-static_assert(sizeof(PdifExportSettings) == 520, "stored settings block");
+using PdifExportSettings = ProgramSettings;
 
-class PdifExport : public DSettingsMaster<PdifExportSettings> {
+class PdifExport : public DProgramMaster {
  public:
   enum { errNoModule = 192, errSymbol = 96, errPart = 108, errSheet = 120, errBoard = 132 };
   static const char title[];
@@ -24,16 +20,6 @@ class PdifExport : public DSettingsMaster<PdifExportSettings> {
   static DBMasterItem items[];
 
   explicit PdifExport(NProgram* module = nullptr);
-  void Validate(PdifExportSettings& block) override;
-  void LoadConfig(NCommon::NFile& file, int version) override;
-  void DefaultConfig() override;
-
-  // A stored path of no existing file is dropped. True when the path is empty
-  // and the drive walk has found one: found is its first find.
-  bool FoundPath(std::string& found);
-  void TakePath(const std::string& path);
-  // Registers "pdifin.exe" with the finder, once.
-  void Register();
 
   // The finder's index of "pdifin.exe", -1 before it is registered.
   static int finderIndex;

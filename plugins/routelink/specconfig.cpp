@@ -2,7 +2,6 @@
 
 #include <cstring>
 
-#include "dfilefinder.h"
 #include "runpath.h"
 #include "specprepare.h"
 
@@ -14,8 +13,7 @@ namespace {
 
 enum { exportBitmap = 20, importBitmap = 21 };
 
-const char programName[] = "specctra.exe";
-const SpecSettings empty = {"", ""};
+const char specctraName[] = "specctra.exe";
 
 const char* const placeLines[] = {
     "application_mode placement",
@@ -75,59 +73,12 @@ const char* const SpecConfig::commands[commandCount] = {"Экспорт в Specc
                                                         "Экспресс-расстановка", "Экспресс-трассировка",
                                                         "Расстановка и трассировка"};
 
-SpecConfig::SpecConfig(NProgram* module) : DSettingsMaster<SpecSettings>(title, items, module, empty) {}
-
-void SpecConfig::Validate(SpecSettings& block) {
-  EndText(block.program);
-  EndText(block.folder);
-}
-
-void SpecConfig::Register() {
-  if (finderIndex < 0) finderIndex = fileFinder.Add(programName);
-}
-
-void SpecConfig::LoadConfig(NCommon::NFile& file, int v) {
-  switch (ReadSettingsBlock(file, v, version, &settings, sizeof settings)) {
-    case BlockRead::taken:
-      Validate(settings);
-      // A stored path that cannot be started is looked for again.
-      if (!RunProgramUsable(settings.program)) {
-        settings.program[0] = 0;
-        Register();
-      }
-      break;
-    case BlockRead::absent: DefaultConfig(); break;
-    case BlockRead::skipped: break;
-  }
-}
-
-void SpecConfig::DefaultConfig() {
-  settings = empty;
-  Register();
-}
+SpecConfig::SpecConfig(NProgram* module) : DProgramMaster(title, items, module, specctraName, finderIndex) {}
 
 int SpecConfig::CommandOf(const char* text) {
   for (int i = 0; text && i < commandCount; ++i)
     if (std::strcmp(text, commands[i]) == 0) return i;
   return -1;
-}
-
-bool SpecConfig::FoundPath(std::string& found) const {
-  if (settings.program[0] || finderIndex < 0 || finderIndex >= fileFinder.items.Count()) return false;
-  auto paths = fileFinder.items[finderIndex]->Paths();
-  if (paths.Count() == 0) return false;
-  found = paths[0].Text();
-  return true;
-}
-
-void SpecConfig::TakePath(const std::string& path) {
-  std::strncpy(settings.program, path.c_str(), sizeof settings.program - 1);
-  settings.program[sizeof settings.program - 1] = 0;
-}
-
-void SpecConfig::TakeFolder(const char* folder) {
-  std::strncpy(settings.folder, folder, sizeof settings.folder - 1);
-  settings.folder[sizeof settings.folder - 1] = 0;
 }
 
 std::string SpecScript(int command) {

@@ -7,18 +7,14 @@
 
 #include <string>
 
-#include "settingsblock.h"
+#include "programmaster.h"
 #include "specroleview.h"
 
 class SpecPrepare;
 
-struct SpecSettings {
-  char program[260];  // empty while not known
-  char folder[260];   // the file dialogs' first folder
-};
-static_assert(sizeof(SpecSettings) == 520, "stored settings block");
+using SpecSettings = ProgramSettings;
 
-class SpecConfig : public DSettingsMaster<SpecSettings> {
+class SpecConfig : public DProgramMaster {
  public:
   enum { errNoModule = 26 };
   enum Command { cmExport, cmImport, cmExpressPlace, cmExpressRoute, cmPlaceAndRoute, commandCount };
@@ -29,19 +25,9 @@ class SpecConfig : public DSettingsMaster<SpecSettings> {
   static const char* const commands[commandCount];
 
   explicit SpecConfig(NProgram* module = nullptr);
-  void Validate(SpecSettings& block) override;
-  void LoadConfig(NCommon::NFile& file, int version) override;
-  void DefaultConfig() override;
 
   // The position of the text in the command list, -1 when it is none.
   static int CommandOf(const char* text);
-  // True when no program is set and the drive scan has found one: found is its first find.
-  bool FoundPath(std::string& found) const;
-  void TakePath(const std::string& path);
-  void TakeFolder(const char* folder);
-  // Registers "specctra.exe" with the finder, once.
-  void Register();
-
   // The finder's index of "specctra.exe", -1 before it is registered (once a run).
   static int finderIndex;
 };

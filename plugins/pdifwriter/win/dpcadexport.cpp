@@ -104,7 +104,7 @@ void DPCADExport::RunPdifin(const std::string& target, int item, NWindow* parent
   const char* kind = PdifKindText(item);
   std::string pdf = DUserOperator::OutputPath(target);
   TakeFoundPath(parent);
-  std::string program = settings.pdifin;
+  std::string program = settings.program;
   if (program.empty()) return Box(parent, PdifUnknownText(pdf, kind), "Внимание!");
   // Nothing runs with a path the interpreter would read as more than a path.
   std::string folder = RunFolderOf(program);

@@ -32,12 +32,12 @@ TEST(PdifExport, SettingsBlockOfOtherVersionIsIgnoredAndTextsEnd) {
   PdifExport master;
   f.Seek(0, 0);
   master.LoadConfig(f, 2);
-  EXPECT_STREQ(master.settings.pdifin, "");
+  EXPECT_STREQ(master.settings.program, "");
   EXPECT_EQ(PdifExport::finderIndex, -1);
   f.Seek(0, 0);
   master.LoadConfig(f, 1);
   // A path of no file is dropped and the search registered.
-  EXPECT_STREQ(master.settings.pdifin, "");
+  EXPECT_STREQ(master.settings.program, "");
   EXPECT_EQ(std::strlen(master.settings.folder), 259u);
   EXPECT_GE(PdifExport::finderIndex, 0);
   int index = PdifExport::finderIndex;

@@ -56,9 +56,12 @@ TEST(SpecConfig, StoredPathOfNoFileIsDroppedAndLookedForAgain) {
   fileFinder.items[master.finderIndex]->Test("c:\\sp\\specctra.exe", "specctra.exe");
   EXPECT_TRUE(master.FoundPath(found));
   EXPECT_EQ(found, "c:\\sp\\specctra.exe");
-  // A path set is not replaced by a find.
-  master.TakePath("C:\\mine\\specctra.exe");
+  // A path set is not replaced by a find while its file is there.
+  master.TakePath(KOV_TEST_DATA "/routelink/board.dsn");
   EXPECT_FALSE(master.FoundPath(found));
+  master.TakePath("C:\\gone\\specctra.exe");
+  EXPECT_TRUE(master.FoundPath(found));
+  EXPECT_STREQ(master.settings.program, "");
 }
 
 }  // namespace
