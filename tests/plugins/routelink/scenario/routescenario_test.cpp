@@ -243,6 +243,27 @@ TEST(RouteScenario, NoOrDamagedSessionLeavesTheBoard) {
   }
 }
 
+TEST(RouteScenario, DoFileThatCannotBeWrittenIsSaid) {
+  RouteScene r("routescene_nodo", "");
+  ASSERT_TRUE(r.Start());
+  GraphScene& s = *r.scene;
+  // A folder where the do-file should go.
+  const std::string script = ExpressFolder() + "express.do";
+  DeleteFileA(script.c_str());
+  ASSERT_TRUE(CreateDirectoryA(script.c_str(), nullptr));
+  PostMessageA(s.Page(), WM_COMMAND, expressRoute, 0);
+  HWND error = s.d.WaitDialog("Ошибка!", 30000);
+  EXPECT_TRUE(error);
+  if (error) {
+    EXPECT_EQ(kovtest::StaticTexts(error), "Не могу открыть файл \"" + script + "\"");
+    kovtest::PressButton(error, IDOK);
+    EXPECT_TRUE(s.d.WaitGone(error));
+  }
+  RemoveDirectoryA(script.c_str());
+  EXPECT_FALSE(s.d.FileExists("Sp\\specctra.log"));
+  r.Close();
+}
+
 TEST(RouteScenario, ProgramDialogCancelledStartsNothing) {
   RouteScene r("routescene_cancel", "", false);
   ASSERT_TRUE(r.Start());
