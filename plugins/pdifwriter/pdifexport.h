@@ -1,6 +1,6 @@
 // The P-CAD export master's portable part: its title, items and settings block
-// (where pdifin.exe lives, the folder of the last chosen file), the checks of
-// the paths that reach the command interpreter, and the conversion's lines.
+// (where pdifin.exe lives, the folder of the last chosen file) and the
+// conversion's lines (their paths checked and quoted as runpath.h says).
 #ifndef KOVREL_PLUGINS_PDIFWRITER_PDIFEXPORT_H
 #define KOVREL_PLUGINS_PDIFWRITER_PDIFEXPORT_H
 
