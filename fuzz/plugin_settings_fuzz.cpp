@@ -11,6 +11,7 @@
 #include "dxfexport.h"
 #include "pdifexport.h"
 #include "settingsblock.h"
+#include "specconfig.h"
 
 namespace {
 
@@ -41,19 +42,24 @@ void Run(const uint8_t* data, size_t size, int version) {
   if (std::memcmp(&again.settings, &m.settings, sizeof m.settings) != 0) std::abort();
 }
 
-// The P-CAD block's two paths end within their 260 bytes whatever was read.
-void RunPdif(const uint8_t* data, size_t size, int version) {
-  Run<PdifExport>(data, size, version);
+// The P-CAD and autorouter blocks' two paths (a program, a folder) end within
+// their 260 bytes whatever was read.
+template <class Master>
+void RunPaths(const uint8_t* data, size_t size, int version) {
+  static_assert(sizeof(Master::settings) == 520, "two paths of 260 bytes");
+  Run<Master>(data, size, version);
   NCommon::NMemoryFile file(16, 16);
   if (size) file.Write(data, static_cast<int>(size));
   file.Seek(0, 0);
-  PdifExport m;
+  Master m;
   m.LoadConfig(file, version);
-  if (!std::memchr(m.settings.pdifin, 0, 260) || !std::memchr(m.settings.folder, 0, 260)) std::abort();
+  const char* paths = reinterpret_cast<const char*>(&m.settings);
+  if (!std::memchr(paths, 0, 260) || !std::memchr(paths + 260, 0, 260)) std::abort();
 }
 
 // Each plug-in adds its master here.
-void (*const masters[])(const uint8_t*, size_t, int) = {Run<FrameBlockMaster>, Run<DxfExport>, RunPdif};
+void (*const masters[])(const uint8_t*, size_t, int) = {Run<FrameBlockMaster>, Run<DxfExport>, RunPaths<PdifExport>,
+                                                        RunPaths<SpecConfig>};
 
 }  // namespace
 

@@ -3,8 +3,7 @@
 
 #include <cstring>
 
-#include "NWFile.h"
-#include "dfilefinder.h"
+#include "runpath.h"
 
 const char PdifExport::title[] = "Экспорт в P-CAD";
 const char PdifExport::help[] = "pdifhelp.htm";
@@ -20,8 +19,6 @@ const char pdifin[] = "pdifin.exe";
   "<html><body><h1 align=\"center\">Экспорт в P-CAD 4.5</h1><p>Сохраняет " what " в формате PDF или " kind \
   " системы P-CAD</p></body></html>"
 
-const PdifExportSettings empty = {"", ""};
-
 }  // namespace
 
 DBMasterItem PdifExport::items[] = {
@@ -32,49 +29,7 @@ DBMasterItem PdifExport::items[] = {
     {},
 };
 
-PdifExport::PdifExport(NProgram* module) : DSettingsMaster<PdifExportSettings>(title, items, module, empty) {}
-
-void PdifExport::Validate(PdifExportSettings& block) {
-  EndText(block.pdifin);
-  EndText(block.folder);
-}
-
-void PdifExport::Register() {
-  if (finderIndex < 0) finderIndex = fileFinder.Add(pdifin);
-}
-
-void PdifExport::LoadConfig(NCommon::NFile& file, int v) {
-  switch (ReadSettingsBlock(file, v, version, &settings, sizeof settings)) {
-    case BlockRead::taken:
-      Validate(settings);
-      if (!PdifProgramUsable(settings.pdifin)) {
-        settings.pdifin[0] = 0;
-        Register();
-      }
-      break;
-    case BlockRead::absent: DefaultConfig(); break;
-    case BlockRead::skipped: break;
-  }
-}
-
-void PdifExport::DefaultConfig() {
-  settings = empty;
-  Register();
-}
-
-bool PdifExport::FoundPath(std::string& found) {
-  if (settings.pdifin[0] && !FileExists(settings.pdifin)) settings.pdifin[0] = 0;
-  if (settings.pdifin[0] || finderIndex < 0 || finderIndex >= fileFinder.items.Count()) return false;
-  auto paths = fileFinder.items[finderIndex]->Paths();
-  if (paths.Count() == 0) return false;
-  found = paths[0].Text();
-  return true;
-}
-
-void PdifExport::TakePath(const std::string& path) {
-  std::strncpy(settings.pdifin, path.c_str(), sizeof settings.pdifin - 1);
-  settings.pdifin[sizeof settings.pdifin - 1] = 0;
-}
+PdifExport::PdifExport(NProgram* module) : DProgramMaster(title, items, module, pdifin, finderIndex) {}
 
 const char* PdifKindText(int item) {
   static const char* const kinds[4] = {"SYM-файл", "PRT-файл", "SCH-файл", "PCB-файл"};
@@ -92,52 +47,29 @@ const char* PdifFilter(int item) {
   return item >= 0 && item < 4 ? filters[item] : "";
 }
 
-bool PdifPathSafe(const std::string& path) {
-  for (unsigned char c : path)
-    if (c < 32 || c == '"' || c == '%') return false;
-  return true;
-}
-
-bool PdifFolderSafe(const std::string& folder) {
-  return PdifPathSafe(folder) && folder.find_first_of("&|<>^;") == std::string::npos;
-}
-
-bool PdifProgramUsable(const std::string& path) {
-  bool absolute =
-      (path.size() > 2 && path[1] == ':' && (path[2] == '\\' || path[2] == '/')) || path.compare(0, 2, "\\\\") == 0;
-  return absolute && PdifPathSafe(path) && PdifFolderSafe(PdifFolderOf(path)) && FileExists(path.c_str());
-}
-
-std::string PdifFolderOf(const std::string& path) {
-  size_t slash = path.rfind('\\');
-  return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
-}
-
-std::string PdifQuoted(const std::string& s) { return "\"" + s + "\""; }
-
 std::string PdifCommandLine(const std::string& program, const std::string& pdf, const std::string& target) {
-  return PdifQuoted(program) + " " + PdifQuoted(pdf) + " " + PdifQuoted(target);
+  return RunQuoted(program) + " " + RunQuoted(pdf) + " " + RunQuoted(target);
 }
 
 std::string PdifBatchText(const std::string& program, const std::string& pdf, const std::string& target,
                           const std::vector<std::string>& copiedNew) {
   std::string run = PdifCommandLine(program, pdf, target);
-  std::string text = "path " + PdifFolderOf(program) + "\r\n";
+  std::string text = "path " + RunFolderOf(program) + "\r\n";
   text += run + " -I -C\r\n";
   // Only the pad stacks pdifin's folder lacks: its own stay as they are.
   for (const std::string& name : copiedNew)
-    if (PdifFolderSafe(name)) text += "copy " + PdifQuoted("intcmpdr\\" + name) + "\r\n";
+    if (RunFolderSafe(name)) text += "copy " + RunQuoted("intcmpdr\\" + name) + "\r\n";
   text += run + " -I -NC\r\n";
   for (const std::string& name : copiedNew)
-    if (PdifFolderSafe(name)) text += "del " + PdifQuoted(name) + "\r\n";
+    if (RunFolderSafe(name)) text += "del " + RunQuoted(name) + "\r\n";
   return text;
 }
 
 std::string PdifUnknownText(const std::string& pdf, const char* kind) {
-  return "Создан файл " + PdifQuoted(pdf) + ", используйте PDIFIN.EXE для преобразования в " + kind;
+  return "Создан файл " + RunQuoted(pdf) + ", используйте PDIFIN.EXE для преобразования в " + kind;
 }
 
-std::string PdifDoneText(const std::string& target) { return "Создан файл " + PdifQuoted(target) + "."; }
+std::string PdifDoneText(const std::string& target) { return "Создан файл " + RunQuoted(target) + "."; }
 
 std::string PdifFailedText(const std::string& pdf, const char* kind) {
   return "Не могу выполнить конвертацию автоматически. " + PdifUnknownText(pdf, kind);

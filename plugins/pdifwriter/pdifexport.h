@@ -1,21 +1,18 @@
 // The P-CAD export master's portable part: its title, items and settings block
-// (where pdifin.exe lives, the folder of the last chosen file), the checks of
-// the paths that reach the command interpreter, and the conversion's lines.
+// (where pdifin.exe lives, the folder of the last chosen file) and the
+// conversion's lines (their paths checked and quoted as runpath.h says).
 #ifndef KOVREL_PLUGINS_PDIFWRITER_PDIFEXPORT_H
 #define KOVREL_PLUGINS_PDIFWRITER_PDIFEXPORT_H
 
 #include <string>
 #include <vector>
 
-#include "settingsblock.h"
+#include "runpath.h"
+#include "programmaster.h"
 
-struct PdifExportSettings {
-  char pdifin[260];  // empty while not known
-  char folder[260];  // the save dialog's first folder
-};
-static_assert(sizeof(PdifExportSettings) == 520, "stored settings block");
+using PdifExportSettings = ProgramSettings;
 
-class PdifExport : public DSettingsMaster<PdifExportSettings> {
+class PdifExport : public DProgramMaster {
  public:
   enum { errNoModule = 192, errSymbol = 96, errPart = 108, errSheet = 120, errBoard = 132 };
   static const char title[];
@@ -23,16 +20,6 @@ class PdifExport : public DSettingsMaster<PdifExportSettings> {
   static DBMasterItem items[];
 
   explicit PdifExport(NProgram* module = nullptr);
-  void Validate(PdifExportSettings& block) override;
-  void LoadConfig(NCommon::NFile& file, int version) override;
-  void DefaultConfig() override;
-
-  // A stored path of no existing file is dropped. True when the path is empty
-  // and the drive walk has found one: found is its first find.
-  bool FoundPath(std::string& found);
-  void TakePath(const std::string& path);
-  // Registers "pdifin.exe" with the finder, once.
-  void Register();
 
   // The finder's index of "pdifin.exe", -1 before it is registered.
   static int finderIndex;
@@ -44,16 +31,6 @@ const char* PdifKindText(int item);
 const char* PdifTargetExtension(int item);
 const char* PdifFilter(int item);
 
-// Paths handed to the command interpreter: no double quote, "%" or byte below
-// 32; a folder on the batch's bare "path" line neither any of & | < > ^ ;.
-bool PdifPathSafe(const std::string& path);
-bool PdifFolderSafe(const std::string& folder);
-// A program path the exporter starts: absolute, safe, of an existing file.
-bool PdifProgramUsable(const std::string& path);
-// The folder of a path, with its last backslash; empty when it has none.
-std::string PdifFolderOf(const std::string& path);
-
-std::string PdifQuoted(const std::string& s);
 // pdifin's command line for a symbol, part or sheet.
 std::string PdifCommandLine(const std::string& pdifin, const std::string& pdf, const std::string& target);
 // The board's batch text: two runs with the pad stacks of intcmpdr\ that the

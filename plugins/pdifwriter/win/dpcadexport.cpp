@@ -62,7 +62,7 @@ int DPCADExport::ShortEnter(NWindow* parent, const char* command, DSelectResultE
 
 void DPCADExport::SaveConfig(NCommon::NFile& file) {
   std::string found;
-  if (FoundPath(found) && PdifProgramUsable(found)) TakePath(found);
+  if (FoundPath(found) && RunProgramUsable(found)) TakePath(found);
   PdifExport::SaveConfig(file);
 }
 
@@ -94,9 +94,9 @@ void DPCADExport::CmExportBoard(NWindow* parent, DSelectResultEx* result) {
 
 void DPCADExport::TakeFoundPath(NWindow* parent) {
   std::string found;
-  if (!FoundPath(found) || foundAsked || !PdifProgramUsable(found)) return;
+  if (!FoundPath(found) || foundAsked || !RunProgramUsable(found)) return;
   foundAsked = true;
-  std::string text = "Найдена программа " + PdifQuoted(found) + ". Использовать её для преобразования?";
+  std::string text = "Найдена программа " + RunQuoted(found) + ". Использовать её для преобразования?";
   if (MessageBoxA(Owner(parent), text.c_str(), "Внимание!", MB_YESNO | MB_ICONQUESTION) == IDYES) TakePath(found);
 }
 
@@ -104,15 +104,15 @@ void DPCADExport::RunPdifin(const std::string& target, int item, NWindow* parent
   const char* kind = PdifKindText(item);
   std::string pdf = DUserOperator::OutputPath(target);
   TakeFoundPath(parent);
-  std::string program = settings.pdifin;
+  std::string program = settings.program;
   if (program.empty()) return Box(parent, PdifUnknownText(pdf, kind), "Внимание!");
   // Nothing runs with a path the interpreter would read as more than a path.
-  std::string folder = PdifFolderOf(program);
-  std::string batch = PdifFolderOf(pdf) + "kovpcad.bat";
+  std::string folder = RunFolderOf(program);
+  std::string batch = RunFolderOf(pdf) + "kovpcad.bat";
   // The batch's lines go through cmd: there its paths keep clear of its operators too.
-  bool safe = board ? PdifFolderSafe(pdf) && PdifFolderSafe(target) && PdifFolderSafe(batch)
-                    : PdifPathSafe(pdf) && PdifPathSafe(target);
-  if (!PdifProgramUsable(program) || !safe) return Box(parent, PdifFailedText(pdf, kind), "Ошибка!");
+  bool safe = board ? RunFolderSafe(pdf) && RunFolderSafe(target) && RunFolderSafe(batch)
+                    : RunPathSafe(pdf) && RunPathSafe(target);
+  if (!RunProgramUsable(program) || !safe) return Box(parent, PdifFailedText(pdf, kind), "Ошибка!");
   std::string line = PdifCommandLine(program, pdf, target);
   if (board) {
     // cmd reads a batch in the OEM code page: Cyrillic folders must reach it so.
@@ -121,7 +121,7 @@ void DPCADExport::RunPdifin(const std::string& target, int item, NWindow* parent
     std::ofstream out(batch, std::ios::binary | std::ios::trunc);
     out << text;
     out.close();
-    line = PdifQuoted(batch);
+    line = RunQuoted(batch);
   }
   FILETIME start;
   GetSystemTimeAsFileTime(&start);

@@ -10,31 +10,6 @@
 
 namespace {
 
-TEST(PdifExport, PathsThatReachTheInterpreter) {
-  const struct {
-    const char* path;
-    bool safe;
-    bool folder;
-  } cases[] = {
-      {"C:\\P-CAD\\pdifin.exe", true, true},
-      {"C:\\a b\\x.pdf", true, true},
-      {"C:\\a&b\\", true, false},
-      {"C:\\a;b", true, false},
-      {"C:\\x\"y", false, false},
-      {"C:\\100%\\", false, false},
-      {"C:\\a\tb", false, false},
-      {"C:\\a^b|c", true, false},
-  };
-  for (auto& c : cases) {
-    EXPECT_EQ(PdifPathSafe(c.path), c.safe) << c.path;
-    EXPECT_EQ(PdifFolderSafe(c.path), c.folder) << c.path;
-  }
-  EXPECT_FALSE(PdifProgramUsable("pdifin.exe"));
-  EXPECT_FALSE(PdifProgramUsable(""));
-  EXPECT_EQ(PdifFolderOf("C:\\P\\pdifin.exe"), "C:\\P\\");
-  EXPECT_EQ(PdifFolderOf("pdifin.exe"), "");
-}
-
 TEST(PdifExport, BatchQuotesEveryPathAndDeletesOnlyWhatItBrought) {
   std::string text = PdifBatchText("C:\\P CAD\\pdifin.exe", "D:\\w\\b.pdf", "D:\\w\\b.pcb", {"a.ps", "x\"y.ps"});
   EXPECT_EQ(text,
@@ -57,12 +32,12 @@ TEST(PdifExport, SettingsBlockOfOtherVersionIsIgnoredAndTextsEnd) {
   PdifExport master;
   f.Seek(0, 0);
   master.LoadConfig(f, 2);
-  EXPECT_STREQ(master.settings.pdifin, "");
+  EXPECT_STREQ(master.settings.program, "");
   EXPECT_EQ(PdifExport::finderIndex, -1);
   f.Seek(0, 0);
   master.LoadConfig(f, 1);
   // A path of no file is dropped and the search registered.
-  EXPECT_STREQ(master.settings.pdifin, "");
+  EXPECT_STREQ(master.settings.program, "");
   EXPECT_EQ(std::strlen(master.settings.folder), 259u);
   EXPECT_GE(PdifExport::finderIndex, 0);
   int index = PdifExport::finderIndex;

@@ -116,7 +116,7 @@ TEST(PdifExportScenario, BoardThroughTheStandInImporter) {
     kovscenario::NewProfile p(first.d);
     p.config.shell.guideShown = 0;
     PdifExport stored;
-    std::strcpy(stored.settings.pdifin, first.d.PathOf("PCAD\\pdifin.exe").c_str());
+    std::strcpy(stored.settings.program, first.d.PathOf("PCAD\\pdifin.exe").c_str());
     NCommon::NPointerVector<DBMaster> masters;
     masters.Add(&stored);
     p.config.masters = &masters;

@@ -48,7 +48,7 @@ class PdifinRun : public ::testing::Test {
     DeleteFileA((tool + "pdifin.log").c_str());
     DeleteFileA((tool + "nocreate").c_str());
     DeleteFileA((work + "kovpcad.bat").c_str());
-    std::strcpy(master.settings.pdifin, (tool + "pdifin.exe").c_str());
+    std::strcpy(master.settings.program, (tool + "pdifin.exe").c_str());
   }
   // No importer stays behind for the drive walk of a later scenario to offer.
   void TearDown() override {
@@ -65,7 +65,7 @@ class PdifinRun : public ::testing::Test {
 };
 
 TEST_F(PdifinRun, UnknownImporterStartsNothing) {
-  master.settings.pdifin[0] = 0;
+  master.settings.program[0] = 0;
   Pdf("s.pdf");
   Answer r = Convert(master, work + "s.sch", 2);
   EXPECT_EQ(r.caption, "Внимание!");
@@ -120,7 +120,7 @@ TEST_F(PdifinRun, PathsForTheInterpreterAreRefusedBeforeAnyRun) {
   // An importer in a folder the batch's "path" line cannot carry.
   std::string odd = Temp("pc&ad");
   ASSERT_TRUE(CopyFileA(KOV_STANDIN, (odd + "pdifin.exe").c_str(), FALSE));
-  std::strcpy(master.settings.pdifin, (odd + "pdifin.exe").c_str());
+  std::strcpy(master.settings.program, (odd + "pdifin.exe").c_str());
   Pdf("s.pdf");
   EXPECT_EQ(Convert(master, work + "s.sch", 2).caption, "Ошибка!");
   EXPECT_EQ(kovtest::ReadWhole(odd + "pdifin.log"), "");
