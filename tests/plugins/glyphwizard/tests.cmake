@@ -1,0 +1,19 @@
+# The symbol wizard natively over the model: the layout of the rows, the row
+# texts and names.
+if(TARGET plugin_glyphwizard)
+  kov_portable_tests(glyphwizard_tests ${CMAKE_CURRENT_LIST_DIR} LIBS plugin_glyphwizard kovmodel)
+endif()
+# Dialog 9 in a test program of its own, over its sources and resources.
+set(GLYPHS ${CMAKE_SOURCE_DIR}/plugins/glyphwizard)
+kov_window_tests(glyphwin ${CMAKE_CURRENT_LIST_DIR}/win LIBS plugin_glyphwizard corekit_win kovmodel
+                 RC ${GLYPHS}/win/glyphwizard.rc)
+if(TARGET glyphwin_symwizarddlg_test)
+  target_sources(glyphwin_symwizarddlg_test PRIVATE ${GLYPHS}/win/symwizarddlg.cpp)
+  target_include_directories(glyphwin_symwizarddlg_test PRIVATE ${GLYPHS}/win)
+endif()
+# A wizard's symbol exported by the DXF writer, read back by ezdxf (native build only).
+if(NOT KOV_WIN32 AND TARGET plugin_glyphwizard AND TARGET plugin_dxfwriter)
+  kov_portable_tests(glyphwizard_dxf_tests ${CMAKE_CURRENT_LIST_DIR}/dxf LIBS plugin_glyphwizard plugin_dxfwriter kovmodel)
+  target_compile_definitions(glyphwizard_dxf_tests PRIVATE KOV_GLYPHS_DXF_DIR="${CMAKE_BINARY_DIR}/glyphsdxf"
+                             KOV_GLYPHS_DXF_CHECK="${CMAKE_CURRENT_LIST_DIR}/dxf/symbollines.py")
+endif()
