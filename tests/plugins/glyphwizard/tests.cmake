@@ -1,7 +1,11 @@
 # The symbol wizard natively over the model: the layout of the rows, the row
-# texts and names.
+# texts and names, the fitter's pin file, the pin numbers and the commands.
 if(TARGET plugin_glyphwizard)
   kov_portable_tests(glyphwizard_tests ${CMAKE_CURRENT_LIST_DIR} LIBS plugin_glyphwizard kovmodel)
+endif()
+# The pin file is read through the program's disk file in the cross build.
+if(KOV_WIN32 AND TARGET glyphwizard_tests)
+  target_link_libraries(glyphwizard_tests PRIVATE corekit_win)
 endif()
 # Dialog 9 in a test program of its own, over its sources and resources.
 set(GLYPHS ${CMAKE_SOURCE_DIR}/plugins/glyphwizard)
