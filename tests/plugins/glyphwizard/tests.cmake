@@ -21,3 +21,12 @@ if(NOT KOV_WIN32 AND TARGET plugin_glyphwizard AND TARGET plugin_dxfwriter)
   target_compile_definitions(glyphwizard_dxf_tests PRIVATE KOV_GLYPHS_DXF_DIR="${CMAKE_BINARY_DIR}/glyphsdxf"
                              KOV_GLYPHS_DXF_CHECK="${CMAKE_CURRENT_LIST_DIR}/dxf/symbollines.py")
 endif()
+# kovrel.exe with the probe and the shipped symbol wizard (one at a time: the
+# scenarios share the program folder).
+kov_window_tests(glyphscene ${CMAKE_CURRENT_LIST_DIR}/scene LIBS kovshell_win kovviews_win)
+if(TARGET glyphscene_glyphscenario_test)
+  target_include_directories(glyphscene_glyphscenario_test PRIVATE ${CMAKE_SOURCE_DIR}/tests/kovrel/program)
+  target_compile_definitions(glyphscene_glyphscenario_test PRIVATE KOV_PROGRAM_DIR="${KOV_HOST}${KOV_PROGRAM_DIR}")
+  add_dependencies(glyphscene_glyphscenario_test kovrel_folder kovprobe_host)
+  set_tests_properties(glyphscene_glyphscenario_test PROPERTIES RESOURCE_LOCK kov_scenario TIMEOUT 300)
+endif()
