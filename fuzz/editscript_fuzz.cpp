@@ -2,12 +2,13 @@
 // bytes) followed by a version-11 project file. The project is loaded with a
 // small journal ring and the script drives journalled actions on its live
 // objects: move, rotate, mirror, delete, copy and insert, undo, refresh of the
-// instances of a package or a symbol, save and load, and the copy of a placed
-// symbol beside it. After each step the consistency walk holds, and every save
-// loads again and saves again byte for byte; so does the project after the
-// undo of everything the journal still holds. Designators move and restyle as
-// the designator modes do, journalled in their symbol or part; a package
-// drawing takes its designator "Id" at a point.
+// instances of a package or a symbol, save and load, the copy of a placed
+// symbol beside it, and the symbol wizard's build and pin numbering of a
+// symbol. After each step the consistency walk holds, and every save loads
+// again and saves again byte for byte; so does the project after the undo of
+// everything the journal still holds. Designators move and restyle as the
+// designator modes do, journalled in their symbol or part; a package drawing
+// takes its designator "Id" at a point.
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -16,6 +17,10 @@
 #include <vector>
 
 #include "KovObj.h"
+#include "fitterpins.h"
+#include "pincorrection.h"
+#include "symbolcreator.h"
+#include "symbolrows.h"
 
 namespace {
 
@@ -124,6 +129,55 @@ void MoveDesignator(DProjectPic& project, uint8_t arg, DBasePic* object, DPoint 
   }
 }
 
+class NoBoxes : public WizardBoxes {
+ public:
+  void Show(const char*, const char*) override {}
+};
+
+// The wizard's rows of both sides from arg: up to 3 each, of every row kind and mark.
+void WizardRows(uint8_t arg) {
+  for (int side = 0; side < 2; ++side) {
+    symbolRows[side].Flush();
+    const int n = side ? (arg >> 2) & 3 : arg & 3;
+    for (int k = 0; k < n; ++k) {
+      Pin row{};
+      row.rowKind = (arg >> (4 + k)) & 3;
+      char name[8];
+      std::snprintf(name, sizeof name, "P%d", side * 3 + k);
+      row.name = name;
+      row.kindIndex = (arg + k) % 9;
+      row.mark = (arg >> k) % 6;
+      symbolRows[side].Add(row);
+    }
+  }
+}
+
+// The wizard on one of the project's symbols: rebuilt from rows, or its pins
+// numbered from a pin list of its own pin names and the supplies.
+void Wizard(DProjectPic& project, bool number, uint8_t arg) {
+  if (!project.symbols.Count()) return;
+  DSymbolPic* symbol = project.symbols[arg % project.symbols.Count()];
+  if (!number) {
+    WizardRows(arg);
+    wizardSymbol = symbol;
+    wizardView = nullptr;
+    BuildSymbol();
+    wizardSymbol = nullptr;
+    return;
+  }
+  APinList pins(pinListRoom, pinListStep);
+  for (int i = 0; i < symbol->pins.Count(); ++i) {
+    APinInfo pin;
+    pin.name = i % 4 == 3 ? "GND" : symbol->pins[i]->name.Text();
+    char digits[8];
+    std::snprintf(digits, sizeof digits, "%d", arg + i);
+    pin.number = digits;
+    pins.Add(pin);
+  }
+  NoBoxes boxes;
+  ACorrSymPin(pins, symbol, boxes, "fuzz");
+}
+
 // One journalled action on the object.
 void Act(DProjectPic& project, int op, uint8_t arg, DBasePic* object) {
   auto* graphic = dynamic_cast<DGraphObjectPic*>(object);
@@ -173,6 +227,8 @@ void Act(DProjectPic& project, int op, uint8_t arg, DBasePic* object) {
       CopyPlaced(project, arg, d);
       break;
     case 9: MoveDesignator(project, arg, object, d); break;
+    case 10:
+    case 11: Wizard(project, op == 11, arg); break;
     default:
       // Refreshes the instances of a package or a symbol from their definition.
       if (arg & 1) {
@@ -232,7 +288,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   }
   DUndo* undo = project.undo;
   for (size_t i = 0; i + 1 < length; i += 2) {
-    int op = script[i] % 10;
+    int op = script[i] % 12;
     uint8_t arg = script[i + 1];
     try {
       if (op == 6) {
@@ -243,7 +299,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       } else {
         Objects objects;
         objects(&project);
-        if (objects.serials.empty() && op != 5 && op != 8 && op != 9) continue;
+        if (objects.serials.empty() && op != 5 && op < 8) continue;
         DBasePic* object =
             objects.serials.empty() ? nullptr : DBasePic::FindBySerial(objects.serials[arg % objects.serials.size()]);
         DUndoAction action(undo, "fuzz");
