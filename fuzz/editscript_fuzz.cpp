@@ -5,7 +5,9 @@
 // instances of a package or a symbol, save and load, and the copy of a placed
 // symbol beside it. After each step the consistency walk holds, and every save
 // loads again and saves again byte for byte; so does the project after the
-// undo of everything the journal still holds.
+// undo of everything the journal still holds. A placed part may also take the
+// place and properties of another on its board, as the placement mode
+// arranges a similar fragment.
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -14,6 +16,7 @@
 #include <vector>
 
 #include "KovObj.h"
+#include "dplacemode.h"
 
 namespace {
 
@@ -94,6 +97,15 @@ void CopyPlaced(DProjectPic& project, uint8_t arg, DPoint d) {
   }
 }
 
+// The part takes the place and properties of another part of its board.
+void ArrangeLike(DBasePic* object, uint8_t arg) {
+  auto* part = dynamic_cast<DPrtImpPic*>(object);
+  DPlatePic* board = part ? part->GetPlate() : nullptr;
+  if (!board || !board->parts.Count()) return;
+  DPrtImpPic* source = board->parts[arg % board->parts.Count()];
+  if (source && source != part) DPlaceMode::ArrangeLike(source, part);
+}
+
 // One journalled action on the object.
 void Act(DProjectPic& project, int op, uint8_t arg, DBasePic* object) {
   auto* graphic = dynamic_cast<DGraphObjectPic*>(object);
@@ -142,6 +154,7 @@ void Act(DProjectPic& project, int op, uint8_t arg, DBasePic* object) {
       // The select mode's copy of a placed symbol, put beside the original.
       CopyPlaced(project, arg, d);
       break;
+    case 9: ArrangeLike(object, arg); break;
     default:
       // Refreshes the instances of a package or a symbol from their definition.
       if (arg & 1) {
@@ -201,7 +214,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   }
   DUndo* undo = project.undo;
   for (size_t i = 0; i + 1 < length; i += 2) {
-    int op = script[i] % 9;
+    int op = script[i] % 10;
     uint8_t arg = script[i + 1];
     try {
       if (op == 6) {

@@ -264,6 +264,15 @@ void DPlaceMode::AskNextLoop() {
   viewer->Redraw();
 }
 
+void DPlaceMode::ArrangeLike(DPrtImpPic* source, DPrtImpPic* part) {
+  part->SaveState();
+  DProp props;
+  props.prtImpProp.Clear();
+  source->GetPProp(props);
+  part->SetPProp(props);
+  part->Move(source->position - part->position);
+}
+
 void DPlaceMode::ArrangeFragment() {
   std::vector<std::string> source = SplitList(dialog.source.Text());
   std::vector<std::string> similar = SplitList(dialog.similar.Text());
@@ -277,12 +286,7 @@ void DPlaceMode::ArrangeFragment() {
       DPrtImpPic* from = board->FindCompById(source[i].c_str());
       DPrtImpPic* to = board->FindCompById(similar[i].c_str());
       if (!from || !to) break;
-      to->SaveState();
-      DProp props;
-      props.prtImpProp.Clear();
-      from->GetPProp(props);
-      to->SetPProp(props);
-      to->Move(from->position - to->position);
+      ArrangeLike(from, to);
       to->SelectNets(group);
       pointer = to->position;
     }

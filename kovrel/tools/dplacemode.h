@@ -87,6 +87,9 @@ class KOV_EXPORT DPlaceMode : public DMode {
   void AskNextLoop();
   // The similar fragment takes the source fragment's places and properties.
   void ArrangeFragment();
+  // The part takes the other's place and properties, journalled into the open
+  // action first.
+  static void ArrangeLike(DPrtImpPic* source, DPrtImpPic* part);
   // The part joins the group with its nets; the pointer and the anchor go to it.
   void TakePart(DPrtImpPic* part);
   // The part of that designator taken; false when there is none.
