@@ -44,7 +44,6 @@ int WPlateWindow::GetCommandState(int id) {
     case CM_MASK: return 1;
     // The board tools that are not there yet.
     case CM_PADS: return document ? 1 : 0;
-    case CM_MOVEPART:
     case CM_MOVEIDENT:
     case CM_LINEARDIM:
     case CM_DIAMETERDIM: return 0;
@@ -67,7 +66,6 @@ bool WPlateWindow::WmCommand(WPARAM wParam, LPARAM lParam) {
         Redraw();
       }
       return true;
-    case CM_MOVEPART:
     case CM_MOVEIDENT:
     case CM_LINEARDIM:
     case CM_DIAMETERDIM: return true;
