@@ -16,7 +16,12 @@
 #include <vector>
 
 #include "KovObj.h"
+#include "dautomation.h"
 #include "dplacemode.h"
+
+// The placement mode's file brings the frame's services along: nothing to tell here.
+int DAutomation(int, int, int, void*) { return 0; }
+void ShowGuideHint(const char*) {}
 
 namespace {
 
