@@ -107,9 +107,7 @@ DPlaceMode::~DPlaceMode() {
   try {
     MoveIterator back(anchor - pointer);
     ForEachSelected(group, back);
-    if (DPlatePic* board = Board())
-      for (DPlateNetPic* net : board->nets)
-        if (net) net->selector = nullptr;
+    ReleaseNets();
     group.RemoveAll();
   } catch (...) {
   }
@@ -178,10 +176,14 @@ void DPlaceMode::BuildRecords() {
   if (document) document->ForEach(accum);
 }
 
-void DPlaceMode::PlaceDone() {
+void DPlaceMode::ReleaseNets() {
   if (DPlatePic* board = Board())
     for (DPlateNetPic* net : board->nets)
       if (net) net->selector = nullptr;
+}
+
+void DPlaceMode::PlaceDone() {
+  ReleaseNets();
   std::string name = "R1";
   for (int i = 0; i < group.Count(); ++i) {
     auto* part = dynamic_cast<DPrtImpPic*>(group.At(i));

@@ -129,6 +129,8 @@ class KOV_EXPORT DPlaceMode : public DMode {
  private:
   void Check(DPoint point);
   void MoveGroup(DPoint to);
+  // Every board net loses the group's mark.
+  void ReleaseNets();
   void ShowProps();
 };
 

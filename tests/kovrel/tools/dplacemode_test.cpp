@@ -121,6 +121,21 @@ TEST_F(DPlaceModeTest, TheRightButtonPutsTheGroupBack) {
   EXPECT_NE(viewer->GetCurrentMode(), mode);
 }
 
+// A part taken by name goes back to its own place, not to the last click.
+TEST_F(DPlaceModeTest, APartTakenByNameGoesBackToItsOwnPlace) {
+  Start();
+  Run({M(100, 100), C(100, 100), C(3000, 3000)});
+  EXPECT_STREQ(mode->nextName.Text(), "DD2");
+  Run({F, M(7000, 9000), R});
+  EXPECT_EQ(b->position, DPoint(20000, 0));
+  EXPECT_EQ(mode->state, DPlaceMode::stChoose);
+  // The bar's name: the same.
+  char name[] = "DD2";
+  EXPECT_TRUE(mode->Automation(PlaceByName, 0, 0, name));
+  Run({M(1000, 1000), R});
+  EXPECT_EQ(b->position, DPoint(20000, 0));
+}
+
 TEST_F(DPlaceModeTest, TheRectangleTakesThePartsInside) {
   Start();
   Run({Press(30000, 30000), DragTo(31000, 31000)});
