@@ -69,9 +69,9 @@ void DBrowseSheetCompMode::EnterPoint(DPoint, DContext&) {
   if (!part || !part->GetPlate() || part->GetPlate() != p->document) return;
   p->TakePart(part);
   p->SetState(DPlaceMode::stPlace);
-  ShowBoard(p);
-  // The last call: the holder may delete this mode.
+  // A tool the holder leaves stays its previous mode: this one lives on for ShowBoard.
   viewer->CancelMode();
+  ShowBoard(p);
 }
 
 void DBrowseSheetCompMode::CancelPoint(DPoint, DContext&) {

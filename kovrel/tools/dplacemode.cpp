@@ -301,8 +301,9 @@ void DPlaceMode::ArrangeFragment() {
 
 void DPlaceMode::Activate() {
   if (schematicPick) {
-    // The browse mode handed a part back.
+    // The browse mode handed a part back; the sheet's window had its own bar.
     BeginPlacement();
+    SetPropBox(GetPropKind(), &placement);
     SetState(group.Count() ? stPlace : stChoose);
     return;
   }
