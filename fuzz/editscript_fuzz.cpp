@@ -8,7 +8,9 @@
 // again and saves again byte for byte; so does the project after the undo of
 // everything the journal still holds. Designators move and restyle as the
 // designator modes do, journalled in their symbol or part; a package drawing
-// takes its designator "Id" at a point.
+// takes its designator "Id" at a point. A placed part may also take the place
+// and properties of another on its board, as the placement mode arranges a
+// similar fragment.
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -21,6 +23,12 @@
 #include "pincorrection.h"
 #include "symbolcreator.h"
 #include "symbolrows.h"
+#include "dautomation.h"
+#include "dplacemode.h"
+
+// The placement mode's file brings the frame's services along: nothing to tell here.
+int DAutomation(int, int, int, void*) { return 0; }
+void ShowGuideHint(const char*) {}
 
 namespace {
 
@@ -178,6 +186,15 @@ void Wizard(DProjectPic& project, bool number, uint8_t arg) {
   ACorrSymPin(pins, symbol, boxes, "fuzz");
 }
 
+// The part takes the place and properties of another part of its board.
+void ArrangeLike(DBasePic* object, uint8_t arg) {
+  auto* part = dynamic_cast<DPrtImpPic*>(object);
+  DPlatePic* board = part ? part->GetPlate() : nullptr;
+  if (!board || !board->parts.Count()) return;
+  DPrtImpPic* source = board->parts[arg % board->parts.Count()];
+  if (source && source != part) DPlaceMode::ArrangeLike(source, part);
+}
+
 // One journalled action on the object.
 void Act(DProjectPic& project, int op, uint8_t arg, DBasePic* object) {
   auto* graphic = dynamic_cast<DGraphObjectPic*>(object);
@@ -229,6 +246,7 @@ void Act(DProjectPic& project, int op, uint8_t arg, DBasePic* object) {
     case 9: MoveDesignator(project, arg, object, d); break;
     case 10:
     case 11: Wizard(project, op == 11, arg); break;
+    case 12: ArrangeLike(object, arg); break;
     default:
       // Refreshes the instances of a package or a symbol from their definition.
       if (arg & 1) {
@@ -288,7 +306,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   }
   DUndo* undo = project.undo;
   for (size_t i = 0; i + 1 < length; i += 2) {
-    int op = script[i] % 12;
+    int op = script[i] % 13;
     uint8_t arg = script[i + 1];
     try {
       if (op == 6) {

@@ -38,9 +38,9 @@ class WMasterWindow : public NProcedWindow {
   void CommitProject(DProjectPic* project);
   KOV_EXPORT DBasePic* GetActiveObject();
   NWindow* GetActiveWindow() { return current; }
-  int FindTab(DBasePic* object);
+  KOV_EXPORT int FindTab(DBasePic* object);
   NWindow* GetWindow(int index);
-  void CloseTab(int index);
+  KOV_EXPORT void CloseTab(int index);
   int TabCount();
   HWND GetTabControl() const { return tabs; }
 

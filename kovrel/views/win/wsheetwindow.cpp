@@ -11,6 +11,9 @@
 #include "ExpKovrel.h"
 #include "dduplicate.h"
 #include "mselect.h"
+#include "mwplace.h"
+#include "wmasterwindow.h"
+#include "wplatewindow.h"
 #include "wframe.h"
 
 namespace {
@@ -90,6 +93,18 @@ int WSheetWindow::GetCommandState(int id) {
   }
 }
 
+void WSheetWindow::BrowsePlacement(LPARAM lParam) {
+  // A placement mode alive in an open board window; any other pointer changes nothing.
+  DPlaceMode* place = DPlaceMode::Live(reinterpret_cast<const void*>(lParam));
+  if (!place || !document) return;
+  auto* board = dynamic_cast<WPlateWindow*>(place->viewer);
+  if (!board || !board->Holds(place)) return;
+  WFrame* frame = GetKovrelWindow();
+  WMasterWindow* master = frame ? frame->GetMasterWindow() : nullptr;
+  if (!master || master->FindTab(place->document) < 0) return;
+  SetMode(new WinBrowseSheetCompMode(this, document, place));
+}
+
 bool WSheetWindow::WmCommand(WPARAM wParam, LPARAM lParam) {
   switch (LOWORD(wParam)) {
     case CM_RENUMBER: Renumber(); return true;
@@ -106,8 +121,7 @@ bool WSheetWindow::WmCommand(WPARAM wParam, LPARAM lParam) {
     case CM_NUMBER: SendModeCommand(DK_NUMERATE); return true;
     case CM_SYMBOLPARAMS: SendModeCommand(DK_PARAMETERS); return true;
     case CM_PICKCOMPONENT: CmEditComp(); return true;
-    // Nothing to browse for until the board placement mode exists.
-    case CM_BROWSEPLACEMENT:
+    case CM_BROWSEPLACEMENT: BrowsePlacement(lParam); return true;
     case CM_BOARDAREA:
     case CM_BUS:
     case CM_NETLIST: return true;

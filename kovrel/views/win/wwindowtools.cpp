@@ -3,6 +3,7 @@
 #include "KovObj.h"
 #include "NPrinter.h"
 #include "kovcmd.h"
+#include "mwplace.h"
 #include "mwpolygon.h"
 #include "mwprtimp.h"
 #include "mwselectprint.h"
@@ -38,6 +39,10 @@ DMode* MakePolygon(const DToolPlace& place) {
                             profile ? &profile->shell.polygonClearance : nullptr);
 }
 
+DMode* MakePartMove(const DToolPlace& place) {
+  return place.window ? new WinPlaceMode(place.viewer, place.document, WindowOf(place)) : nullptr;
+}
+
 // The frame's printer, or an empty one (no printer set up).
 DMode* MakePrint(const DToolPlace& place) {
   static NPrinter none;
@@ -51,7 +56,7 @@ DMode* MakePrint(const DToolPlace& place) {
 const DGraphTool windowTools[] = {
     {CM_NET, DGraphTool::onSheet, MakeWire},        {CM_COMPONENT, DGraphTool::onSheet, MakeSymbolPlacement},
     {CM_POLYGON, DGraphTool::onBoard, MakePolygon}, {CM_INSERTPART, DGraphTool::onBoard, MakePartPlacement},
-    {CM_PRINT, DGraphTool::anyKind, MakePrint},
+    {CM_PRINT, DGraphTool::anyKind, MakePrint},     {CM_MOVEPART, DGraphTool::onBoard, MakePartMove},
 };
 const int windowToolCount = sizeof windowTools / sizeof windowTools[0];
 

@@ -125,13 +125,12 @@ TEST_F(KindWindows, BoardWindowsShareTheirBarAndMenuAndShowTheNetsSwitch) {
   EXPECT_EQ((a->GetCommandState(216) & 2) != 0, e->showUnrouted != 0);
   EXPECT_EQ((b->GetCommandState(216) & 2) != 0, e->showUnrouted != 0);
   // The tools that are not built stay grey.
-  EXPECT_EQ(a->GetCommandState(173), 0);
   // The insertion tool and the pad table open dialogs: only their states here.
   EXPECT_EQ(a->GetCommandState(194), 1);
   EXPECT_EQ(a->GetCommandState(207), 1);
-  // The trace, via, polygon, dimension and designator tools are there, checked
-  // while their mode runs.
-  for (int id : {201, 202, 206, 203, 204, 185}) {
+  // The placement, trace, via, polygon, dimension and designator tools are
+  // there, checked while their mode runs.
+  for (int id : {173, 201, 202, 206, 203, 204, 185}) {
     EXPECT_EQ(a->GetCommandState(id), 1) << id;
     SendMessageA(a->GetHWND(), WM_COMMAND, id, 0);
     EXPECT_EQ(a->GetCommandState(id), 3) << id;
