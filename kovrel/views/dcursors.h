@@ -5,6 +5,8 @@
 enum DModeCursor {
   crRegion = 55,     // the vertices of a region
   crRuler = 57,      // measuring
+  crArea = 67,       // the vertices of a board area
+  crNetList = 69,    // the place of a net-list block
   crLine = 70,       // the points of a polyline
   crRect = 71,       // the corners of a rectangle
   crCircle = 72,     // a circle
@@ -17,6 +19,7 @@ enum DModeCursor {
   crPinName = 89,    // the place of a pin name
   crSymIdent = 91,   // the place of a designator
   crOrigin = 92,     // the origin of a document
+  crBus = 98,        // the pattern and copies of a bus
   crZoomWindow = 99  // the corners of a zoom window
 };
 
