@@ -83,9 +83,6 @@ int WSheetWindow::GetCommandState(int id) {
     case CM_NETMODE:
     case CM_MASK: return 1;
     // The sheet tools that are not there yet.
-    case CM_BOARDAREA:
-    case CM_BUS:
-    case CM_NETLIST:
     case CM_MOVEIDENT: return 0;
     default: return WGraphWindow::GetCommandState(id);
   }
@@ -109,9 +106,6 @@ bool WSheetWindow::WmCommand(WPARAM wParam, LPARAM lParam) {
     case CM_PICKCOMPONENT: CmEditComp(); return true;
     // Nothing to browse for until the board placement mode exists.
     case CM_BROWSEPLACEMENT:
-    case CM_BOARDAREA:
-    case CM_BUS:
-    case CM_NETLIST:
     case CM_MOVEIDENT: return true;
     default: return WGraphWindow::WmCommand(wParam, lParam);
   }
