@@ -19,6 +19,7 @@
 #include "dareamode.h"
 #include "dbusmode.h"
 #include "dnetlistmode.h"
+#include "dnetlisttext.h"
 #include "dviewer.h"
 #include "recordingcontext.h"
 

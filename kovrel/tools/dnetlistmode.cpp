@@ -43,18 +43,3 @@ bool DINetListFinder::operator()(DGraphObjectPic* object) {
   found = block;
   return false;
 }
-
-bool DIAutoNet::operator()(DPrtImpPic* part) {
-  if (DSymImpPic* section = part->GetLowerSection()) section->AutoNet(rows);
-  return true;
-}
-
-void AutoNetRows(DNetListPic& block, DProjectPic* project) {
-  block.DetachAll();
-  block.rows.Flush();
-  if (!project) return;
-  DIAutoNet autoNet(block.rows);
-  for (DPlatePic* board : project->boards) board->parts.ForEach(autoNet);
-  for (int i = 0; i < block.rows.Count(); ++i)
-    if (DPrtImpPic* part = block.rows[i].GetPart()) part->LinkNetList(&block);
-}

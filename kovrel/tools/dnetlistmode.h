@@ -6,10 +6,8 @@
 
 #include "dcommonmode.h"
 #include "diterators.h"
-#include "dnetlistpic.h"
 
-class DPrtImpPic;
-class DProjectPic;
+class DNetListPic;
 
 class KOV_EXPORT DNetListMode : public DCommonMode {
  public:
@@ -32,6 +30,8 @@ class KOV_EXPORT DNetListMode : public DCommonMode {
 };
 
 // The first net-list block whose over rectangle holds the point.
+class DNetListPic;
+
 class KOV_EXPORT DINetListFinder : public DBaseIterator<DGraphObjectPic> {
  public:
   explicit DINetListFinder(DPoint point) : point(point), found(nullptr) {}
@@ -40,19 +40,5 @@ class KOV_EXPORT DINetListFinder : public DBaseIterator<DGraphObjectPic> {
   DPoint point;
   DNetListPic* found;
 };
-
-// The rows the schematic sections of the visited parts give through their
-// "ЦЕПИ=" parameters.
-class KOV_EXPORT DIAutoNet : public DBaseIterator<DPrtImpPic> {
- public:
-  explicit DIAutoNet(NCommon::NVector<DNetListItem>& rows) : rows(rows) {}
-  bool operator()(DPrtImpPic* part) override;
-
-  NCommon::NVector<DNetListItem>& rows;
-};
-
-// Every row of the block detached and replaced by the rows of the project's
-// parts, each row with a part linked to the block.
-KOV_EXPORT void AutoNetRows(DNetListPic& block, DProjectPic* project);
 
 #endif
