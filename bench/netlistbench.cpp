@@ -54,8 +54,8 @@ Sheet MakeSheet(int parts) {
   prop.mirror = 0;
   for (int i = 0; i < parts; ++i) {
     std::string param = "ЦЕПИ=N" + std::to_string(i % 50) + "(5)";
-    sheet->Insert(new DSymImpPic(DPoint((i % 100) * 3000, (i / 100) * 3000), prop, "BENCH", symbol, package,
-                                 param.c_str()));
+    sheet->Insert(
+        new DSymImpPic(DPoint((i % 100) * 3000, (i / 100) * 3000), prop, "BENCH", symbol, package, param.c_str()));
   }
   DTextProp blockText;
   blockText.height = 500;

@@ -13,19 +13,13 @@ DAreaMode::DAreaMode(DViewer* viewer, DOwnerPic* document)
 }
 
 void DAreaMode::Show(DContext& context) {
-  if (state != 1 || !points.Count()) return;
-  context.DrawPolyline(points, lineProp, false);
-  context.DrawLine(points[points.Count() - 1], vertex, lineProp);
-  if (!(vertex == pointer)) context.DrawLine(vertex, pointer, lineProp);
-  context.DrawCursor(points[0], proposal);
+  if (state == 1) ShowOutline(context, points, vertex, pointer, lineProp);
 }
 
 void DAreaMode::EnterPoint(DPoint point, DContext& context) {
   Redrawn(context, [&] {
     if (state == 0) {
-      points.Flush();
-      points.Add(point);
-      pointer = vertex = point;
+      StartOutline(points, point, vertex, pointer);
       SetState(1);
       return;
     }

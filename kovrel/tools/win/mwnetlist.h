@@ -8,6 +8,7 @@
 #include "NGridWindow.h"
 #include "NString.h"
 #include "dnetlistmode.h"
+#include "dnetlistpic.h"
 
 class NWindow;
 
