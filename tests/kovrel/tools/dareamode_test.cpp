@@ -147,3 +147,20 @@ TEST_F(DAreaModeTest, ARefusedOrForeignNameKeepsTheOutline) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(DAreaModeTest, ASheetWithoutAProjectIsAnError) {
+  DSheetPic alone("Сам", "");
+  TestAreaMode orphan(viewer.get(), &alone);
+  bool missing = false;
+  try {
+    orphan.FindPlate("Плата", missing);
+    ADD_FAILURE() << "no error";
+  } catch (const NCommon::NError& e) {
+    EXPECT_EQ(e.code, 15);
+    EXPECT_STREQ(e.text, "mwarea");
+  }
+}
+
+}  // namespace

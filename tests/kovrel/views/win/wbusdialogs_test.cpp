@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -191,6 +192,42 @@ TEST(WDNetList, RowsTakeEffectAtOnceAndOnlyApplyStoresTheText) {
   EXPECT_EQ(again.Execute(nullptr, &program), 0);
   EXPECT_EQ(std::string(p.block->text.Text()), expected);
   EXPECT_EQ(p.block->rows.Count(), 2);
+}
+
+// The errors of a block missing: the dialog's, and the grid's for each message.
+TEST(WDNetList, WithoutABlockTheDialogAndTheGridRefuse) {
+  try {
+    WDNetList refused(nullptr);
+    ADD_FAILURE() << "no error";
+  } catch (const NCommon::NError& e) {
+    EXPECT_EQ(e.code, 186);
+    EXPECT_STREQ(e.text, "wdnetlist");
+  }
+  NetListProject p;
+  Scripted<WDNetList> d(p.block);
+  d.script = [&](Scripted<WDNetList>& d) {
+    NetTableWnd* grid = Grid(d.GetHWND());
+    ASSERT_TRUE(grid);
+    grid->block = nullptr;
+    struct Case {
+      int line;
+      std::function<void()> send;
+    } cases[] = {{114, [&] { grid->WmUser0(0, 0); }},
+                 {125, [&] { grid->WmUser1(0, 0); }},
+                 {142, [&] { grid->WmUser2(0, 0); }},
+                 {159, [&] { grid->WmUser3(0, 0); }}};
+    for (const Case& c : cases) {
+      try {
+        c.send();
+        ADD_FAILURE() << c.line;
+      } catch (const NCommon::NError& e) {
+        EXPECT_EQ(e.code, c.line);
+        EXPECT_STREQ(e.text, "wdnetlist");
+      }
+    }
+    d.Press(IDCANCEL);
+  };
+  EXPECT_EQ(d.Execute(nullptr, &program), 0);
 }
 
 }  // namespace
