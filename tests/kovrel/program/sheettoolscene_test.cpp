@@ -20,15 +20,7 @@ std::string Fixture(std::string& designator) {
   auto* sheet = new DSheetPic("Лист", "");
   project.Insert(sheet);
   DSymbolPic* symbol = modeltest::AddSymbol(project, "SYM");
-  auto* package = new DPrtPic("PKG", "");
-  package->originSet = 1;
-  package->pinned = 1;
-  project.Insert(package);
-  modeltest::AddPads(*package, 3);
-  DSymImpProp placement;
-  placement.angle = DAngle(0);
-  placement.mirror = 0;
-  sheet->Insert(new DSymImpPic(DPoint(0, 0), placement, "C", symbol, package, ""));
+  modeltest::PlaceSymbol(*sheet, DPoint(0, 0), symbol, modeltest::AddPackage(project, "PKG", 3));
   NCommon::NString ident;
   project.boards[0]->parts[0]->GetIdent(ident);
   designator = ident.Text();

@@ -96,18 +96,9 @@ TEST_F(DAreaModeTest, FinishAndEnterNeedThreePoints) {
 TEST_F(DAreaModeTest, AMissingBoardIsCreatedAndOutlivesTheArea) {
   // The placed symbols and their parts are on the default board at first.
   DSymbolPic* symbol = modeltest::AddSymbol(*project, "SYM");
-  auto* package = new DPrtPic("PKG", "");
-  package->originSet = 1;
-  package->pinned = 1;
-  project->Insert(package);
-  modeltest::AddPads(*package, 2);
-  DSymImpProp placement;
-  placement.angle = DAngle(0);
-  placement.mirror = 0;
-  auto* inside = new DSymImpPic(DPoint(2000, 2000), placement, "C", symbol, package, "");
-  auto* outside = new DSymImpPic(DPoint(20000, 2000), placement, "C", symbol, package, "");
-  sheet->Insert(inside);
-  sheet->Insert(outside);
+  DPrtPic* package = modeltest::AddPackage(*project, "PKG", 2);
+  modeltest::PlaceSymbol(*sheet, DPoint(2000, 2000), symbol, package);
+  modeltest::PlaceSymbol(*sheet, DPoint(20000, 2000), symbol, package);
   project->GetUndo()->Reset();
 
   Answer("Новая", 1);

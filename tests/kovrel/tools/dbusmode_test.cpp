@@ -180,10 +180,7 @@ TEST_F(DBusModeTest, CutNamesShareOneNetAlsoAfterAnUndo) {
 
 TEST_F(DBusModeTest, FinishPlacesTheCopiesOnTheFreePinsAhead) {
   DSymbolPic* symbol = modeltest::AddSymbol(*project, "SYM", 1, 5);
-  DSymImpProp placement;
-  placement.angle = DAngle(0);
-  placement.mirror = 0;
-  sheet->Insert(new DSymImpPic(DPoint(0, 2000), placement, "", symbol, nullptr, ""));
+  modeltest::PlaceSymbol(*sheet, DPoint(0, 2000), symbol, nullptr);
   project->GetUndo()->Reset();
   viewer->options.smartMode = true;
   TestBusMode* mode = Start("P<1:4>");

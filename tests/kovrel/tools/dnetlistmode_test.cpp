@@ -32,18 +32,9 @@ class DNetListModeTest : public ModeTest {
   DSymImpPic* PlaceSymbol(DPoint at, const char* param) {
     if (!symbol) {
       symbol = modeltest::AddSymbol(*project, "SYM");
-      package = new DPrtPic("PKG", "");
-      package->originSet = 1;
-      package->pinned = 1;
-      project->Insert(package);
-      modeltest::AddPads(*package, 3);
+      package = modeltest::AddPackage(*project, "PKG", 3);
     }
-    DSymImpProp placement;
-    placement.angle = DAngle(0);
-    placement.mirror = 0;
-    auto* placed = new DSymImpPic(at, placement, "C", symbol, package, param);
-    sheet->Insert(placed);
-    return placed;
+    return modeltest::PlaceSymbol(*sheet, at, symbol, package, param);
   }
 
   DSheetPic* sheet = nullptr;

@@ -95,15 +95,7 @@ struct NetListProject {
     sheet = new DSheetPic("Лист", "");
     project.Insert(sheet);
     DSymbolPic* symbol = modeltest::AddSymbol(project, "SYM");
-    auto* package = new DPrtPic("PKG", "");
-    package->originSet = 1;
-    package->pinned = 1;
-    project.Insert(package);
-    modeltest::AddPads(*package, 3);
-    DSymImpProp placement;
-    placement.angle = DAngle(0);
-    placement.mirror = 0;
-    sheet->Insert(new DSymImpPic(DPoint(0, 0), placement, "C", symbol, package, ""));
+    modeltest::PlaceSymbol(*sheet, DPoint(0, 0), symbol, modeltest::AddPackage(project, "PKG", 3));
     board = dynamic_cast<DPlatePic*>(project.FindObject(DSheetPic::defaultBoard));
     DTextProp prop;
     prop.height = 500;
