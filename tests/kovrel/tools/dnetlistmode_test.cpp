@@ -57,6 +57,8 @@ TEST_F(DNetListModeTest, AClickInsideABlockOpensItElseABlockIsPlaced) {
   Run({C(4000, 2000)});
   ASSERT_EQ(mode->edited.size(), 2u);
   EXPECT_EQ(mode->edited[1], block);
+  // Row edits reach the board unjournalled: the document counts as changed.
+  EXPECT_EQ(steps.back().log, (kovtest::ModeLog{"modified", "redraw"}));
   Run({R});
   EXPECT_NE(viewer->GetActiveMode(), mode);
 }
