@@ -10,7 +10,9 @@
 // designator modes do, journalled in their symbol or part; a package drawing
 // takes its designator "Id" at a point. A placed part may also take the place
 // and properties of another on its board, as the placement mode arranges a
-// similar fragment.
+// similar fragment. The sheet tools' edits run through their modes: a bus's
+// copies, a board area (on a board found, created or refused) and a net-list
+// block filled by Auto Net.
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -19,14 +21,20 @@
 #include <vector>
 
 #include "KovObj.h"
+#include "dareamode.h"
+#include "dautomation.h"
+#include "dbusmode.h"
+#include "dnetlistmode.h"
+#include "dnetlisttext.h"
+#include "dplacemode.h"
+#include "dviewer.h"
 #include "fitterpins.h"
 #include "pincorrection.h"
+#include "recordingcontext.h"
 #include "symbolcreator.h"
 #include "symbolrows.h"
-#include "dautomation.h"
-#include "dplacemode.h"
 
-// The placement mode's file brings the frame's services along: nothing to tell here.
+// The frame's services, absent here: the modes' bars show nothing.
 int DAutomation(int, int, int, void*) { return 0; }
 void ShowGuideHint(const char*) {}
 
@@ -258,6 +266,105 @@ void Act(DProjectPic& project, int op, uint8_t arg, DBasePic* object) {
   }
 }
 
+// The modes' holder without a window.
+class NullViewer : public DViewer {
+ public:
+  void ResumeMode(DMode*) override {}
+  DProp* GetDefProp() override { return &prop; }
+  DEnvir* GetViewOptions() override { return DEnvir::envir; }
+  DEditor* CreateEditor(const char*, DTextProp*) override { return nullptr; }
+  DProp prop;
+};
+
+// Takes one list of the argument's choice, then refuses: the mode ends.
+class FuzzBusMode : public DBusMode {
+ public:
+  FuzzBusMode(DViewer* viewer, DOwnerPic* sheet, uint8_t arg) : DBusMode(viewer, sheet), arg(arg) {}
+  bool AskNets() override {
+    static const char* const lists[] = {"A<0:2>", "LONGNAME<1:2>", "N<1:64>", "B,,C"};
+    bool first = !asked;
+    asked = true;
+    return TakeList(first && DBusList::Parse(lists[arg % 4], names));
+  }
+  void ReportBadPoint() override {}
+  uint8_t arg;
+  bool asked = false;
+};
+
+// The board by the argument: the first one, a new one, or a symbol's name.
+class FuzzAreaMode : public DAreaMode {
+ public:
+  FuzzAreaMode(DViewer* viewer, DOwnerPic* sheet, uint8_t arg) : DAreaMode(viewer, sheet), arg(arg) {}
+  DPlatePic* GetPlate() override {
+    DProjectPic* project = document->GetProject();
+    std::string name = "Плата" + std::to_string(arg % 3);
+    if (arg % 4 == 3 && project->symbols.Count()) name = project->symbols[0]->GetName();
+    if (arg % 4 == 0 && project->boards.Count()) name = project->boards[0]->GetName();
+    bool missing = false;
+    DPlatePic* board = FindPlate(name.c_str(), missing);
+    return missing ? CreatePlate(name.c_str()) : board;
+  }
+  uint8_t arg;
+};
+
+// Auto Net on the block, then a row typed for the first placed part.
+class FuzzNetListMode : public DNetListMode {
+ public:
+  using DNetListMode::DNetListMode;
+  bool EditNetList(DNetListPic* block) override {
+    DProjectPic* project = document->GetProject();
+    AutoNetRows(*block, project);
+    for (DPlatePic* board : project->boards)
+      for (DPrtImpPic* part : board->parts) {
+        NCommon::NString ident;
+        part->GetIdent(ident);
+        block->rows.Add(DNetListItem());
+        DNetListItem& row = block->rows[block->rows.Count() - 1];
+        row.SetIdent(ident.Text(), project, block);
+        row.SetPin("1");
+        row.SetNet("FUZZ");
+        return true;
+      }
+    return true;
+  }
+};
+
+// One of the sheet tools on a sheet, each edit its own action.
+void SheetTool(DProjectPic& project, int tool, uint8_t arg, DPoint d) {
+  if (!project.sheets.Count()) return;
+  DSheetPic* sheet = project.sheets[arg % project.sheets.Count()];
+  NullViewer viewer;
+  viewer.document = sheet;
+  kovtest::RecordingContext context;
+  if (tool == 0) {
+    DEnvir::envir->smartMode = arg & 0x80 ? 1 : 0;
+    auto* mode = new FuzzBusMode(&viewer, sheet, arg);
+    viewer.SetMode(mode);
+    if (viewer.GetActiveMode() != mode) return;
+    mode->EnterPoint(d, context);
+    mode->EnterPoint(d + DPoint(1000, 0), context);
+    mode->CancelPoint(d, context);
+    mode->EnterPoint(d + DPoint(500, 250), context);
+    for (int i = 1; i <= 3 && viewer.GetActiveMode() == mode; ++i) {
+      mode->MovePoint(d + DPoint(0, 1000 * i), context);
+      if (i == 3)
+        mode->Finish(context);
+      else
+        mode->EnterPoint(d + DPoint(0, 1000 * i), context);
+    }
+  } else if (tool == 1) {
+    auto* mode = new FuzzAreaMode(&viewer, sheet, arg);
+    viewer.SetMode(mode);
+    DPoint corners[] = {d, d + DPoint(20000, 0), d + DPoint(20000, 20000), d + DPoint(0, 20000)};
+    for (DPoint p : corners) mode->EnterPoint(p, context);
+    mode->Finish(context);
+  } else {
+    auto* mode = new FuzzNetListMode(&viewer, sheet);
+    viewer.SetMode(mode);
+    mode->EnterPoint(d, context);
+  }
+}
+
 DEnvir& SmallRing() {
   static DEnvir envir;
   envir.undoSize = 4096;
@@ -306,7 +413,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   }
   DUndo* undo = project.undo;
   for (size_t i = 0; i + 1 < length; i += 2) {
-    int op = script[i] % 13;
+    int op = script[i] % 16;
     uint8_t arg = script[i + 1];
     try {
       if (op == 6) {
@@ -314,6 +421,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       } else if (op == 7) {
         SaveAndLoad(project);
         continue;
+      } else if (op >= 13) {
+        SheetTool(project, op - 13, arg, DPoint((arg & 15) * 250 - 2000, (arg >> 4) * 250 - 2000));
       } else {
         Objects objects;
         objects(&project);

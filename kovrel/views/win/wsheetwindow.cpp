@@ -85,10 +85,6 @@ int WSheetWindow::GetCommandState(int id) {
     case CM_RENUMBER:
     case CM_NETMODE:
     case CM_MASK: return 1;
-    // The sheet tools that are not there yet.
-    case CM_BOARDAREA:
-    case CM_BUS:
-    case CM_NETLIST: return 0;
     default: return WGraphWindow::GetCommandState(id);
   }
 }
@@ -122,9 +118,6 @@ bool WSheetWindow::WmCommand(WPARAM wParam, LPARAM lParam) {
     case CM_SYMBOLPARAMS: SendModeCommand(DK_PARAMETERS); return true;
     case CM_PICKCOMPONENT: CmEditComp(); return true;
     case CM_BROWSEPLACEMENT: BrowsePlacement(lParam); return true;
-    case CM_BOARDAREA:
-    case CM_BUS:
-    case CM_NETLIST: return true;
     default: return WGraphWindow::WmCommand(wParam, lParam);
   }
 }
