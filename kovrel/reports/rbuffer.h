@@ -58,6 +58,8 @@ class RBuffer : public NCommon::NEditBuffer<RCell> {
   int SelStart() const { return selStart; }
   int SelEnd() const { return selEnd; }
   int LayoutFrom() const { return layoutFrom; }
+  // Where the page layout resumes; edits move it back.
+  void SetLayoutFrom(int pos) { layoutFrom = pos; }
   int32_t* Scale() const { return scale; }
 
   // The cell at pos; zeros outside the text.
