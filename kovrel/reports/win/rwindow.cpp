@@ -356,7 +356,8 @@ bool WDocWindow::WmPaint(WPARAM, LPARAM) {
     caret.position = buffer.Cursor();
     try {
       for (int i = 0; i < pages.Count(); ++i) {
-        LayoutUpTo(measurer, i);
+        // A print job keeps the pages it counted.
+        if (!printing) LayoutUpTo(measurer, i);
         if (i >= pages.Count()) break;
         if (!DrawPage(pages[i], rdc, buffer, i + 1, pages.Count())) break;
       }
@@ -368,7 +369,7 @@ bool WDocWindow::WmPaint(WPARAM, LPARAM) {
     measurer.SetContext(nullptr);
     rdc.Detach();
     if (caret.found) {
-      ensureCaretVisible = ensureCaretVisible || caret.x > width || caret.x < 0;
+      ensureCaretVisible = caret.x > width || caret.x < 0;
       SetCaretPos(caret.x, caret.y);
       if (!caretShown && GetFocus() == hWnd) {
         ShowCaret(hWnd);
