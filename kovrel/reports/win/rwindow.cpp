@@ -143,7 +143,10 @@ void WDocWindow::SetObject(DBasePic* object) {
   buffer.MoveCursor(buffer.Find(0, RBuffer::cSectionEnd) + 1, false);
   int width = 0, height = 0;
   GetClientSize(width, height);
+  // The view of the first page's top, centred when it is wider.
+  rdc.ScrollTo(0, 0);
   rdc.SetViewPixels(width, height);
+  rdc.ScrollBy(0, 0);
   UpdateScrollBars();
   InvalidateRect(hWnd, nullptr, FALSE);
 }

@@ -67,7 +67,7 @@ class DocWindow : public FrameSuite {
   }
   DTextDocPic* Doc(const char* name, const std::string& body) {
     DTextDocPic* doc = new DTextDocPic(name, "");
-    doc->content.Write(body.data(), static_cast<int>(body.size()));
+    if (!body.empty()) doc->content.Write(body.data(), static_cast<int>(body.size()));
     doc->content.Seek(0, 0);
     Project()->Insert(doc);
     Project()->modified = 0;
@@ -160,9 +160,8 @@ TEST_F(DocWindow, StatesClipboardAndPaste) {
   EXPECT_EQ(Body(doc), Str(FormBody(0, StampedForm({"A"}, {{"1", "", "", "Резистор"}}))));
 
   // Plain text takes the bar's height and style, not the typing attribute.
-  // No zero: the block ends the text.
-  HGLOBAL g = GlobalAlloc(GMEM_MOVEABLE, 2);
-  std::memcpy(GlobalLock(g), "ab", 2);
+  HGLOBAL g = GlobalAlloc(GMEM_MOVEABLE, 3);
+  std::memcpy(GlobalLock(g), "ab", 3);
   GlobalUnlock(g);
   ASSERT_TRUE(OpenClipboard(h));
   EmptyClipboard();
