@@ -87,6 +87,10 @@ class RBuffer : public NCommon::NEditBuffer<RCell> {
   void LineDown(bool extend);
   // Removes the selected characters and line ends; structural marks stay.
   void DeleteSelection();
+  // Below the body row holding the cursor, a row of the same fields, all
+  // empty; the cursor goes to its start. False (nothing changed) outside the
+  // body rows or without room.
+  bool InsertRow();
 
   // The own format from the stream's position, inserted at the cursor. A token
   // cut off by the end throws the file read error; what was read stays.

@@ -182,7 +182,7 @@ int WDocWindow::GetCommandState(int id) {
   switch (id) {
     case CM_PRINT:
     case CM_RENAME:
-    case cmAutoList: return 1;
+    case CM_AUTOLIST: return 1;
     case CM_COPY:
     case CM_CUT:
     case CM_DELETE: return selected ? 1 : 0;
@@ -224,7 +224,7 @@ bool WDocWindow::WmCommand(WPARAM wParam, LPARAM lParam) {
     case CM_RENAME:
       if (document) WDRename(document).Execute(this, currentProgram);
       break;
-    case cmAutoList: break;
+    case CM_AUTOLIST: break;
     case cmLayout:
       if (!printing && !LaidOut()) {
         NClientContext screen(hWnd);
@@ -628,22 +628,6 @@ bool WDocWindow::WmChar(WPARAM wParam, LPARAM) {
   return true;
 }
 
-void WDocWindow::InsertRow() {
-  int cursor = buffer.Cursor();
-  int row = buffer.FindRowEnd(cursor);
-  if (row < 0 || buffer.Cell(row).ch != RBuffer::cRowEnd) return;
-  int start = row;
-  while (start > 0 && buffer.Cell(start - 1).ch != RBuffer::cRowEnd &&
-         buffer.Cell(start - 1).ch != RBuffer::cSectionEnd)
-    --start;
-  NCommon::NVector<RCell> cells(0, 10);
-  for (int p = start; p < row; ++p)
-    if (buffer.Cell(p).ch == RBuffer::cFieldEnd) cells.Add(buffer.Cell(p));
-  cells.Add(RCell::Make(RBuffer::cRowEnd, buffer.Cell(row).Attr() & ~RBuffer::aPageBreak));
-  buffer.MoveCursor(row + 1 - cursor, false);
-  if (buffer.Insert(&cells[0], cells.Count(), false)) buffer.MoveCursor(-cells.Count(), false);
-}
-
 bool WDocWindow::WmKeyDown(WPARAM wParam, LPARAM) {
   if (!document) return false;
   bool ext = shift != 0;
@@ -667,8 +651,7 @@ bool WDocWindow::WmKeyDown(WPARAM wParam, LPARAM) {
         if (InStamps()) {
           buffer.LineDown(ext);
         } else {
-          InsertRow();
-          edit = true;
+          edit = buffer.InsertRow();
         }
       } else {
         RCell cell = RCell::Make(RBuffer::cLineEnd, typingAttr);

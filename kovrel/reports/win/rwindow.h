@@ -34,7 +34,7 @@ struct RPage {
 class WDocWindow : public WObjectWindow {
  public:
   enum { errNotText = 426, errKind = 427, errNoDocument = 758 };
-  enum { menuId = 5, cmLayout = 56043, cmAutoList = 182, pageGap = 5, lineHeight = 8 };
+  enum { menuId = 5, cmLayout = 56043, pageGap = 5, lineHeight = 8 };
 
   explicit WDocWindow(HWND h);
   ~WDocWindow() override;
@@ -68,8 +68,6 @@ class WDocWindow : public WObjectWindow {
   void WriteBack();
   void Copy();
   void Paste();
-  // Ctrl+Enter in the body: an empty copy of the current row below it.
-  void InsertRow();
 
   void LayoutPage(RMeasurer& m);
   void LayoutUpTo(RMeasurer& m, int index);

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "KovObj.h"
+#include "NMenu.h"
 #include "framefixture.h"
 #include "projectwriter.h"
 #include "rwindow.h"
@@ -126,7 +127,10 @@ TEST_F(DocWindow, StatesClipboardAndPaste) {
   ASSERT_TRUE(w);
   HWND h = w->GetHWND();
   EXPECT_EQ(w->GetCommandState(CM_PRINT), 1);
-  EXPECT_EQ(w->GetCommandState(WDocWindow::cmAutoList), 1);
+  EXPECT_EQ(w->GetCommandState(CM_AUTOLIST), 1);
+  char item[100] = "";
+  GetMenuStringA(w->GetMenu()->GetHMenu(), CM_AUTOLIST, item, sizeof item, MF_BYCOMMAND);
+  EXPECT_STREQ(item, "Создать перечень автоматически");
   EXPECT_EQ(w->GetCommandState(CM_COPY), 0);
   EXPECT_EQ(w->GetCommandState(CM_CUT), 0);
   EXPECT_EQ(w->GetCommandState(CM_DELETE), 0);
