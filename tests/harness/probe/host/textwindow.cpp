@@ -1,9 +1,11 @@
 // Requests on the text-document window:
 //   "textwindow" - the current page when it shows a text document:
-//        "<cursor>\t<selection start> <end>\t<pages>\t<vertical range> <horizontal range>\t<modified>",
+//        "<window>\t<cursor>\t<selection start> <end>\t<pages>\t<vertical range> <horizontal range>\t<modified>",
+//        the window's handle in decimal,
 //        the ranges the scroll bars' maxima, modified the project's flag.
 #include <windows.h>
 
+#include <cstdint>
 #include <string>
 
 #include "KovObj.h"
@@ -28,7 +30,7 @@ std::string TextWindow(const std::string&) {
   auto* w = static_cast<WDocWindow*>(static_cast<NProcedWindow*>(master->GetActiveWindow()));
   HWND h = w->GetHWND();
   DProjectPic* project = w->document ? w->document->GetProject() : nullptr;
-  return std::to_string(w->buffer.Cursor()) + "\t" + std::to_string(w->buffer.SelStart()) + " " +
+  return std::to_string(reinterpret_cast<uintptr_t>(h)) + "\t" + std::to_string(w->buffer.Cursor()) + "\t" + std::to_string(w->buffer.SelStart()) + " " +
          std::to_string(w->buffer.SelEnd()) + "\t" + std::to_string(w->pages.Count()) + "\t" +
          std::to_string(Range(h, SB_VERT)) + " " + std::to_string(Range(h, SB_HORZ)) + "\t" +
          (project && project->modified ? "1" : "0");
