@@ -301,13 +301,18 @@ TEST_F(DocWindow, PrintsARangeAndStopsOnCancel) {
   DTextDocPic* doc = Doc("Печать", Str(FormBody(0, TallRows(27, 3))));
   WDocWindow* w = Open(doc);
   ASSERT_TRUE(w);
-  TestPrintTarget target;
+  std::string dir = std::string(KOV_PAGES_DIR) + "/docrange";
+  CreateDirectoryA(KOV_PAGES_DIR, nullptr);
+  CreateDirectoryA(dir.c_str(), nullptr);
+  for (int i = 1; i < 6; ++i) DeleteFileA((dir + "/page-" + std::to_string(i) + ".bmp").c_str());
+  TestPrintTarget target(dir);
   target.Open(nullptr);
   std::vector<std::string> shown;
   target.onEndPage = [&](int n) {
     char text[64] = "";
     if (WPrintJob::progress) GetDlgItemTextA(WPrintJob::progress, WPrintJob::counterId, text, sizeof text);
     shown.push_back(text);
+    EXPECT_FALSE(IsWindowEnabled(frame->GetHWND()));
     // A layout message during the job waits.
     w->buffer.SetLayoutFrom(0);
     PostMessageA(w->GetHWND(), WM_COMMAND, WDocWindow::cmLayout, 0);
