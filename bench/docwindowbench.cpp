@@ -20,23 +20,12 @@
 #include "NWindow.h"
 #include "rwindow.h"
 #include "userconfig.h"
+#include "winbench.h"
 
 namespace {
 
-double Now() {
-  LARGE_INTEGER f, c;
-  QueryPerformanceFrequency(&f);
-  QueryPerformanceCounter(&c);
-  return 1000.0 * double(c.QuadPart) / double(f.QuadPart);
-}
-
-void Pump() {
-  MSG msg;
-  while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
-    TranslateMessage(&msg);
-    DispatchMessageA(&msg);
-  }
-}
+using kovbench::Now;
+using kovbench::Pump;
 
 std::string Body(int pages) {
   std::string text(4, '\0');

@@ -63,13 +63,7 @@ WDocWindow::WDocWindow(HWND h)
 WDocWindow::~WDocWindow() {}
 
 NControlBar* WDocWindow::GetControlBar() {
-  if (!bar)
-    if (WFrame* frame = GetKovrelWindow()) {
-      bar = frame->CreateControlBar(NextControlBarId());
-      AddStdButtons(bar);
-      FinishControlBar(bar);
-      if (bar) ShowWindow(bar->GetHWND(), SW_HIDE);
-    }
+  if (!bar) bar = CreateStdBar();
   return bar;
 }
 

@@ -30,10 +30,10 @@ std::string TextWindow(const std::string&) {
   auto* w = static_cast<WDocWindow*>(static_cast<NProcedWindow*>(master->GetActiveWindow()));
   HWND h = w->GetHWND();
   DProjectPic* project = w->document ? w->document->GetProject() : nullptr;
-  return std::to_string(reinterpret_cast<uintptr_t>(h)) + "\t" + std::to_string(w->buffer.Cursor()) + "\t" + std::to_string(w->buffer.SelStart()) + " " +
-         std::to_string(w->buffer.SelEnd()) + "\t" + std::to_string(w->pages.Count()) + "\t" +
-         std::to_string(Range(h, SB_VERT)) + " " + std::to_string(Range(h, SB_HORZ)) + "\t" +
-         (project && project->modified ? "1" : "0");
+  return std::to_string(reinterpret_cast<uintptr_t>(h)) + "\t" + std::to_string(w->buffer.Cursor()) + "\t" +
+         std::to_string(w->buffer.SelStart()) + " " + std::to_string(w->buffer.SelEnd()) + "\t" +
+         std::to_string(w->pages.Count()) + "\t" + std::to_string(Range(h, SB_VERT)) + " " +
+         std::to_string(Range(h, SB_HORZ)) + "\t" + (project && project->modified ? "1" : "0");
 }
 
 kovprobe::HostRequestAdder addTextWindow("textwindow", TextWindow);

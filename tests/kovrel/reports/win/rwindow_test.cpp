@@ -26,14 +26,6 @@ using kovtest::FormBody;
 using kovtest::FormText;
 using kovtest::StampedForm;
 
-std::string Body(DTextDocPic* doc) {
-  std::string body(static_cast<size_t>(doc->content.Length()), '\0');
-  doc->content.Seek(0, 0);
-  if (!body.empty()) doc->content.Read(&body[0], static_cast<int>(body.size()));
-  doc->content.Seek(0, 0);
-  return body;
-}
-
 std::string Str(const Bytes& b) { return std::string(b.begin(), b.end()); }
 
 void Type(HWND w, const char* text) {
