@@ -185,11 +185,24 @@ TEST_F(DocWindow, EmptyBodyIsANewDocumentAndForeignBodiesAreRefused) {
       "<c115lt><r><c70lt><r><c23lt><r><c23lt><r><c23lt><r><c23lt><r><c23lt><s><c20ct><c110lt><c10ct><c45lt><r><p>");
   EXPECT_EQ(Body(empty), Str(FormBody(0, fresh)));
 
+  // Through the master window: the error is shown and no tab opens.
+  std::string rtf = "{\\rtf1\\ansi Hello}";
+  DTextDocPic* rich = Doc("Записка", rtf);
+  int tabs = Master()->TabCount();
+  kovtest::BoxWatch box;
+  kovtest::WatchForBox(&box);
+  Master()->ViewObject(rich);
+  kovtest::JoinBoxWatch();
+  EXPECT_TRUE(box.seen);
+  EXPECT_NE(box.text.find("rwindow"), std::string::npos) << box.text;
+  EXPECT_EQ(Master()->TabCount(), tabs);
+  EXPECT_EQ(Master()->FindTab(rich), -1);
+  Master()->CommitProject(Project());
+  EXPECT_EQ(Body(rich), rtf);
+
   // Straight at a window: the refusals are errors, the bodies stay as they were.
   WDocWindow* page = Master()->docClass->Create("", Master(), WS_CHILD, 9, 0, 0, 20, 400, 300, program);
   ASSERT_TRUE(page);
-  std::string rtf = "{\\rtf1\\ansi Hello}";
-  DTextDocPic* rich = Doc("Записка", rtf);
   DTextDocPic* other = Doc("Вид 5", Str(FormBody(5, StampedForm({}, {{}}))));
   for (DTextDocPic* refused : {rich, other}) {
     try {
