@@ -557,7 +557,9 @@ bool WDocWindow::WmLButtonDown(WPARAM, LPARAM lParam) {
   hit.pressed = 1;
   hit.pending = 1;
   hit.dragging = 0;
+  // The paint places the cursor: now, so that a quick button-up loses no click.
   InvalidateRect(hWnd, nullptr, FALSE);
+  UpdateWindow(hWnd);
   return true;
 }
 

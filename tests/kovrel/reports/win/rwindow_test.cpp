@@ -291,6 +291,12 @@ TEST_F(DocWindow, RowHeightsMiddleFieldsAndScrollingToTheCaret) {
   RCaret first = caretAt(body), middle = caretAt(x);
   ASSERT_TRUE(first.found && middle.found);
   EXPECT_NEAR(middle.y - first.y, w->rdc.Pixels(8), 1);
+  // A click on the "x" puts the cursor after it.
+  caretAt(body);
+  SendMessageA(h, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(middle.x + 2, middle.y + 4));
+  SendMessageA(h, WM_LBUTTONUP, 0, MAKELPARAM(middle.x + 2, middle.y + 4));
+  UpdateWindow(h);
+  EXPECT_EQ(w->buffer.Cursor(), x + 1);
 
   // A narrow window: typing in the last field scrolls until its right edge and 2 mm show.
   SetWindowPos(h, nullptr, 0, 0, 300, 400, SWP_NOMOVE | SWP_NOZORDER);
