@@ -108,7 +108,7 @@ void WDocWindow::SetObject(DBasePic* object) {
     if (body.Length() < 4) throw NError(errKind, kSource);
     body.Read(&kind, 4);
   }
-  forms.Flush();
+  while (forms.Count() > 0) forms.Delete(forms.Count() - 1);
   RResourceForms source;
   LoadForms(source, kind, forms);
   if (forms.Count() < 2) {

@@ -144,12 +144,19 @@ TEST_F(DocWindow, StatesClipboardAndPaste) {
   EXPECT_TRUE(IsClipboardFormatAvailable(rtf));
   HGLOBAL text = GetClipboardData(CF_TEXT);
   ASSERT_TRUE(text);
-  std::string plain(static_cast<const char*>(GlobalLock(text)));
+  std::string plain(static_cast<const char*>(GlobalLock(text)), GlobalSize(text));
   GlobalUnlock(text);
   HGLOBAL rich = GetClipboardData(rtf);
   std::string rtfText(static_cast<const char*>(GlobalLock(rich)), GlobalSize(rich));
   GlobalUnlock(rich);
   CloseClipboard();
+  // For the outside readers after the run.
+  CreateDirectoryA(KOV_PAGES_DIR, nullptr);
+  EXPECT_TRUE(kovtest::WriteWhole(std::string(KOV_PAGES_DIR) + "/docclip.rtf", rtfText));
+  EXPECT_TRUE(kovtest::WriteWhole(std::string(KOV_PAGES_DIR) + "/docclip.txt", plain));
+  ASSERT_FALSE(plain.empty());
+  EXPECT_EQ(plain.back(), '\0');
+  plain.pop_back();
   EXPECT_EQ(plain, "R1");
   EXPECT_EQ(rtfText.rfind("{\\rtf1", 0), 0u);
   Master()->CommitProject(Project());
