@@ -17,6 +17,7 @@
 #include "wobjectwindow.h"
 
 class DTextDocPic;
+struct DTextProp;
 class WPrintTarget;
 
 // One laid-out page of the strip, in millimetres.
@@ -103,6 +104,8 @@ class WDocWindow : public WObjectWindow {
   static NControlBar* bar;
 
  private:
+  // The text group of the user's default properties, or null.
+  static DTextProp* TextGroup();
   void ResetPages();
   void SetExtent();
   void UpdateScrollBars();
