@@ -18,6 +18,7 @@ class WSymbolWindow;
 class WInfoWindow;
 class WProjectWindow;
 class WRTFWindow;
+class WDocWindow;
 
 class WMasterWindow : public NProcedWindow {
  public:
@@ -56,6 +57,7 @@ class WMasterWindow : public NProcedWindow {
   NWindowClass<WPlateWindow>* plateClass;
   NWindowClass<WInfoWindow>* infoClass;
   NWindowClass<WRTFWindow>* rtfClass;
+  NWindowClass<WDocWindow>* docClass;
   HWND tabs;
   HFONT tabFont;
   NWindow* current;

@@ -52,6 +52,16 @@ void WObjectView::AddStdButtons(NControlBar* bar) {
   bar->Add(0, row);
 }
 
+NControlBar* WObjectView::CreateStdBar() {
+  WFrame* frame = GetKovrelWindow();
+  NControlBar* bar = frame ? frame->CreateControlBar(NextControlBarId()) : nullptr;
+  if (!bar) return nullptr;
+  AddStdButtons(bar);
+  FinishControlBar(bar);
+  ShowWindow(bar->GetHWND(), SW_HIDE);
+  return bar;
+}
+
 void BuildToolsMenu(NMenu* menu, const char* path, int position, NWindow* window) {
   if (!menu) return;
   DBItemTable table(10, 10);
