@@ -19,6 +19,7 @@ kov_window_tests(compwizardscene ${CMAKE_CURRENT_LIST_DIR}/scenario LIBS kovshel
 if(TARGET compwizardscene_compwizardscenario_test)
   target_include_directories(compwizardscene_compwizardscenario_test PRIVATE ${CMAKE_SOURCE_DIR}/tests/kovrel/program)
   target_compile_definitions(compwizardscene_compwizardscenario_test PRIVATE KOV_PROGRAM_DIR="${KOV_HOST}${KOV_PROGRAM_DIR}")
-  add_dependencies(compwizardscene_compwizardscenario_test kovrel_folder kovprobe_host)
-  set_tests_properties(compwizardscene_compwizardscenario_test PROPERTIES RESOURCE_LOCK kov_scenario TIMEOUT 300)
+  add_dependencies(compwizardscene_compwizardscenario_test kovrel_folder kovprobe_host kovhhctrl)
+  set_tests_properties(compwizardscene_compwizardscenario_test PROPERTIES RESOURCE_LOCK kov_scenario TIMEOUT 300
+                       ENVIRONMENT "WINEDLLOVERRIDES=hhctrl.ocx=n")
 endif()

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <string>
 #include <vector>
 
@@ -38,6 +39,8 @@ std::string Fixture() {
 struct Scene : GraphScene {
   Scene(const char* name, const std::string& bytes) : GraphScene(name, bytes) {
     tools.push_back("plugins\\compwizard.dll");
+    // The HTML Help stand-in logs what it is asked to show.
+    files.push_back({"hhctrl.ocx", kovtest::ReadWhole(kovtest::BuiltProgram("hhstandin\\hhctrl.ocx"))});
   }
   std::string Saved() {
     auto saved = Save();
@@ -118,6 +121,11 @@ TEST(CompWizardScene, PartRebuiltFromATemplate) {
   HWND dialog = s.d.WaitDialog("Прямоугольный четырехрядный");
   ASSERT_TRUE(dialog);
   s.d.Screenshot(dialog, "quadside");
+  kovtest::PressButton(dialog, 9);
+  std::string log;
+  EXPECT_TRUE(kovscenario::WaitFor([&] { return Has(log = s.d.ReadFile("hhctrl.log"), "display"); }));
+  std::transform(log.begin(), log.end(), log.begin(), [](unsigned char c) { return std::tolower(c); });
+  EXPECT_TRUE(Has(log, "help\\compwizard.htm#quadside>")) << log;
   kovtest::PressButton(dialog, IDCANCEL);
   EXPECT_TRUE(s.d.WaitGone(dialog));
 
