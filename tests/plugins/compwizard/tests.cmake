@@ -23,3 +23,11 @@ if(TARGET compwizardscene_compwizardscenario_test)
   set_tests_properties(compwizardscene_compwizardscenario_test PROPERTIES RESOURCE_LOCK kov_scenario TIMEOUT 300
                        ENVIRONMENT "WINEDLLOVERRIDES=hhctrl.ocx=n")
 endif()
+# Each template's part through the PDIF and the R12 DXF exports, read back by the
+# tests' PDIF reader and by ezdxf (native build only).
+if(NOT KOV_WIN32 AND TARGET plugin_compwizard AND TARGET plugin_dxfwriter AND TARGET plugin_pdifwriter)
+  kov_portable_tests(compwizard_outside_tests ${CMAKE_CURRENT_LIST_DIR}/outside
+                     LIBS plugin_compwizard plugin_pdifwriter plugin_dxfwriter kovmodel)
+  target_compile_definitions(compwizard_outside_tests PRIVATE KOV_COMPWIZARD_DXF_DIR="${CMAKE_BINARY_DIR}/compwizarddxf"
+                             KOV_COMPWIZARD_DXF_CHECK="${CMAKE_CURRENT_LIST_DIR}/outside/outline.py")
+endif()
