@@ -12,16 +12,9 @@
 #include "packagetemplates.h"
 #include "pinrows.h"
 #include "viewlink.h"
+#include "recordingview.h"
 
 namespace {
-
-class RecordingView : public ViewLink {
- public:
-  void Send(int command) override { log += "send " + std::to_string(command) + " "; }
-  void Post(int command) override { log += "post " + std::to_string(command) + " "; }
-  void Invalidate() override { log += "invalidate "; }
-  std::string log;
-};
 
 // The chooser picks choice (or is cancelled at -1); the template dialog
 // records the rows it found and builds template 41 when ok.

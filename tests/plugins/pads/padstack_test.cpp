@@ -10,6 +10,7 @@
 #include "padcommands.h"
 #include "padstack.h"
 #include "viewlink.h"
+#include "recordingview.h"
 
 namespace {
 
@@ -182,14 +183,6 @@ TEST_F(PadStack, OneUndoTakesTheBuildBack) {
 }
 
 namespace {
-
-class RecordingView : public ViewLink {
- public:
-  void Send(int command) override { log += "send " + std::to_string(command) + " "; }
-  void Post(int command) override { log += "post " + std::to_string(command) + " "; }
-  void Invalidate() override { log += "invalidate "; }
-  std::string log;
-};
 
 const double roundPad[padValueCount] = {1.6, 0.25, 0.1, 0, 0};
 

@@ -8,18 +8,11 @@
 #include "modeltest.h"
 #include "valueplacer.h"
 #include "viewlink.h"
+#include "recordingview.h"
 
 namespace {
 
 using Lines = std::vector<std::string>;
-
-class RecordingView : public ViewLink {
- public:
-  void Send(int command) override { log += "send " + std::to_string(command) + " "; }
-  void Post(int command) override { log += "post " + std::to_string(command) + " "; }
-  void Invalidate() override { log += "invalidate "; }
-  std::string log;
-};
 
 // Where the designator starts, against the symbol's rectangle.
 enum Where { above, below, inside, leftOf };

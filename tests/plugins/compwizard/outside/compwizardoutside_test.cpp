@@ -14,6 +14,7 @@
 #include "dxflayout.h"
 #include "dxfoutput.h"
 #include "modeltest.h"
+#include "shellrun.h"
 #include "packagecommands.h"
 #include "packagecreator.h"
 #include "packagetemplates.h"
@@ -22,16 +23,6 @@
 #include "pinrows.h"
 
 namespace {
-
-std::string Output(const std::string& command, int* status) {
-  std::string out;
-  if (FILE* p = popen(command.c_str(), "r")) {
-    char buf[512];
-    while (std::fgets(buf, sizeof buf, p)) out += buf;
-    *status = pclose(p);
-  }
-  return out;
-}
 
 // The pads of the PDIF text (P records with a place), each "x,y ".
 void Pads(const pdif::Record& r, std::string& out, int& count) {
@@ -107,7 +98,7 @@ TEST_F(Outside, EveryTemplateThroughPdifAndDxf) {
     const std::string path = KOV_COMPWIZARD_DXF_DIR "/template" + std::to_string(c.index + 41) + ".dxf";
     std::ofstream(path, std::ios::binary).write(df.Data(), df.Length());
     int status = -1;
-    const std::string seen = Output("/usr/bin/python3 " KOV_COMPWIZARD_DXF_CHECK " " + path, &status);
+    const std::string seen = kovtest::Shell("/usr/bin/python3 " KOV_COMPWIZARD_DXF_CHECK " " + path, &status);
     if (WIFEXITED(status) && WEXITSTATUS(status) == 77) GTEST_SKIP() << seen;
     ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << seen;
     if (c.outline) {

@@ -8,24 +8,17 @@
 #include <string>
 #include <vector>
 
-#include "graphscenario.h"
 #include "kovremote.h"
+#include "wizardscenario.h"
 
 namespace {
 
 using kovscenario::GraphScene;
 
 // The part's tools menu: the probe's item, then the plug-in's.
-enum { pluginTool = 261, undoCommand = 215, rowHeight = 22 };
+enum { pluginTool = 261, undoCommand = 215 };
 
 bool Has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
-
-std::string Field(const std::string& page, const std::string& key) {
-  size_t at = page.find("\n" + key + "=");
-  if (at == std::string::npos) return "?";
-  at += key.size() + 2;
-  return page.substr(at, page.find('\n', at) - at);
-}
 
 std::string Fixture() {
   DProjectPic project(kovscenario::UserName().c_str(), false);
@@ -49,44 +42,8 @@ struct Scene : GraphScene {
   }
 };
 
-std::vector<std::string> Listed(GraphScene& s, std::string* path = nullptr) {
-  std::vector<std::string> f = kovtest::Split(s.Request("browserlist"), '\t');
-  if (path) *path = f.empty() ? "" : f[0];
-  return f.size() > 3 ? kovtest::Split(f[3], '|') : std::vector<std::string>{};
-}
-
-bool ClickEntry(GraphScene& s, HWND browser, const std::string& name) {
-  std::vector<std::string> names = Listed(s);
-  for (size_t i = 0; i < names.size(); ++i)
-    if (names[i] == name) {
-      HWND list = GetDlgItem(browser, 572);
-      LPARAM at = MAKELPARAM(40, static_cast<int>(i) * rowHeight + rowHeight / 2);
-      PostMessageA(list, WM_LBUTTONDOWN, MK_LBUTTON, at);
-      PostMessageA(list, WM_LBUTTONUP, 0, at);
-      return true;
-    }
-  ADD_FAILURE() << "no entry among " << names.size();
-  return false;
-}
-
-// The element-creation dialog for a part, through the wizard's entry up to its chooser.
 HWND OpenChooser(GraphScene& s, const char* name, HWND* created) {
-  if (!s.d.PostCommand(131)) return nullptr;
-  HWND dlg = s.d.WaitDialog("Создать элемент");
-  if (!dlg) return nullptr;
-  *created = dlg;
-  EXPECT_TRUE(kovtest::SelectListItem(dlg, 426, "Корпус"));
-  EXPECT_TRUE(kovtest::SetEditText(dlg, 405, name));
-  kovtest::PressButton(dlg, 506);
-  HWND browser = s.d.WaitDialog("Поиск объектов");
-  if (!browser) return nullptr;
-  EXPECT_TRUE(kovscenario::WaitFor([&] {
-    std::string path;
-    Listed(s, &path);
-    return path == "\\master\\part\\";
-  }));
-  if (!ClickEntry(s, browser, "Мастер корпусов V1")) return nullptr;
-  return s.d.WaitDialog("Выбор шаблона");
+  return kovscenario::OpenPartWizard(s, name, "Мастер корпусов V1", "Выбор шаблона", created);
 }
 
 size_t Lines(const std::string& text) { return static_cast<size_t>(std::count(text.begin(), text.end(), '\n')); }
@@ -109,7 +66,7 @@ TEST(CompWizardScene, PartRebuiltFromATemplate) {
   EXPECT_TRUE(s.d.WaitGone(chooser));
   EXPECT_FALSE(Has(s.Saved(), "line -4000,-4000 4000,4000"));
   PostMessageA(s.Page(), WM_COMMAND, undoCommand, 0);
-  EXPECT_TRUE(kovscenario::WaitFor([&] { return Field(s.Info(), "undoempty") == "1"; })) << s.Info();
+  EXPECT_TRUE(kovscenario::WaitFor([&] { return kovscenario::PageField(s.Info(), "undoempty") == "1"; })) << s.Info();
   EXPECT_TRUE(Has(s.Saved(), "line -4000,-4000 4000,4000"));
 
   // "Четырехсторонний" starts with 44 rows; cancelled in its dialog.
@@ -143,7 +100,9 @@ TEST(CompWizardScene, PartRebuiltFromATemplate) {
     EXPECT_TRUE(kovtest::SetEditText(dialog, f.first, f.second));
   kovtest::PressButton(dialog, IDOK);
   EXPECT_TRUE(s.d.WaitGone(dialog));
-  EXPECT_TRUE(kovscenario::WaitFor([&] { return Field(s.Info(), "lastaction") == "Создание корпуса"; })) << s.Info();
+  EXPECT_TRUE(kovscenario::WaitFor([&] {
+    return kovscenario::PageField(s.Info(), "lastaction") == "Создание корпуса";
+  })) << s.Info();
   s.d.Screenshot(s.Page(), "built");
   const std::string text = s.Saved();
   for (const char* object :

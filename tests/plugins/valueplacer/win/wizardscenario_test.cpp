@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "graphscenario.h"
+#include "wizardscenario.h"
 #include "modeltest.h"
 
 namespace {
@@ -18,13 +18,6 @@ using kovscenario::GraphScene;
 enum { pluginTool = 261, undoCommand = 215 };
 
 bool Has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
-
-std::string Field(const std::string& page, const std::string& key) {
-  size_t at = page.find("\n" + key + "=");
-  if (at == std::string::npos) return "?";
-  at += key.size() + 2;
-  return page.substr(at, page.find('\n', at) - at);
-}
 
 std::string Fixture() {
   DProjectPic project(kovscenario::UserName().c_str(), false);
@@ -60,7 +53,7 @@ bool Start(GraphScene& s, const std::string& bytes) {
 
 void Undo(GraphScene& s) {
   PostMessageA(s.Page(), WM_COMMAND, undoCommand, 0);
-  EXPECT_TRUE(kovscenario::WaitFor([&] { return Field(s.Info(), "undoempty") == "1"; })) << s.Info();
+  EXPECT_TRUE(kovscenario::WaitFor([&] { return kovscenario::PageField(s.Info(), "undoempty") == "1"; })) << s.Info();
 }
 
 }  // namespace
@@ -76,8 +69,9 @@ TEST(WizardScene, ValuesPlacedOnTheSheetAndPadsBuiltInThePart) {
 
   ASSERT_TRUE(s.Show("Лист"));
   PostMessageA(s.Page(), WM_COMMAND, pluginTool, 0);
-  EXPECT_TRUE(kovscenario::WaitFor([&] { return Field(s.Info(), "lastaction") == "Расстановка значений"; }))
-      << s.Info();
+  EXPECT_TRUE(kovscenario::WaitFor([&] {
+    return kovscenario::PageField(s.Info(), "lastaction") == "Расстановка значений";
+  })) << s.Info();
   s.d.Screenshot(s.Page(), "values");
   {
     auto saved = s.Save();
@@ -119,8 +113,9 @@ TEST(WizardScene, ValuesPlacedOnTheSheetAndPadsBuiltInThePart) {
   s.d.Screenshot(dialog, "padwizard");
   kovtest::PressButton(dialog, IDOK);
   EXPECT_TRUE(s.d.WaitGone(dialog));
-  EXPECT_TRUE(kovscenario::WaitFor([&] { return Field(s.Info(), "lastaction") == "Создание контактных площадок"; }))
-      << s.Info();
+  EXPECT_TRUE(kovscenario::WaitFor([&] {
+    return kovscenario::PageField(s.Info(), "lastaction") == "Создание контактных площадок";
+  })) << s.Info();
   s.d.Screenshot(s.Page(), "padstack");
   {
     auto saved = s.Save();
@@ -136,48 +131,10 @@ TEST(WizardScene, ValuesPlacedOnTheSheetAndPadsBuiltInThePart) {
 
 namespace {
 
-const int rowHeight = 22;
-
-// The object browser's entries at its path.
-std::vector<std::string> Listed(GraphScene& s, std::string* path = nullptr) {
-  std::vector<std::string> f = kovtest::Split(s.Request("browserlist"), '\t');
-  if (path) *path = f.empty() ? "" : f[0];
-  return f.size() > 3 ? kovtest::Split(f[3], '|') : std::vector<std::string>{};
-}
-
-bool ClickEntry(GraphScene& s, HWND browser, const std::string& name) {
-  std::vector<std::string> names = Listed(s);
-  for (size_t i = 0; i < names.size(); ++i)
-    if (names[i] == name) {
-      HWND list = GetDlgItem(browser, 572);
-      LPARAM at = MAKELPARAM(40, static_cast<int>(i) * rowHeight + rowHeight / 2);
-      PostMessageA(list, WM_LBUTTONDOWN, MK_LBUTTON, at);
-      PostMessageA(list, WM_LBUTTONUP, 0, at);
-      return true;
-    }
-  ADD_FAILURE() << "no entry among " << names.size();
-  return false;
-}
-
 // The element-creation dialog for a part of that name, through the pad wizard
 // up to its dialog.
 HWND OpenWizard(GraphScene& s, const char* name, HWND* created) {
-  if (!s.d.PostCommand(131)) return nullptr;
-  HWND dlg = s.d.WaitDialog("Создать элемент");
-  if (!dlg) return nullptr;
-  *created = dlg;
-  EXPECT_TRUE(kovtest::SelectListItem(dlg, 426, "Корпус"));
-  EXPECT_TRUE(kovtest::SetEditText(dlg, 405, name));
-  kovtest::PressButton(dlg, 506);
-  HWND browser = s.d.WaitDialog("Поиск объектов");
-  if (!browser) return nullptr;
-  EXPECT_TRUE(kovscenario::WaitFor([&] {
-    std::string path;
-    Listed(s, &path);
-    return path == "\\master\\part\\";
-  }));
-  if (!ClickEntry(s, browser, "Мастер контактных площадок V2")) return nullptr;
-  return s.d.WaitDialog("Выберите параметры площадки");
+  return kovscenario::OpenPartWizard(s, name, "Мастер контактных площадок V2", "Выберите параметры площадки", created);
 }
 
 size_t Lines(const std::string& text) { return static_cast<size_t>(std::count(text.begin(), text.end(), '\n')); }
