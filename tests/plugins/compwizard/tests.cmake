@@ -29,5 +29,5 @@ if(NOT KOV_WIN32 AND TARGET plugin_compwizard AND TARGET plugin_dxfwriter AND TA
   kov_portable_tests(compwizard_outside_tests ${CMAKE_CURRENT_LIST_DIR}/outside
                      LIBS plugin_compwizard plugin_pdifwriter plugin_dxfwriter kovmodel)
   target_compile_definitions(compwizard_outside_tests PRIVATE KOV_COMPWIZARD_DXF_DIR="${CMAKE_BINARY_DIR}/compwizarddxf"
-                             KOV_COMPWIZARD_DXF_CHECK="${CMAKE_CURRENT_LIST_DIR}/outside/outline.py")
+                             KOV_COMPWIZARD_DXF_CHECK="${CMAKE_SOURCE_DIR}/tests/support/dxfoutline.py")
 endif()

@@ -61,10 +61,10 @@ class Outside : public modeltest::DefaultTables {};
 TEST_F(Outside, EveryTemplateThroughPdifAndDxf) {
   const Case cases[] = {
       {0, Fields(10000, 6000, 3000, 0), 2, 2, "0,0 400,0 ",
-       "LINE 0 0 50 0\nLINE 200 0 250 0\nLINE 50 -37.5 50 37.5\nLINE 50 -37.5 200 -37.5\nLINE 200 37.5 50 "
-       "37.5\nLINE 200 37.5 200 -37.5\n"},
-      {1, Fields(10000, 0, 0, 4000), 2, 2, "0,0 400,0 ", "LINE 0 0 75 0\nLINE 175 0 250 0\nCIRCLE 125 0 50\n"},
-      {2, Fields(5000, 0, 0, 8000), 2, 2, "0,0 200,0 ", "CIRCLE 62.5 0 100\n"},
+       "LINE L 0 0 50 0\nLINE L 200 0 250 0\nLINE L 50 -37.5 50 37.5\nLINE L 50 -37.5 200 -37.5\nLINE L 200 37.5 50 "
+       "37.5\nLINE L 200 37.5 200 -37.5\n"},
+      {1, Fields(10000, 0, 0, 4000), 2, 2, "0,0 400,0 ", "LINE L 0 0 75 0\nLINE L 175 0 250 0\nCIRCLE L 125 0 50\n"},
+      {2, Fields(5000, 0, 0, 8000), 2, 2, "0,0 200,0 ", "CIRCLE L 62.5 0 100\n"},
       {3, Fields(6000, 10000, 2500, 18000), 14, 14, "0,0 0,-100 ", nullptr},
       {4, Fields(4000, 0, 2540, 3000), 7, 7, "0,0 0,-101 ", nullptr},
       {5, Fields(20000, 2000, 1000, 20000, 11, 11, 6), 44, 44, "0,0 0,-40 ", nullptr},
@@ -102,7 +102,12 @@ TEST_F(Outside, EveryTemplateThroughPdifAndDxf) {
     if (WIFEXITED(status) && WEXITSTATUS(status) == 77) GTEST_SKIP() << seen;
     ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << seen;
     if (c.outline) {
-      EXPECT_EQ(seen, c.outline) << c.index;
+      // On the outline's layer, written as its R12 name.
+      std::string want = c.outline;
+      const std::string layer = "layer" + std::to_string(DLayerManager::man.FindLayer("Изображение корпуса"));
+      for (size_t at = want.find(" L "); at != std::string::npos; at = want.find(" L ", at + layer.size()))
+        want.replace(at + 1, 1, layer);
+      EXPECT_EQ(seen, want) << c.index;
     } else {
       // Every lead a line, the body four more.
       int lines = 0;

@@ -19,7 +19,7 @@ namespace {
 
 class PadsDxf : public modeltest::DefaultTables {};
 
-std::string Layer(const char* name) { return "layer" + std::to_string(DLayerManager::man.FindLayer(name)); }
+std::string Layer(const char* name) { return "CIRCLE layer" + std::to_string(DLayerManager::man.FindLayer(name)); }
 
 }  // namespace
 
