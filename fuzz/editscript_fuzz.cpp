@@ -2,10 +2,10 @@
 // bytes) followed by a version-11 project file. The project is loaded with a
 // small journal ring and the script drives journalled actions on its live
 // objects: move, rotate, mirror, delete, copy and insert, undo, refresh of the
-// instances of a package or a symbol, save and load, and the copy of a placed
-// symbol beside it. After each step the consistency walk holds, and every save
-// loads again and saves again byte for byte; so does the project after the
-// undo of everything the journal still holds.
+// instances of a package or a symbol, save and load, the copy of a placed
+// symbol beside it, and a package wizard's template built into a part. After each step the consistency walk holds, and
+// every save loads again and saves again byte for byte; so does the project after the undo of everything the journal
+// still holds.
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -14,6 +14,10 @@
 #include <vector>
 
 #include "KovObj.h"
+#include "packagecommands.h"
+#include "packagecreator.h"
+#include "packagetemplates.h"
+#include "pinrows.h"
 
 namespace {
 
@@ -94,6 +98,27 @@ void CopyPlaced(DProjectPic& project, uint8_t arg, DPoint d) {
   }
 }
 
+// "Создание корпуса" on one of the parts: emptied, then a package template built
+// into it, its sizes and rows from arg.
+void BuildTemplate(DProjectPic& project, uint8_t arg) {
+  if (!project.parts.Count()) return;
+  DPrtPic* part = project.parts[arg % project.parts.Count()];
+  while (part->pins.Count()) part->pins[part->pins.Count() - 1]->Destroy();
+  while (part->graphics.Count()) part->graphics[part->graphics.Count() - 1]->Destroy();
+  packageCreator.Attach(part);
+  TemplateFields f;
+  f.a = (arg & 7) * 1500 - 3000;
+  f.b = (arg >> 3 & 3) * 1000;
+  f.c = 1270;
+  f.d = (arg >> 5) * 2000;
+  f.h = f.v = 1 + arg % 3;
+  f.k = arg % 5;
+  ResetPinRows(static_cast<int>(2 * (f.h + f.v)));
+  SetPinNumber(0, "A1");
+  BuildPackage(arg % 6, f, "fuzz");
+  packageCreator = PackageCreator();
+}
+
 // One journalled action on the object.
 void Act(DProjectPic& project, int op, uint8_t arg, DBasePic* object) {
   auto* graphic = dynamic_cast<DGraphObjectPic*>(object);
@@ -142,6 +167,7 @@ void Act(DProjectPic& project, int op, uint8_t arg, DBasePic* object) {
       // The select mode's copy of a placed symbol, put beside the original.
       CopyPlaced(project, arg, d);
       break;
+    case 9: BuildTemplate(project, arg); break;
     default:
       // Refreshes the instances of a package or a symbol from their definition.
       if (arg & 1) {
@@ -201,7 +227,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   }
   DUndo* undo = project.undo;
   for (size_t i = 0; i + 1 < length; i += 2) {
-    int op = script[i] % 9;
+    int op = script[i] % 10;
     uint8_t arg = script[i + 1];
     try {
       if (op == 6) {
@@ -212,7 +238,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       } else {
         Objects objects;
         objects(&project);
-        if (objects.serials.empty() && op != 5 && op != 8) continue;
+        if (objects.serials.empty() && op != 5 && op != 8 && op != 9) continue;
         DBasePic* object =
             objects.serials.empty() ? nullptr : DBasePic::FindBySerial(objects.serials[arg % objects.serials.size()]);
         DUndoAction action(undo, "fuzz");

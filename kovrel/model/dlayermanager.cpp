@@ -132,7 +132,10 @@ int DLayerManager::FindLayer(const char* name) const {
 }
 
 int DLayerManager::NeedLayer(const char* name) {
-  int i = FindLayer(name);
+  // Looked up as it would be stored: a longer name found again, not added at every call.
+  char stored[DLayer::nameSize] = {};
+  if (name) std::strncpy(stored, name, DLayer::nameSize - 1);
+  int i = FindLayer(stored);
   if (i >= 0) return i;
   bool trace = name && std::strstr(name, traceMark);
   DReserve(layers, 1);

@@ -177,6 +177,12 @@ TEST_F(LayerTableTest, NeedAddAndStates) {
   EXPECT_EQ(man.NeedLayer("Разметка"), 15);
   EXPECT_EQ(man.GetLayer(15)->state, 0x02);
   EXPECT_EQ(man.Count(), 16);
+  // A name longer than the table keeps is found again by what it keeps.
+  EXPECT_EQ(man.NeedLayer("0123456789012345678901234567890123456789"), 16);
+  EXPECT_EQ(man.NeedLayer("0123456789012345678901234567890123456789"), 16);
+  EXPECT_EQ(man.NeedLayer("0123456789012345678901234567890"), 16);
+  EXPECT_EQ(man.Count(), 17);
+  man.DeleteLayer(16);
 
   DLayer l = Named("Свой", 3);
   man.AddLayer(l);

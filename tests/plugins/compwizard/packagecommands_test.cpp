@@ -155,3 +155,38 @@ TEST_F(Commands, RefusedBuildsLeaveNoAction) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Commands, BuiltPartsSaveAndLoadTheSame) {
+  for (int index = 0; index <= quadTemplate; ++index) {
+    DProjectPic project("user", true);
+    auto* part = new DPrtPic("P", "");
+    project.Insert(part);
+    packageCreator.Attach(part);
+    ResetPinRows(8);
+    TemplateFields f;
+    f.a = 3000;
+    f.b = 1000;
+    f.c = 1270;
+    f.d = 4000;
+    f.h = f.v = 2;
+    f.k = 1;
+    ASSERT_TRUE(BuildPackage(index, f, "fuzz"));
+    SetPinNumber(0, "A1");
+    ASSERT_TRUE(BuildPackage(index, f, "fuzz"));
+    kovtest::Bytes saved = modeltest::SaveOf(project);
+    DProjectPic again("user", false);
+    modeltest::LoadInto(again, saved);
+    kovtest::Bytes resaved = modeltest::SaveOf(again);
+    // The load counter differs.
+    for (size_t i = 4; i < 8; ++i) saved[i] = resaved[i] = 0;
+    ASSERT_EQ(resaved.size(), saved.size()) << index;
+    size_t at = 0;
+    while (at < saved.size() && saved[at] == resaved[at]) ++at;
+    EXPECT_EQ(at, saved.size()) << index;
+    packageCreator = PackageCreator();
+  }
+}
+
+}  // namespace
