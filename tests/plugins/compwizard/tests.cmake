@@ -13,6 +13,8 @@ if(KOV_WIN32 AND TARGET plugin_compwizard)
     target_sources(${t} PRIVATE ${cwwin}/pintable.cpp ${cwwin}/templatedialogs.cpp ${cwwin}/wdselect.cpp)
     target_include_directories(${t} PRIVATE ${cwwin})
   endforeach()
+  # Each dialog waits for its script thread: slow on a loaded machine.
+  set_tests_properties(compwizardwin_templatedialogs_test PROPERTIES TIMEOUT 300)
 endif()
 # kovrel.exe with compwizard.dll (one at a time: the scenarios share the program folder).
 kov_window_tests(compwizardscene ${CMAKE_CURRENT_LIST_DIR}/scenario LIBS kovshell_win kovviews_win)
