@@ -12,7 +12,7 @@
 // and properties of another on its board, as the placement mode arranges a
 // similar fragment. The sheet tools' edits run through their modes: a bus's
 // copies, a board area (on a board found, created or refused) and a net-list
-// block filled by Auto Net.
+// block filled by Auto Net. A package wizard's template is built into a part.
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -37,6 +37,10 @@
 // The frame's services, absent here: the modes' bars show nothing.
 int DAutomation(int, int, int, void*) { return 0; }
 void ShowGuideHint(const char*) {}
+
+// editscript_package.cpp: the package wizard's step, apart because the two
+// wizards' row records share a name.
+void BuildTemplate(DProjectPic& project, uint8_t arg);
 
 namespace {
 
@@ -255,6 +259,7 @@ void Act(DProjectPic& project, int op, uint8_t arg, DBasePic* object) {
     case 10:
     case 11: Wizard(project, op == 11, arg); break;
     case 12: ArrangeLike(object, arg); break;
+    case 13: BuildTemplate(project, arg); break;
     default:
       // Refreshes the instances of a package or a symbol from their definition.
       if (arg & 1) {
@@ -413,7 +418,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   }
   DUndo* undo = project.undo;
   for (size_t i = 0; i + 1 < length; i += 2) {
-    int op = script[i] % 16;
+    int op = script[i] % 17;
     uint8_t arg = script[i + 1];
     try {
       if (op == 6) {
@@ -421,8 +426,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       } else if (op == 7) {
         SaveAndLoad(project);
         continue;
-      } else if (op >= 13) {
-        SheetTool(project, op - 13, arg, DPoint((arg & 15) * 250 - 2000, (arg >> 4) * 250 - 2000));
+      } else if (op >= 14) {
+        SheetTool(project, op - 14, arg, DPoint((arg & 15) * 250 - 2000, (arg >> 4) * 250 - 2000));
       } else {
         Objects objects;
         objects(&project);

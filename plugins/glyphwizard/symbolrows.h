@@ -14,6 +14,9 @@ enum PinMark { markNormal = 0, markInverse = 1, markRising = 2, markFalling = 3,
 enum { pinKindCount = 8, groupKindCount = 3, rowKindCount = 4, markCount = 5 };
 
 #pragma pack(push, 1)
+// In a namespace of its own: the package wizard has a Pin too, and the native
+// build links both wizards into one program.
+namespace glyphwizard {
 struct Pin {
   int32_t rowKind;
   NCommon::NConstString<8> name;
@@ -21,7 +24,9 @@ struct Pin {
   int32_t kindIndex;
   int32_t mark;
 };
+}  // namespace glyphwizard
 #pragma pack(pop)
+using glyphwizard::Pin;
 
 // Left side first; they keep their rows while the library is loaded, so a run
 // of the wizard starts from the last one's.

@@ -3,18 +3,16 @@
 #ifndef KOVREL_PLUGIN_PADCOMMANDS_H
 #define KOVREL_PLUGIN_PADCOMMANDS_H
 
-#include <functional>
+#include "partcommands.h"
 
 class DPrtPic;
-class ViewLink;
-struct DSelectResultEx;
 
 extern const char editPadsCommand[];
 extern const char newPadsCommand[];
 
 // Runs the wizard's dialog over the part; true when it was closed with "OK"
 // (it has then built the stack).
-using PadDialog = std::function<bool(DPrtPic& part)>;
+using PadDialog = PartDialog;
 
 // The open part is emptied through its window (undoable), then the dialog runs.
 // Nothing to do without a current object; one that is not a part fails.

@@ -7,23 +7,15 @@
 #include <cstdlib>
 #include <string>
 
+#include "shellrun.h"
+
 namespace rtfreaders {
 
 inline bool Have(const char* program) {
   return std::system((std::string("command -v ") + program + " >/dev/null 2>&1").c_str()) == 0;
 }
 
-// The command's standard output; its exit status in status.
-inline std::string Shell(const std::string& cmd, int* status) {
-  std::string out;
-  FILE* p = popen(cmd.c_str(), "r");
-  if (!p) return out;
-  char buf[4096];
-  size_t n;
-  while ((n = fread(buf, 1, sizeof buf, p)) > 0) out.append(buf, n);
-  *status = pclose(p);
-  return out;
-}
+using kovtest::Shell;
 
 // The text of unrtf's HTML (its text mode does not convert the code page): tags
 // dropped, character references and the named ones of HTML's syntax as UTF-8.

@@ -11,6 +11,7 @@
 #include "padcommands.h"
 #include "padstack.h"
 #include "viewlink.h"
+#include "recordingview.h"
 
 namespace {
 

@@ -13,5 +13,5 @@ endif()
 if(NOT KOV_WIN32 AND TARGET plugin_pads AND TARGET plugin_dxfwriter)
   kov_portable_tests(pads_dxf_tests ${CMAKE_CURRENT_LIST_DIR}/dxf LIBS plugin_pads plugin_dxfwriter kovmodel)
   target_compile_definitions(pads_dxf_tests PRIVATE KOV_PADS_DXF_DIR="${CMAKE_BINARY_DIR}/padsdxf"
-                             KOV_PADS_DXF_CHECK="${CMAKE_CURRENT_LIST_DIR}/dxf/padcircles.py")
+                             KOV_PADS_DXF_CHECK="${CMAKE_SOURCE_DIR}/tests/support/dxfoutline.py")
 endif()

@@ -9,6 +9,7 @@
 #include "recordingview.h"
 #include "valueplacer.h"
 #include "viewlink.h"
+#include "recordingview.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "KovObj.h"
-#include "commandoutput.h"
+#include "shellrun.h"
 #include "dxflayout.h"
 #include "dxfoutput.h"
 #include "modeltest.h"
@@ -64,7 +64,7 @@ TEST_F(GlyphsDxf, ThreeByFiveRowsReadAsLinesAndACircle) {
   std::ofstream(path, std::ios::binary).write(f.Data(), f.Length());
 
   int status = -1;
-  const std::string seen = kovtest::CommandOutput("/usr/bin/python3 " KOV_GLYPHS_DXF_CHECK " " + path, &status);
+  const std::string seen = kovtest::Shell("/usr/bin/python3 " KOV_GLYPHS_DXF_CHECK " " + path, &status);
   if (WIFEXITED(status) && WEXITSTATUS(status) == 77) GTEST_SKIP() << seen;
   ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << seen;
   // Units times 0.025: the 4000 x 3000 body is 100 x 75, the leads 18.75 long.

@@ -9,17 +9,17 @@
 #include <string>
 
 #include "KovObj.h"
-#include "commandoutput.h"
 #include "dxflayout.h"
 #include "dxfoutput.h"
 #include "modeltest.h"
+#include "shellrun.h"
 #include "padstack.h"
 
 namespace {
 
 class PadsDxf : public modeltest::DefaultTables {};
 
-std::string Layer(const char* name) { return "layer" + std::to_string(DLayerManager::man.FindLayer(name)); }
+std::string Layer(const char* name) { return "CIRCLE layer" + std::to_string(DLayerManager::man.FindLayer(name)); }
 
 }  // namespace
 
@@ -38,7 +38,7 @@ TEST_F(PadsDxf, RoundThroughStackReadsAsCircles) {
   std::ofstream(path, std::ios::binary).write(f.Data(), f.Length());
 
   int status = -1;
-  const std::string seen = kovtest::CommandOutput("/usr/bin/python3 " KOV_PADS_DXF_CHECK " " + path, &status);
+  const std::string seen = kovtest::Shell("/usr/bin/python3 " KOV_PADS_DXF_CHECK " " + path, &status);
   if (WIFEXITED(status) && WEXITSTATUS(status) == 77) GTEST_SKIP() << seen;
   ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << seen;
   // Radii 800, 1050, 900, 900 and 450 units, times 0.025.

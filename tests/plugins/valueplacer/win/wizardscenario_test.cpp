@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "graphscenario.h"
+#include "wizardscenario.h"
 #include "modeltest.h"
 
 namespace {
@@ -18,13 +18,6 @@ using kovscenario::GraphScene;
 enum { pluginTool = 261, undoCommand = 215 };
 
 bool Has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
-
-std::string Field(const std::string& page, const std::string& key) {
-  size_t at = page.find("\n" + key + "=");
-  if (at == std::string::npos) return "?";
-  at += key.size() + 2;
-  return page.substr(at, page.find('\n', at) - at);
-}
 
 std::string Fixture() {
   DProjectPic project(kovscenario::UserName().c_str(), false);
@@ -60,7 +53,7 @@ bool Start(GraphScene& s, const std::string& bytes) {
 
 void Undo(GraphScene& s) {
   PostMessageA(s.Page(), WM_COMMAND, undoCommand, 0);
-  EXPECT_TRUE(kovscenario::WaitFor([&] { return Field(s.Info(), "undoempty") == "1"; })) << s.Info();
+  EXPECT_TRUE(kovscenario::WaitFor([&] { return kovscenario::PageField(s.Info(), "undoempty") == "1"; })) << s.Info();
 }
 
 }  // namespace
@@ -76,8 +69,9 @@ TEST(WizardScene, ValuesPlacedOnTheSheetAndPadsBuiltInThePart) {
 
   ASSERT_TRUE(s.Show("Лист"));
   PostMessageA(s.Page(), WM_COMMAND, pluginTool, 0);
-  EXPECT_TRUE(kovscenario::WaitFor([&] { return Field(s.Info(), "lastaction") == "Расстановка значений"; }))
-      << s.Info();
+  EXPECT_TRUE(kovscenario::WaitFor([&] {
+    return kovscenario::PageField(s.Info(), "lastaction") == "Расстановка значений";
+  })) << s.Info();
   s.d.Screenshot(s.Page(), "values");
   {
     auto saved = s.Save();
@@ -119,8 +113,9 @@ TEST(WizardScene, ValuesPlacedOnTheSheetAndPadsBuiltInThePart) {
   s.d.Screenshot(dialog, "padwizard");
   kovtest::PressButton(dialog, IDOK);
   EXPECT_TRUE(s.d.WaitGone(dialog));
-  EXPECT_TRUE(kovscenario::WaitFor([&] { return Field(s.Info(), "lastaction") == "Создание контактных площадок"; }))
-      << s.Info();
+  EXPECT_TRUE(kovscenario::WaitFor([&] {
+    return kovscenario::PageField(s.Info(), "lastaction") == "Создание контактных площадок";
+  })) << s.Info();
   s.d.Screenshot(s.Page(), "padstack");
   {
     auto saved = s.Save();
@@ -139,10 +134,7 @@ namespace {
 // The element-creation dialog for a part of that name, through the pad wizard
 // up to its dialog.
 HWND OpenWizard(GraphScene& s, const char* name, HWND* created) {
-  if (!kovscenario::RunWizardFromElementDialog(s, "Корпус", name, "\\master\\part\\", "Мастер контактных площадок V2",
-                                               created))
-    return nullptr;
-  return s.d.WaitDialog("Выберите параметры площадки");
+  return kovscenario::OpenPartWizard(s, name, "Мастер контактных площадок V2", "Выберите параметры площадки", created);
 }
 
 size_t Lines(const std::string& text) { return static_cast<size_t>(std::count(text.begin(), text.end(), '\n')); }
