@@ -222,6 +222,9 @@ class SpecPlace : public SpecScaner {
     std::string side;
     if (!s.Word(p.ident) || !s.Point(p.at) || !s.Word(side) || !s.Integer(p.rotation)) return false;
     p.front = side == "front";
+    // Whole turns dropped: a turn of any size names an angle the model can hold.
+    p.rotation %= 360;
+    if (p.rotation < 0) p.rotation += 360;
     if (!s.Closing()) return false;
     // A designator the board does not know is passed over.
     if (c.board.FindCompById(p.ident.c_str())) c.staging.places.push_back(p);

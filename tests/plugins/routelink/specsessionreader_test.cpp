@@ -107,6 +107,19 @@ TEST_F(SessionReader, FullSessionImportsWhole) {
   EXPECT_TRUE(errors.empty());
 }
 
+TEST_F(SessionReader, TurnsOfAnySizeComeToWithinOneTurn) {
+  const struct {
+    const char* turn;
+    int angle;
+  } cases[] = {{"450", 90000}, {"-90", 270000}, {"360", 0}, {"4945000", 40000}, {"-2147483648", 232000}};
+  for (auto& c : cases) {
+    std::string session = fullSession;
+    session.replace(session.find("back 90)"), 8, std::string("back ") + c.turn + ")");
+    Import(session);
+    EXPECT_EQ(board->FindCompById("U1")->placement.angle.value, c.angle) << c.turn;
+  }
+}
+
 TEST_F(SessionReader, OneUndoGivesTheOldRoutingBack) {
   kovtest::Bytes before = modeltest::SaveOf(*project);
   Import(fullSession);
