@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "wframe.h"
+#include "wpaintbitmap.h"
 
 namespace {
 // The screen's stroke font is the frame's (tests may hand in another).
@@ -18,10 +19,64 @@ int GdiPenStyle(int style) {
     default: return PS_SOLID;
   }
 }
+
+// The pixels the system's circle of a thin pen sets, as runs of rows relative to the centre.
+struct CircleRun {
+  int dy, x1, x2;  // x2 inclusive
+};
+enum { maxDirectRadius = 32 };
+bool Blank(uint32_t pixel) { return (pixel & 0xFFFFFF) == 0xFFFFFF; }
+
+// Drawn once per radius and pen width into a bitmap of its own and read back.
+bool SystemCircle(int radius, int width, std::vector<CircleRun>* runs) {
+  int side = 2 * radius + 3, c = radius + 1;
+  HDC h = CreateCompatibleDC(nullptr);
+  if (!h) return false;
+  BITMAPINFO info = {};
+  info.bmiHeader.biSize = sizeof info.bmiHeader;
+  info.bmiHeader.biWidth = side;
+  info.bmiHeader.biHeight = -side;
+  info.bmiHeader.biPlanes = 1;
+  info.bmiHeader.biBitCount = 32;
+  info.bmiHeader.biCompression = BI_RGB;
+  void* bits = nullptr;
+  HBITMAP b = CreateDIBSection(h, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+  HPEN pen = CreatePen(PS_SOLID, width, RGB(0, 0, 0));
+  bool made = b && bits && pen;
+  if (made) {
+    HGDIOBJ oldBitmap = SelectObject(h, b), oldPen = SelectObject(h, pen);
+    RECT all = {0, 0, side, side};
+    ::FillRect(h, &all, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+    SetROP2(h, R2_COPYPEN);
+    ::Arc(h, c - radius, c - radius, c + radius + 1, c + radius + 1, c + radius, c, c + radius, c);
+    GdiFlush();
+    const uint32_t* p = static_cast<const uint32_t*>(bits);
+    for (int y = 0; y < side; ++y)
+      for (int x = 0; x < side; ++x) {
+        if (Blank(p[y * side + x])) continue;
+        if (x > 0 && !Blank(p[y * side + x - 1]))
+          runs->back().x2 = x - c;
+        else
+          runs->push_back(CircleRun{y - c, x - c, x - c});
+      }
+    SelectObject(h, oldPen);
+    SelectObject(h, oldBitmap);
+  }
+  if (pen) DeleteObject(pen);
+  if (b) DeleteObject(b);
+  DeleteDC(h);
+  return made;
+}
+
+// Per pen width (0, 1) and radius: 0 not drawn yet, 1 known, -1 not to be had.
+struct CircleCache {
+  int state[2][maxDirectRadius + 1] = {};
+  std::vector<CircleRun> runs[2][maxDirectRadius + 1];
+};
 }  // namespace
 
-WContext::WContext(NContext* dc, DPoint step, double scale, DPoint centre, int width, int height)
-    : DScreenContext(&gdi, step, scale, centre, width, height), gdi(dc) {
+WContext::WContext(NContext* dc, DPoint step, double scale, DPoint centre, int width, int height, WPaintBitmap* pixels)
+    : DScreenContext(&gdi, step, scale, centre, width, height), gdi(dc, pixels) {
   gdi.SetTransparent();
 }
 
@@ -36,6 +91,47 @@ HDC WGdiDevice::Hdc() const {
   return dc->GetHDC();
 }
 
+bool WGdiDevice::Direct(HDC h) {
+  if (!pixels || !Dots(h)) return false;
+  if (drawn) GdiFlush();
+  drawn = false;
+  return true;
+}
+
+bool WGdiDevice::DirectLine(DDevPoint a, DDevPoint b) {
+  int dx = b.x - a.x, dy = b.y - a.y;
+  int n = dx < 0 ? -dx : dx, m = dy < 0 ? -dy : dy;
+  if (dx != 0 && dy != 0 && n != m) return false;
+  int sx = dx > 0 ? 1 : dx < 0 ? -1 : 0, sy = dy > 0 ? 1 : dy < 0 ? -1 : 0;
+  int steps = n > m ? n : m;
+  COLORREF c = Rgb(thinColour);
+  int x = a.x, y = a.y;
+  if (sy == 0) {
+    // A row: only the part on the bitmap.
+    if (y < 0 || y >= pixels->Height()) return true;
+    int from = sx > 0 ? x : x - steps + 1, to = sx > 0 ? x + steps - 1 : x;
+    if (from < 0) from = 0;
+    if (to >= pixels->Width()) to = pixels->Width() - 1;
+    for (int i = from; i <= to; ++i) pixels->SetDot(i, y, c);
+    return true;
+  }
+  for (int i = 0; i < steps; ++i, x += sx, y += sy) pixels->SetDot(x, y, c);
+  return true;
+}
+
+bool WGdiDevice::DirectCircle(int cx, int cy, int radius) {
+  if (radius < 0 || radius > maxDirectRadius) return false;
+  static CircleCache cache;
+  int w = thinWidth > 0 ? 1 : 0;
+  int& state = cache.state[w][radius];
+  if (state == 0) state = SystemCircle(radius, w, &cache.runs[w][radius]) ? 1 : -1;
+  if (state < 0) return false;
+  COLORREF c = Rgb(thinColour);
+  for (const CircleRun& r : cache.runs[w][radius])
+    for (int x = r.x1; x <= r.x2; ++x) pixels->SetDot(cx + x, cy + r.dy, c);
+  return true;
+}
+
 void WGdiDevice::SetTransparent() { SetBkMode(Hdc(), TRANSPARENT); }
 
 void WGdiDevice::SetRasterMode(int rop) {
@@ -46,6 +142,7 @@ void WGdiDevice::SetRasterMode(int rop) {
 void WGdiDevice::Stroke(int style, int width, int32_t colour) {
   thin = style == penSolid && width <= 1;
   thinColour = colour;
+  thinWidth = width;
 }
 
 void WGdiDevice::NewPen(int style, int width, int32_t colour) {
@@ -56,6 +153,7 @@ void WGdiDevice::NewPen(int style, int width, int32_t colour) {
   Stroke(style, width, colour);
   penThin = thin;
   penColour = colour;
+  penWidth = width;
 }
 
 void WGdiDevice::SelectPen() {
@@ -63,6 +161,7 @@ void WGdiDevice::SelectPen() {
   dc->SelectPen(pen);
   thin = penThin;
   thinColour = penColour;
+  thinWidth = penWidth;
 }
 
 void WGdiDevice::NewBrush(int32_t colour) {
@@ -94,6 +193,16 @@ void WGdiDevice::EndTempPen() {
 
 void WGdiDevice::Polyline(const DDevPoint* points, int count) {
   if (count < 2) return;
+  HDC h = Hdc();
+  if (Direct(h)) {
+    // Up to the first segment the bits cannot take; the rest goes to the system.
+    int i = 0;
+    while (i + 1 < count && DirectLine(points[i], points[i + 1])) ++i;
+    points += i;
+    count -= i;
+    if (count < 2) return;
+  }
+  ByGdi();
   // Most calls are single segments: no heap for them.
   POINT small[8];
   std::vector<POINT> large;
@@ -103,13 +212,17 @@ void WGdiDevice::Polyline(const DDevPoint* points, int count) {
     p = large.data();
   }
   for (int i = 0; i < count; ++i) p[i] = POINT{points[i].x, points[i].y};
-  ::Polyline(Hdc(), p, count);
+  ::Polyline(h, p, count);
 }
 
-void WGdiDevice::FillRect(int x1, int y1, int x2, int y2) { ::Rectangle(Hdc(), x1, y1, x2 + 1, y2 + 1); }
+void WGdiDevice::FillRect(int x1, int y1, int x2, int y2) {
+  ByGdi();
+  ::Rectangle(Hdc(), x1, y1, x2 + 1, y2 + 1);
+}
 
 void WGdiDevice::Arc(int cx, int cy, int radius, int start, int end) {
   Hdc();
+  ByGdi();
   dc->DrawArc(cx, cy, radius, start, end);
 }
 
@@ -121,6 +234,8 @@ bool WGdiDevice::Dots(HDC h) {
 
 void WGdiDevice::Circle(int cx, int cy, int radius) {
   HDC h = Hdc();
+  if (Direct(h) && DirectCircle(cx, cy, radius)) return;
+  ByGdi();
   // A board has thousands of circles a pixel or two across, where the system's
   // ellipse costs many times the dots it sets: those are set directly.
   if (radius <= 1 && radius >= 0 && Dots(h)) {
@@ -152,6 +267,7 @@ DDevSize WGdiDevice::TextExtent(const char* text, int count) {
 
 void WGdiDevice::WriteText(int x, int y, const char* text, int count, int32_t colour) {
   HDC h = Hdc();
+  ByGdi();
   SetTextColor(h, Rgb(colour));
   if (count > 0) ::TextOutA(h, x, y, text, count);
 }
