@@ -98,25 +98,30 @@ bool WGdiDevice::Direct(HDC h) {
   return true;
 }
 
-bool WGdiDevice::DirectLine(DDevPoint a, DDevPoint b) {
+void WGdiDevice::DirectLine(DDevPoint a, DDevPoint b) {
+  // The system's stepping: on a tie the minor step is taken or not by octant.
+  static const int bias[8] = {0, 0, 1, 1, 0, 1, 0, 1};
   int dx = b.x - a.x, dy = b.y - a.y;
   int n = dx < 0 ? -dx : dx, m = dy < 0 ? -dy : dy;
-  if (dx != 0 && dy != 0 && n != m) return false;
-  int sx = dx > 0 ? 1 : dx < 0 ? -1 : 0, sy = dy > 0 ? 1 : dy < 0 ? -1 : 0;
-  int steps = n > m ? n : m;
+  int sx = dx > 0 ? 1 : -1, sy = dy > 0 ? 1 : -1;
+  bool across = n > m;
+  int tie = bias[(dx < 0 ? 1 : 0) | (dy < 0 ? 2 : 0) | (across ? 0 : 4)];
+  int major = across ? n : m, minor = across ? m : n;
+  int err = 2 * minor - major;
   COLORREF c = Rgb(thinColour);
   int x = a.x, y = a.y;
-  if (sy == 0) {
-    // A row: only the part on the bitmap.
-    if (y < 0 || y >= pixels->Height()) return true;
-    int from = sx > 0 ? x : x - steps + 1, to = sx > 0 ? x + steps - 1 : x;
-    if (from < 0) from = 0;
-    if (to >= pixels->Width()) to = pixels->Width() - 1;
-    for (int i = from; i <= to; ++i) pixels->SetDot(i, y, c);
-    return true;
+  for (int i = 0; i < major; ++i) {
+    pixels->SetDot(x, y, c);
+    bool step = err + tie > 0;
+    err += step ? 2 * minor - 2 * major : 2 * minor;
+    if (across) {
+      x += sx;
+      if (step) y += sy;
+    } else {
+      y += sy;
+      if (step) x += sx;
+    }
   }
-  for (int i = 0; i < steps; ++i, x += sx, y += sy) pixels->SetDot(x, y, c);
-  return true;
 }
 
 bool WGdiDevice::DirectCircle(int cx, int cy, int radius) {
@@ -195,12 +200,8 @@ void WGdiDevice::Polyline(const DDevPoint* points, int count) {
   if (count < 2) return;
   HDC h = Hdc();
   if (Direct(h)) {
-    // Up to the first segment the bits cannot take; the rest goes to the system.
-    int i = 0;
-    while (i + 1 < count && DirectLine(points[i], points[i + 1])) ++i;
-    points += i;
-    count -= i;
-    if (count < 2) return;
+    for (int i = 0; i + 1 < count; ++i) DirectLine(points[i], points[i + 1]);
+    return;
   }
   ByGdi();
   // Most calls are single segments: no heap for them.

@@ -10,10 +10,9 @@
 class WPaintBitmap;
 
 // The GDI side: owns the context's pen, brush and the fonts of the moment.
-// On a paint bitmap (pixels) the one-pixel solid lines across, down and at 45
-// degrees and the small circles of copy mode set their pixels straight into its
-// bits, the very pixels the system sets: under Wine each GDI call and point
-// costs far more than those few pixels.
+// On a paint bitmap (pixels) the one-pixel solid lines and the small circles of
+// copy mode set their pixels straight into its bits, the very pixels the system
+// sets: under Wine each GDI call and point costs far more than those few pixels.
 class WGdiDevice : public DScreenDevice {
  public:
   explicit WGdiDevice(NContext* dc, WPaintBitmap* pixels = nullptr)
@@ -45,8 +44,8 @@ class WGdiDevice : public DScreenDevice {
   bool Dots(HDC h);
   // Whether the bits may be written now (the system's drawing flushed first).
   bool Direct(HDC h);
-  // Sets a thin line's pixels (end point left out); false: not across, down or at 45 degrees.
-  bool DirectLine(DDevPoint a, DDevPoint b);
+  // Sets a thin line's pixels, the end point left out as the system does.
+  void DirectLine(DDevPoint a, DDevPoint b);
   // Sets the system's circle of the thin pen; false: too large or not known.
   bool DirectCircle(int cx, int cy, int radius);
   // Before a GDI drawing call on a device with pixels.
