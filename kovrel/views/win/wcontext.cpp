@@ -30,31 +30,42 @@ bool Blank(uint32_t pixel) { return (pixel & 0xFFFFFF) == 0xFFFFFF; }
 // Drawn once per radius and pen width into a bitmap of its own and read back.
 bool SystemCircle(int radius, int width, std::vector<CircleRun>* runs) {
   int side = 2 * radius + 3, c = radius + 1;
-  try {
-    NClientContext screen(static_cast<HWND>(nullptr));
-    WPaintBitmap b(&screen, side, side);
-    NPen pen(PS_SOLID, width, RGB(0, 0, 0));
-    b.SelectPen(pen);
-    HDC h = b.GetHDC();
+  HDC h = CreateCompatibleDC(nullptr);
+  if (!h) return false;
+  BITMAPINFO info = {};
+  info.bmiHeader.biSize = sizeof info.bmiHeader;
+  info.bmiHeader.biWidth = side;
+  info.bmiHeader.biHeight = -side;
+  info.bmiHeader.biPlanes = 1;
+  info.bmiHeader.biBitCount = 32;
+  info.bmiHeader.biCompression = BI_RGB;
+  void* bits = nullptr;
+  HBITMAP b = CreateDIBSection(h, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+  HPEN pen = CreatePen(PS_SOLID, width, RGB(0, 0, 0));
+  bool made = b && bits && pen;
+  if (made) {
+    HGDIOBJ oldBitmap = SelectObject(h, b), oldPen = SelectObject(h, pen);
     RECT all = {0, 0, side, side};
     ::FillRect(h, &all, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
     SetROP2(h, R2_COPYPEN);
     ::Arc(h, c - radius, c - radius, c + radius + 1, c + radius + 1, c + radius, c, c + radius, c);
     GdiFlush();
+    const uint32_t* p = static_cast<const uint32_t*>(bits);
     for (int y = 0; y < side; ++y)
       for (int x = 0; x < side; ++x) {
-        if (Blank(b.Dot(x, y))) continue;
-        if (x > 0 && !Blank(b.Dot(x - 1, y)))
+        if (Blank(p[y * side + x])) continue;
+        if (x > 0 && !Blank(p[y * side + x - 1]))
           runs->back().x2 = x - c;
         else
           runs->push_back(CircleRun{y - c, x - c, x - c});
       }
-  } catch (...) {
-    // No bitmap or pen: the system draws these circles itself.
-    runs->clear();
-    return false;
+    SelectObject(h, oldPen);
+    SelectObject(h, oldBitmap);
   }
-  return true;
+  if (pen) DeleteObject(pen);
+  if (b) DeleteObject(b);
+  DeleteDC(h);
+  return made;
 }
 
 // Per pen width (0, 1) and radius: 0 not drawn yet, 1 known, -1 not to be had.

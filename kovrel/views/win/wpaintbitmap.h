@@ -20,8 +20,6 @@ class WPaintBitmap : public NCompatibleContext {
     if (x >= 0 && y >= 0 && x < width && y < height)
       bits[y * width + x] = GetRValue(colour) << 16 | GetGValue(colour) << 8 | GetBValue(colour);
   }
-  // A pixel as the bits hold it (0x00RRGGBB); inside only.
-  uint32_t Dot(int x, int y) const { return bits[y * width + x]; }
   int Width() const { return width; }
   int Height() const { return height; }
 
