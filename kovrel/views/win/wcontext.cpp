@@ -28,6 +28,8 @@ enum { maxDirectRadius = 32 };
 bool Blank(uint32_t pixel) { return (pixel & 0xFFFFFF) == 0xFFFFFF; }
 
 // Drawn once per radius and pen width into a bitmap of its own and read back.
+// Its context is not made from the screen's: under Wine taking the screen's
+// context made every later paint of the process more than twice as slow.
 bool SystemCircle(int radius, int width, std::vector<CircleRun>* runs) {
   int side = 2 * radius + 3, c = radius + 1;
   HDC h = CreateCompatibleDC(nullptr);
