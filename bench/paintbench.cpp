@@ -3,10 +3,11 @@
 //
 //   wine kovrel_paintbench.exe [PAINTS]
 //
-// A board window of 1280 x 1024 on a generated board of about 10,000 objects
-// (traces and vias in nets, placed parts), fitted, then painted PAINTS times
-// (default 30) in full: the median milliseconds per paint, beside those of an
-// empty board. The target is at most 16 ms.
+// A board window of 1280 x 1024 on generated boards of about 10,000 and 20,000
+// objects (traces and vias in nets, placed parts), fitted, then painted PAINTS
+// times (default 30) in full: the median milliseconds per paint, beside those of
+// an empty board. The targets: at most 12 ms for 10,000, the double at most 2.2
+// times that.
 #include <windows.h>
 
 #include <algorithm>
@@ -73,28 +74,38 @@ int main(int argc, char** argv) {
   DFontManager::man.SetDefaults();
   NWindowClass<WGraphWindow> cls(nullptr, nullptr, nullptr, 0, nullptr, 0, &program, currentErrorHandler);
 
-  DProjectPic project("bench", false);
-  kovbench::ProjectShape shape;
-  shape.boards = 1;
-  shape.tracesPerBoard = 7000;
-  shape.viasPerBoard = 2500;
-  shape.partsPerBoard = 400;
-  shape.netsPerBoard = 100;
-  shape.sheets = 0;
-  kovbench::Generate(project, shape);
-  DPlatePic* full = nullptr;
-  for (int i = 0; i < project.boards.Count() && !full; ++i) full = project.boards[i];
-  DPlatePic* empty = new DPlatePic("Пустая", "");
-  project.Insert(empty);
-  if (!full) {
-    std::printf("no board generated\n");
-    return 1;
+  // The double board: twice the objects over twice the area.
+  DPlatePic* boards[2] = {nullptr, nullptr};
+  DProjectPic projects[2] = {DProjectPic("bench", false), DProjectPic("bench2", false)};
+  for (int k = 0; k < 2; ++k) {
+    kovbench::ProjectShape shape;
+    shape.boards = 1;
+    shape.tracesPerBoard = 7000 * (k + 1);
+    shape.viasPerBoard = 2500 * (k + 1);
+    shape.partsPerBoard = 400 * (k + 1);
+    shape.netsPerBoard = 100 * (k + 1);
+    shape.sheets = 0;
+    kovbench::Generate(projects[k], shape);
+    for (int i = 0; i < projects[k].boards.Count() && !boards[k]; ++i) boards[k] = projects[k].boards[i];
+    if (!boards[k]) {
+      std::printf("no board generated\n");
+      return 1;
+    }
   }
-  int n = 0, none = 0;
-  double fullMs = MedianPaint(cls, program, full, paints, &n);
-  double emptyMs = MedianPaint(cls, program, empty, paints, &none);
-  std::printf("paint 1280x1024, median of %d: %d objects %.2f ms, empty board %.2f ms (target <= 16 ms)\n", paints, n,
-              fullMs, emptyMs);
+  DPlatePic* empty = new DPlatePic("Пустая", "");
+  projects[0].Insert(empty);
+  // Interleaved rounds: the machine's load falls on all three alike.
+  std::vector<double> ms[3];
+  int n[3] = {0, 0, 0};
+  DPlatePic* shown[3] = {boards[0], boards[1], empty};
+  for (int round = 0; round < 3; ++round)
+    for (int k = 0; k < 3; ++k) ms[k].push_back(MedianPaint(cls, program, shown[k], paints, &n[k]));
+  for (std::vector<double>& v : ms) std::sort(v.begin(), v.end());
+  double one = ms[0][1], two = ms[1][1];
+  std::printf(
+      "paint 1280x1024, median of %d in 3 rounds: %d objects %.2f ms (target <= 12), %d objects %.2f ms "
+      "(%.2fx, target <= 2.2x), empty board %.2f ms\n",
+      paints, n[0], one, n[1], two, two / one, ms[2][1]);
   UserConfig::current = nullptr;
   return 0;
 }

@@ -7,10 +7,17 @@
 #include "NGdi.h"
 #include "dscreencontext.h"
 
+class WPaintBitmap;
+
 // The GDI side: owns the context's pen, brush and the fonts of the moment.
+// On a paint bitmap (pixels) the one-pixel solid lines and the small circles of
+// copy mode set their pixels straight into its bits, the very pixels the system
+// sets: under Wine each GDI call and point costs far more than those few pixels.
 class WGdiDevice : public DScreenDevice {
  public:
-  explicit WGdiDevice(NContext* dc) : dc(dc), penThin(false), penColour(0), thin(false), thinColour(0), copyMode(-1) {}
+  explicit WGdiDevice(NContext* dc, WPaintBitmap* pixels = nullptr)
+      : dc(dc), pixels(pixels), penThin(false), penColour(0), thin(false), thinColour(0), copyMode(-1), penWidth(0),
+        thinWidth(0), drawn(true) {}
   ~WGdiDevice() override;
 
   void SetTransparent() override;
@@ -35,13 +42,25 @@ class WGdiDevice : public DScreenDevice {
   // Whether the pen now in the context is solid and a pixel wide, and its colour.
   void Stroke(int style, int width, int32_t colour);
   bool Dots(HDC h);
+  // Whether the bits may be written now (the system's drawing flushed first).
+  bool Direct(HDC h);
+  // Sets a thin line's pixels, the end point left out as the system does.
+  void DirectLine(DDevPoint a, DDevPoint b);
+  // Sets the system's circle of the thin pen; false: too large or not known.
+  bool DirectCircle(int cx, int cy, int radius);
+  // Before a GDI drawing call on a device with pixels.
+  void ByGdi() { drawn = true; }
 
   NContext* dc;
+  WPaintBitmap* pixels;
   bool penThin;  // pen's, for SelectPen
   int32_t penColour;
   bool thin;  // the context's pen (false when not known)
   int32_t thinColour;
   int copyMode;  // the raster mode copies (1), does not (0), not known (-1)
+  int penWidth;  // pen's and the context's pen's widths (0 or 1 when thin)
+  int thinWidth;
+  bool drawn;  // the system drew since the bits were last written
   NPen pen;
   NBrush brush;
   NPen tempPen;
@@ -51,7 +70,9 @@ class WGdiDevice : public DScreenDevice {
 class WContext : public DScreenContext {
  public:
   // width, height: the pixel size of the area drawn on. Sets the background mode to transparent.
-  WContext(NContext* dc, DPoint step, double scale, DPoint centre, int width, int height);
+  // pixels: dc's paint bitmap when dc is one (see WGdiDevice).
+  WContext(NContext* dc, DPoint step, double scale, DPoint centre, int width, int height,
+           WPaintBitmap* pixels = nullptr);
   ~WContext() override;
 
  private:

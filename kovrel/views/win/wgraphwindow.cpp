@@ -243,7 +243,8 @@ void WGraphWindow::PaintTo(NContext* dc) {
       view.ForEachGridDot([h, dot](int x, int y) { SetPixelV(h, x, y, dot); });
     }
   }
-  WContext context(dc, view.grid, view.scale, view.centre, view.width, view.height);
+  WContext context(dc, view.grid, view.scale, view.centre, view.width, view.height,
+                   dc == paintBitmap ? paintBitmap : nullptr);
   if (DMode* mode = GetActiveMode()) {
     mode->Paint(context);
   } else if (document) {

@@ -15,6 +15,7 @@
 #include "kovwintest.h"
 #include "userconfig.h"
 #include "wcontext.h"
+#include "wpaintbitmap.h"
 
 namespace {
 
@@ -184,36 +185,108 @@ TEST(WContext, ZeroScaleAndObjectsBalance) {
   EXPECT_EQ(gdiObjectCount, objects);
 }
 
-// A circle of a pixel or two drawn directly has the pixels the system's ellipse gives it.
-TEST(WContext, TinyCirclesKeepTheSystemsPixels) {
+// Circles and thin lines drawn directly (the few pixels of a tiny circle; into
+// a paint bitmap's bits) have the pixels the system gives them, also past the edge.
+TEST(WContext, DirectPixelsAreTheSystems) {
+  const int side = 21;
+  struct Shape {
+    int radius;  // a circle at c, or (-1) the polyline
+    DDevPoint c;
+    std::vector<DDevPoint> line;
+  };
+  const Shape shapes[] = {
+      {0, {10, 10}, {}},
+      {1, {10, 10}, {}},
+      {2, {10, 10}, {}},
+      {3, {10, 10}, {}},
+      {6, {10, 10}, {}},
+      {9, {10, 10}, {}},
+      {4, {1, 19}, {}},
+      {-1, {}, {{2, 3}, {15, 3}, {15, 17}, {3, 17}, {3, 4}}},
+      {-1, {}, {{1, 1}, {19, 19}, {5, 5}, {12, -2}, {-4, 14}}},
+      {-1, {}, {{18, 2}, {10, 10}, {10, 10}, {2, 18}}},
+      {-1, {}, {{-5, 7}, {30, 7}, {30, 9}, {-5, 9}}},
+      {-1, {}, {{2, 2}, {10, 7}, {17, 7}, {20, 5}}},
+      // Every octant, ties included, and lines from far off the bitmap.
+      {-1,
+       {},
+       {{10, 10},
+        {20, 13},
+        {10, 10},
+        {13, 20},
+        {10, 10},
+        {7, 20},
+        {10, 10},
+        {0, 14},
+        {10, 10},
+        {0, 6},
+        {10, 10},
+        {6, 0},
+        {10, 10},
+        {14, 0},
+        {10, 10},
+        {20, 4}}},
+      {-1,
+       {},
+       {{10, 10},
+        {19, 14},
+        {10, 10},
+        {14, 19},
+        {10, 10},
+        {5, 19},
+        {10, 10},
+        {1, 15},
+        {10, 10},
+        {1, 5},
+        {10, 10},
+        {5, 1},
+        {10, 10},
+        {15, 1},
+        {10, 10},
+        {19, 6}}},
+      {-1, {}, {{-32000, -9000}, {32000, 21000}, {-7, 30000}}},
+  };
   NClientContext screen(static_cast<HWND>(nullptr));
-  for (int width : {0, 1, 3})
-    for (int radius : {0, 1, 2}) {
-      SCOPED_TRACE("width " + std::to_string(width) + " radius " + std::to_string(radius));
-      NMemoryContext drawn(&screen, 11, 11), plain(&screen, 11, 11);
-      for (NMemoryContext* m : {&drawn, &plain}) {
-        RECT all = {0, 0, 11, 11};
-        FillRect(m->GetHDC(), &all, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
-        SetROP2(m->GetHDC(), R2_COPYPEN);
-      }
-      {
-        WGdiDevice device(&drawn);
-        device.NewPen(DScreenDevice::penSolid, width, RGB(0, 0, 255));
-        device.Circle(5, 5, radius);
-      }
-      HPEN pen = CreatePen(PS_SOLID, width, RGB(0, 0, 255));
-      HGDIOBJ old = SelectObject(plain.GetHDC(), pen);
-      Arc(plain.GetHDC(), 5 - radius, 5 - radius, 6 + radius, 6 + radius, 5 + radius, 5, 5 + radius, 5);
-      SelectObject(plain.GetHDC(), old);
-      DeleteObject(pen);
-      std::string a, b;
-      for (int y = 0; y < 11; ++y, a += '\n', b += '\n')
-        for (int x = 0; x < 11; ++x) {
-          a += GetPixel(drawn.GetHDC(), x, y) == white ? '.' : '#';
-          b += GetPixel(plain.GetHDC(), x, y) == white ? '.' : '#';
+  for (bool bits : {false, true})
+    for (int width : {0, 1, 3})
+      for (const Shape& shape : shapes) {
+        SCOPED_TRACE("bits " + std::to_string(bits) + " width " + std::to_string(width) + " radius " +
+                     std::to_string(shape.radius) + " points " + std::to_string(shape.line.size()));
+        WPaintBitmap drawn(&screen, side, side);
+        NMemoryContext plain(&screen, side, side);
+        for (NContext* m : {static_cast<NContext*>(&drawn), static_cast<NContext*>(&plain)}) {
+          RECT all = {0, 0, side, side};
+          FillRect(m->GetHDC(), &all, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+          SetROP2(m->GetHDC(), R2_COPYPEN);
         }
-      EXPECT_EQ(a, b);
-    }
+        std::vector<POINT> points;
+        for (DDevPoint p : shape.line) points.push_back(POINT{p.x, p.y});
+        {
+          WGdiDevice device(&drawn, bits ? &drawn : nullptr);
+          device.NewPen(DScreenDevice::penSolid, width, RGB(0, 0, 255));
+          if (shape.radius >= 0)
+            device.Circle(shape.c.x, shape.c.y, shape.radius);
+          else
+            device.Polyline(shape.line.data(), static_cast<int>(shape.line.size()));
+        }
+        HPEN pen = CreatePen(PS_SOLID, width, RGB(0, 0, 255));
+        HGDIOBJ old = SelectObject(plain.GetHDC(), pen);
+        int x = shape.c.x, y = shape.c.y, r = shape.radius;
+        if (r >= 0)
+          Arc(plain.GetHDC(), x - r, y - r, x + r + 1, y + r + 1, x + r, y, x + r, y);
+        else
+          Polyline(plain.GetHDC(), points.data(), static_cast<int>(points.size()));
+        SelectObject(plain.GetHDC(), old);
+        DeleteObject(pen);
+        GdiFlush();
+        std::string a, b;
+        for (int py = 0; py < side; ++py, a += '\n', b += '\n')
+          for (int px = 0; px < side; ++px) {
+            a += GetPixel(drawn.GetHDC(), px, py) == white ? '.' : '#';
+            b += GetPixel(plain.GetHDC(), px, py) == white ? '.' : '#';
+          }
+        EXPECT_EQ(a, b);
+      }
 }
 
 }  // namespace
