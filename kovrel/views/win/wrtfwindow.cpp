@@ -8,7 +8,7 @@
 #include "NControlBar.h"
 #include "NMenu.h"
 #include "kovcmd.h"
-#include "wframe.h"
+#include "wframeservices.h"
 
 NControlBar* WRTFWindow::bar = nullptr;
 
@@ -55,8 +55,8 @@ DWORD CALLBACK WriteBody(DWORD_PTR cookie, LPBYTE buffer, LONG count, LONG* done
 
 WRTFWindow::WRTFWindow(HWND h) : WObjectWindow(h), document(nullptr), loading(false) {
   if (!bar)
-    if (WFrame* frame = GetKovrelWindow()) {
-      bar = frame->CreateControlBar(NextControlBarId());
+    if (FrameServices::Window()) {
+      bar = FrameServices::CreateControlBar();
       AddStdButtons(bar);
       FinishControlBar(bar);
       if (bar) ShowWindow(bar->GetHWND(), SW_HIDE);

@@ -11,7 +11,7 @@
 #include "ExpKovrel.h"
 #include "dduplicate.h"
 #include "mselect.h"
-#include "wframe.h"
+#include "wframeservices.h"
 
 namespace {
 const NToolButtonInfo row[6] = {{0, 0x2000}, {148, 0x500}, {149, 0x500}, {152, 0x500}, {150, 0x500}, {157, 0x500}};
@@ -53,8 +53,7 @@ DSelectMode* WSheetWindow::SymbolSelection() {
 
 void WSheetWindow::CmEditComp() {
   DSelectMode* select = SymbolSelection();
-  WFrame* frame = GetKovrelWindow();
-  if (!select || !frame) return;
+  if (!select || !FrameServices::Window()) return;
   DSymImpPic* placed = DIdentValues::FirstSymbol(*select);
   if (!placed->symbol) return;
   NCommon::NString path("\\tools\\sheet\\select\\");
@@ -62,8 +61,8 @@ void WSheetWindow::CmEditComp() {
   DSelectResultEx result;
   result.name[0] = 0;
   result.selection = &select->selection;
-  for (int i = 0; i < frame->masters.Count(); ++i) {
-    DBMaster* master = frame->masters[i];
+  for (int i = 0; i < FrameServices::MasterCount(); ++i) {
+    DBMaster* master = FrameServices::Master(i);
     if (master && master->Enter(this, &path, &result)) {
       InvalidateRect(GetHWND(), nullptr, TRUE);
       break;
