@@ -18,24 +18,13 @@
 #include "NWindow.h"
 #include "projectgen.h"
 #include "userconfig.h"
+#include "winbench.h"
 #include "wgraphwindow.h"
 
 namespace {
 
-double Now() {
-  LARGE_INTEGER f, c;
-  QueryPerformanceFrequency(&f);
-  QueryPerformanceCounter(&c);
-  return 1000.0 * double(c.QuadPart) / double(f.QuadPart);
-}
-
-void Pump() {
-  MSG msg;
-  while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
-    TranslateMessage(&msg);
-    DispatchMessageA(&msg);
-  }
-}
+using kovbench::Now;
+using kovbench::Pump;
 
 // Median milliseconds of full paints of the board in a fitted window.
 double MedianPaint(NWindowClass<WGraphWindow>& cls, NProgram& program, DPlatePic* board, int paints, int* objects) {

@@ -25,25 +25,14 @@
 #include "projectgen.h"
 #include "testprinttarget.h"
 #include "userconfig.h"
+#include "winbench.h"
 #include "wdprint.h"
 #include "wgraphwindow.h"
 
 namespace {
 
-double Now() {
-  LARGE_INTEGER f, c;
-  QueryPerformanceFrequency(&f);
-  QueryPerformanceCounter(&c);
-  return 1000.0 * double(c.QuadPart) / double(f.QuadPart);
-}
-
-void Pump() {
-  MSG msg;
-  while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
-    TranslateMessage(&msg);
-    DispatchMessageA(&msg);
-  }
-}
+using kovbench::Now;
+using kovbench::Pump;
 
 struct Result {
   double ms = -1;

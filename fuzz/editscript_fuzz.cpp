@@ -2,12 +2,17 @@
 // bytes) followed by a version-11 project file. The project is loaded with a
 // small journal ring and the script drives journalled actions on its live
 // objects: move, rotate, mirror, delete, copy and insert, undo, refresh of the
-// instances of a package or a symbol, save and load, and the copy of a placed
-// symbol beside it. After each step the consistency walk holds, and every save
-// loads again and saves again byte for byte; so does the project after the
-// undo of everything the journal still holds. Designators move and restyle as
-// the designator modes do, journalled in their symbol or part; a package
-// drawing takes its designator "Id" at a point.
+// instances of a package or a symbol, save and load, the copy of a placed
+// symbol beside it, and the symbol wizard's build and pin numbering of a
+// symbol. After each step the consistency walk holds, and every save loads
+// again and saves again byte for byte; so does the project after the undo of
+// everything the journal still holds. Designators move and restyle as the
+// designator modes do, journalled in their symbol or part; a package drawing
+// takes its designator "Id" at a point. A placed part may also take the place
+// and properties of another on its board, as the placement mode arranges a
+// similar fragment. The sheet tools' edits run through their modes: a bus's
+// copies, a board area (on a board found, created or refused) and a net-list
+// block filled by Auto Net.
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -16,6 +21,22 @@
 #include <vector>
 
 #include "KovObj.h"
+#include "dareamode.h"
+#include "dautomation.h"
+#include "dbusmode.h"
+#include "dnetlistmode.h"
+#include "dnetlisttext.h"
+#include "dplacemode.h"
+#include "dviewer.h"
+#include "fitterpins.h"
+#include "pincorrection.h"
+#include "recordingcontext.h"
+#include "symbolcreator.h"
+#include "symbolrows.h"
+
+// The frame's services, absent here: the modes' bars show nothing.
+int DAutomation(int, int, int, void*) { return 0; }
+void ShowGuideHint(const char*) {}
 
 namespace {
 
@@ -124,6 +145,64 @@ void MoveDesignator(DProjectPic& project, uint8_t arg, DBasePic* object, DPoint 
   }
 }
 
+class NoBoxes : public WizardBoxes {
+ public:
+  void Show(const char*, const char*) override {}
+};
+
+// The wizard's rows of both sides from arg: up to 3 each, of every row kind and mark.
+void WizardRows(uint8_t arg) {
+  for (int side = 0; side < 2; ++side) {
+    symbolRows[side].Flush();
+    const int n = side ? (arg >> 2) & 3 : arg & 3;
+    for (int k = 0; k < n; ++k) {
+      Pin row{};
+      row.rowKind = (arg >> (4 + k)) & 3;
+      char name[8];
+      std::snprintf(name, sizeof name, "P%d", side * 3 + k);
+      row.name = name;
+      row.kindIndex = (arg + k) % 9;
+      row.mark = (arg >> k) % 6;
+      symbolRows[side].Add(row);
+    }
+  }
+}
+
+// The wizard on one of the project's symbols: rebuilt from rows, or its pins
+// numbered from a pin list of its own pin names and the supplies.
+void Wizard(DProjectPic& project, bool number, uint8_t arg) {
+  if (!project.symbols.Count()) return;
+  DSymbolPic* symbol = project.symbols[arg % project.symbols.Count()];
+  if (!number) {
+    WizardRows(arg);
+    wizardSymbol = symbol;
+    wizardView = nullptr;
+    BuildSymbol();
+    wizardSymbol = nullptr;
+    return;
+  }
+  APinList pins(pinListRoom, pinListStep);
+  for (int i = 0; i < symbol->pins.Count(); ++i) {
+    APinInfo pin;
+    pin.name = i % 4 == 3 ? "GND" : symbol->pins[i]->name.Text();
+    char digits[8];
+    std::snprintf(digits, sizeof digits, "%d", arg + i);
+    pin.number = digits;
+    pins.Add(pin);
+  }
+  NoBoxes boxes;
+  ACorrSymPin(pins, symbol, boxes, "fuzz");
+}
+
+// The part takes the place and properties of another part of its board.
+void ArrangeLike(DBasePic* object, uint8_t arg) {
+  auto* part = dynamic_cast<DPrtImpPic*>(object);
+  DPlatePic* board = part ? part->GetPlate() : nullptr;
+  if (!board || !board->parts.Count()) return;
+  DPrtImpPic* source = board->parts[arg % board->parts.Count()];
+  if (source && source != part) DPlaceMode::ArrangeLike(source, part);
+}
+
 // One journalled action on the object.
 void Act(DProjectPic& project, int op, uint8_t arg, DBasePic* object) {
   auto* graphic = dynamic_cast<DGraphObjectPic*>(object);
@@ -173,6 +252,9 @@ void Act(DProjectPic& project, int op, uint8_t arg, DBasePic* object) {
       CopyPlaced(project, arg, d);
       break;
     case 9: MoveDesignator(project, arg, object, d); break;
+    case 10:
+    case 11: Wizard(project, op == 11, arg); break;
+    case 12: ArrangeLike(object, arg); break;
     default:
       // Refreshes the instances of a package or a symbol from their definition.
       if (arg & 1) {
@@ -181,6 +263,105 @@ void Act(DProjectPic& project, int op, uint8_t arg, DBasePic* object) {
         project.symbols[arg / 2 % project.symbols.Count()]->UpdateImp();
       }
       break;
+  }
+}
+
+// The modes' holder without a window.
+class NullViewer : public DViewer {
+ public:
+  void ResumeMode(DMode*) override {}
+  DProp* GetDefProp() override { return &prop; }
+  DEnvir* GetViewOptions() override { return DEnvir::envir; }
+  DEditor* CreateEditor(const char*, DTextProp*) override { return nullptr; }
+  DProp prop;
+};
+
+// Takes one list of the argument's choice, then refuses: the mode ends.
+class FuzzBusMode : public DBusMode {
+ public:
+  FuzzBusMode(DViewer* viewer, DOwnerPic* sheet, uint8_t arg) : DBusMode(viewer, sheet), arg(arg) {}
+  bool AskNets() override {
+    static const char* const lists[] = {"A<0:2>", "LONGNAME<1:2>", "N<1:64>", "B,,C"};
+    bool first = !asked;
+    asked = true;
+    return TakeList(first && DBusList::Parse(lists[arg % 4], names));
+  }
+  void ReportBadPoint() override {}
+  uint8_t arg;
+  bool asked = false;
+};
+
+// The board by the argument: the first one, a new one, or a symbol's name.
+class FuzzAreaMode : public DAreaMode {
+ public:
+  FuzzAreaMode(DViewer* viewer, DOwnerPic* sheet, uint8_t arg) : DAreaMode(viewer, sheet), arg(arg) {}
+  DPlatePic* GetPlate() override {
+    DProjectPic* project = document->GetProject();
+    std::string name = "Плата" + std::to_string(arg % 3);
+    if (arg % 4 == 3 && project->symbols.Count()) name = project->symbols[0]->GetName();
+    if (arg % 4 == 0 && project->boards.Count()) name = project->boards[0]->GetName();
+    bool missing = false;
+    DPlatePic* board = FindPlate(name.c_str(), missing);
+    return missing ? CreatePlate(name.c_str()) : board;
+  }
+  uint8_t arg;
+};
+
+// Auto Net on the block, then a row typed for the first placed part.
+class FuzzNetListMode : public DNetListMode {
+ public:
+  using DNetListMode::DNetListMode;
+  bool EditNetList(DNetListPic* block) override {
+    DProjectPic* project = document->GetProject();
+    AutoNetRows(*block, project);
+    for (DPlatePic* board : project->boards)
+      for (DPrtImpPic* part : board->parts) {
+        NCommon::NString ident;
+        part->GetIdent(ident);
+        block->rows.Add(DNetListItem());
+        DNetListItem& row = block->rows[block->rows.Count() - 1];
+        row.SetIdent(ident.Text(), project, block);
+        row.SetPin("1");
+        row.SetNet("FUZZ");
+        return true;
+      }
+    return true;
+  }
+};
+
+// One of the sheet tools on a sheet, each edit its own action.
+void SheetTool(DProjectPic& project, int tool, uint8_t arg, DPoint d) {
+  if (!project.sheets.Count()) return;
+  DSheetPic* sheet = project.sheets[arg % project.sheets.Count()];
+  NullViewer viewer;
+  viewer.document = sheet;
+  kovtest::RecordingContext context;
+  if (tool == 0) {
+    DEnvir::envir->smartMode = arg & 0x80 ? 1 : 0;
+    auto* mode = new FuzzBusMode(&viewer, sheet, arg);
+    viewer.SetMode(mode);
+    if (viewer.GetActiveMode() != mode) return;
+    mode->EnterPoint(d, context);
+    mode->EnterPoint(d + DPoint(1000, 0), context);
+    mode->CancelPoint(d, context);
+    mode->EnterPoint(d + DPoint(500, 250), context);
+    for (int i = 1; i <= 3 && viewer.GetActiveMode() == mode; ++i) {
+      mode->MovePoint(d + DPoint(0, 1000 * i), context);
+      if (i == 3)
+        mode->Finish(context);
+      else
+        mode->EnterPoint(d + DPoint(0, 1000 * i), context);
+    }
+  } else if (tool == 1) {
+    auto* mode = new FuzzAreaMode(&viewer, sheet, arg);
+    viewer.SetMode(mode);
+    DPoint corners[] = {d, d + DPoint(20000, 0), d + DPoint(20000, 20000), d + DPoint(0, 20000)};
+    for (DPoint p : corners) mode->EnterPoint(p, context);
+    mode->Finish(context);
+  } else {
+    auto* mode = new FuzzNetListMode(&viewer, sheet);
+    viewer.SetMode(mode);
+    mode->EnterPoint(d, context);
   }
 }
 
@@ -232,7 +413,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   }
   DUndo* undo = project.undo;
   for (size_t i = 0; i + 1 < length; i += 2) {
-    int op = script[i] % 10;
+    int op = script[i] % 16;
     uint8_t arg = script[i + 1];
     try {
       if (op == 6) {
@@ -240,10 +421,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       } else if (op == 7) {
         SaveAndLoad(project);
         continue;
+      } else if (op >= 13) {
+        SheetTool(project, op - 13, arg, DPoint((arg & 15) * 250 - 2000, (arg >> 4) * 250 - 2000));
       } else {
         Objects objects;
         objects(&project);
-        if (objects.serials.empty() && op != 5 && op != 8 && op != 9) continue;
+        if (objects.serials.empty() && op != 5 && op < 8) continue;
         DBasePic* object =
             objects.serials.empty() ? nullptr : DBasePic::FindBySerial(objects.serials[arg % objects.serials.size()]);
         DUndoAction action(undo, "fuzz");

@@ -85,6 +85,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   WriteAll(doc);
   doc.DeleteSelection();
   WriteAll(doc);
+  // A new row below the cursor's (Ctrl+Enter), on whatever the text is.
+  if (doc.InsertRow() && doc.Cell(doc.Cursor() - 1).ch != RBuffer::cRowEnd) __builtin_trap();
+  Layout(doc);
+  WriteAll(doc);
 
   RBuffer form(nullptr, 1000, 1000);
   // Two stamp rows and two body rows of four fields.

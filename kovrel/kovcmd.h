@@ -28,6 +28,8 @@
 #define CM_NEWOBJECT 131
 #define CM_RENAMEOBJECT 133
 #define CM_DUPLICATE 158
+// In the text-document window's menu; it does nothing yet.
+#define CM_AUTOLIST 182
 #define CM_SORT 184
 #define CM_EDITPARAMS 188
 #define CM_UNDO 215

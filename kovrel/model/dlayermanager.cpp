@@ -126,8 +126,12 @@ DLayer* DLayerManager::GetLayer(int index) {
 
 int DLayerManager::FindLayer(const char* name) const {
   if (!name || !*name) return -1;
+  // Sought as it would be stored: a longer name is kept cut, and NeedLayer must
+  // find the layer it made rather than make another each time.
+  DLayer probe;
+  probe.SetName(name);
   for (int i = 0; i < layers.Count(); ++i)
-    if (NameEquals(layers[i].name, name)) return i;
+    if (NameEquals(layers[i].name, probe.name)) return i;
   return -1;
 }
 

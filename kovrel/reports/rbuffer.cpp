@@ -1,6 +1,8 @@
 // RBuffer: the cell store, insertion, the cursor and its structural moves.
 #include "rbuffer.h"
 
+#include <vector>
+
 using NCommon::NError;
 
 RBuffer::RBuffer(int32_t* scale, int capacity, int step, const RLetterTest* letters)
@@ -276,4 +278,24 @@ void RBuffer::DeleteSelection() {
   NEditBuffer<RCell>::MoveTo(from);
   selStart = selEnd = cursor;
   if (layoutFrom > cursor) layoutFrom = cursor;
+}
+
+bool RBuffer::InsertRow() {
+  int section = Find(0, cSectionEnd);
+  int row = FindRowEnd(cursor);
+  if (section < 0 || cursor <= section || row < 0 || Cell(row).ch != cRowEnd) return false;
+  int start = RowEndBefore(cursor) + 1;
+  std::vector<RCell> cells;
+  for (int p = start; p < row; ++p)
+    if (Cell(p).ch == cFieldEnd) cells.push_back(Cell(p));
+  cells.push_back(RCell::Make(cRowEnd, Cell(row).Attr() & ~aPageBreak));
+  int n = static_cast<int>(cells.size());
+  int back = cursor;
+  MoveTo(row + 1, false);
+  if (!Insert(cells.data(), n, false)) {
+    MoveTo(back, false);
+    return false;
+  }
+  MoveCursor(-n, false);
+  return true;
 }

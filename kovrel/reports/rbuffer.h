@@ -58,6 +58,8 @@ class RBuffer : public NCommon::NEditBuffer<RCell> {
   int SelStart() const { return selStart; }
   int SelEnd() const { return selEnd; }
   int LayoutFrom() const { return layoutFrom; }
+  // Where the page layout resumes; edits move it back.
+  void SetLayoutFrom(int pos) { layoutFrom = pos; }
   int32_t* Scale() const { return scale; }
 
   // The cell at pos; zeros outside the text.
@@ -85,6 +87,10 @@ class RBuffer : public NCommon::NEditBuffer<RCell> {
   void LineDown(bool extend);
   // Removes the selected characters and line ends; structural marks stay.
   void DeleteSelection();
+  // Below the body row holding the cursor, a row of the same fields, all
+  // empty; the cursor goes to its start. False (nothing changed) outside the
+  // body rows or without room.
+  bool InsertRow();
 
   // The own format from the stream's position, inserted at the cursor. A token
   // cut off by the end throws the file read error; what was read stays.

@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Writes the cursors of the text, pin, drawing, origin, designator, ruler,
-zoom, wire, pin disconnect, insertion and dimension modes: a cross whose centre is the hot spot,
+zoom, wire, bus, board area, net-list, pin disconnect, insertion, dimension and part placement modes: a cross whose centre is the hot spot,
 with a mark of what the click places. Run from this folder; the outputs are
 committed."""
 from makeres import write_cursor
@@ -28,6 +28,10 @@ MARKS = {
     'insert': [" # # # ", "#######", "#     #", "#     #", "#######", " # # # ", "       "],
     'linesize': ["#       #", "#       #", "#########", "#       #", "#       #"],
     'circlesize': ["  ###  ", " #   ##", "#   # #", "#  #  #", "# #   #", "##   # ", "  ###  "],
+    'place': ["#  #  #", " # # # ", "  ###  ", "#######", "  ###  ", " # # # ", "#  #  #"],
+    'area': ["#######", "#     #", "#  #  #", "# ### #", "#  #  #", "#     #", "#######"],
+    'netlist': ["#######", "#  #  #", "#######", "#  #  #", "#######", "#  #  #", "#######"],
+    'bus': ["#######", "       ", "#######", "       ", "#######", "       ", "#######"],
     'viadel': ["  ###  ", " #   # ", "#     #", "# ### #", "#     #", " #   # ", "  ###  "],
 }
 

@@ -197,8 +197,14 @@ void Sample(DProjectPic& project) {
       "\"R-10\" и компонент \"Резистор R-10\"; схема \"Схема\" из двух резисторов R1 и R2, соединенных цепью "
       "N1, плата к ней с трассой между их вторыми выводами и текстовый документ \"Описание\".</p></body></html>";
 
+  // A form document of kind 0 (an element list's sheet): the stamp rows, then
+  // one body row with the sentence in its name column.
   auto* doc = new DTextDocPic("Описание", "");
-  const char text[] = "Пример проекта: схема из двух резисторов и плата к ней.\r\n";
+  const int32_t kind = 0;
+  const char text[] =
+      "<a5>КВР.001 ПЭ3<c115lt><r>Пример проекта<c70lt><r>Kovrel<c23lt><r><c23lt><r><c23lt><r><c23lt><r><c23lt><s>"
+      "<c20ct>Пример проекта: схема из двух резисторов и плата к ней.<c110lt><c10ct><c45lt><r><p>";
+  doc->content.Write(&kind, 4);
   doc->content.Write(text, static_cast<int>(std::strlen(text)));
   project.Insert(doc);
 }

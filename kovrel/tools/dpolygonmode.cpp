@@ -26,20 +26,13 @@ DPolygonMode::DPolygonMode(DViewer* viewer, DOwnerPic* document)
 }
 
 void DPolygonMode::Show(DContext& context) {
-  if (state != 1 || !points.Count()) return;
-  DPoint lastPoint = points[points.Count() - 1];
-  context.DrawPolyline(points, lineProp, false);
-  context.DrawLine(lastPoint, vertex, lineProp);
-  if (!(vertex == pointer)) context.DrawLine(vertex, pointer, lineProp);
-  context.DrawCursor(points[0], proposal);
+  if (state == 1) ShowOutline(context, points, vertex, pointer, lineProp);
 }
 
 void DPolygonMode::EnterPoint(DPoint point, DContext& context) {
   Redrawn(context, [&] {
     if (state == 0) {
-      points.Flush();
-      points.Add(point);
-      pointer = vertex = point;
+      StartOutline(points, point, vertex, pointer);
       SetState(1);
       return;
     }

@@ -59,3 +59,18 @@ void DCommonMode::CancelShape(DContext& context) {
 void DCommonMode::EnterMark(DContext& context, DPoint mark, int32_t kind) {
   if (SmartMode() && kind) EnterPoint(mark, context);
 }
+
+void DCommonMode::ShowOutline(DContext& context, const NCommon::NVector<DPoint>& points, DPoint corner, DPoint pointer,
+                              const DLineProp& prop) {
+  if (!points.Count()) return;
+  context.DrawPolyline(points, prop, false);
+  context.DrawLine(points[points.Count() - 1], corner, prop);
+  if (!(corner == pointer)) context.DrawLine(corner, pointer, prop);
+  context.DrawCursor(points[0], proposal);
+}
+
+void DCommonMode::StartOutline(NCommon::NVector<DPoint>& points, DPoint point, DPoint& corner, DPoint& pointer) {
+  points.Flush();
+  points.Add(point);
+  pointer = corner = point;
+}

@@ -50,6 +50,13 @@ class KOV_EXPORT DCommonMode : public DMode {
   void CancelShape(DContext& context);
   // Space or the middle button: the mark is taken as the next point.
   void EnterMark(DContext& context, DPoint mark, int32_t kind);
+  // The outline of the polygon-like modes under way: its points, the band from
+  // the last one through the corner to the pointer, and the mark at the first
+  // point, where a click closes it.
+  void ShowOutline(DContext& context, const NCommon::NVector<DPoint>& points, DPoint corner, DPoint pointer,
+                   const DLineProp& prop);
+  // An outline begun at the point: the band starts there.
+  static void StartOutline(NCommon::NVector<DPoint>& points, DPoint point, DPoint& corner, DPoint& pointer);
   // The overlay erased, the call run and the overlay drawn again.
   template <class Call>
   void Redrawn(DContext& context, Call call) {

@@ -7,6 +7,8 @@ enum DModeCursor {
   crRuler = 57,       // measuring
   crCircleSize = 58,  // the points of a diameter dimension
   crLineSize = 61,    // the points of a linear dimension
+  crArea = 67,        // the vertices of a board area
+  crNetList = 69,     // the place of a net-list block
   crLine = 70,        // the points of a polyline
   crRect = 71,        // the corners of a rectangle
   crCircle = 72,      // a circle
@@ -19,6 +21,7 @@ enum DModeCursor {
   crPinName = 89,     // the place of a pin name
   crSymIdent = 91,    // the place of a designator
   crOrigin = 92,      // the origin of a document
+  crBus = 98,         // the pattern and copies of a bus
   crZoomWindow = 99   // the corners of a zoom window
 };
 

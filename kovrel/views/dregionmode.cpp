@@ -18,20 +18,13 @@ DRegionMode::DRegionMode(DViewer* viewer, DOwnerPic* document)
     : DCommonMode(viewer, document), vertices(0, 5), angleMode(0), lineProp(0, 0, 0) {}
 
 void DRegionMode::Show(DContext& context) {
-  if (state != 1 || !vertices.Count()) return;
-  DPoint lastVertex = vertices[vertices.Count() - 1];
-  context.DrawPolyline(vertices, lineProp, false);
-  context.DrawLine(lastVertex, constrained, lineProp);
-  if (!(constrained == pointer)) context.DrawLine(constrained, pointer, lineProp);
-  context.DrawCursor(vertices[0], proposal);
+  if (state == 1) ShowOutline(context, vertices, constrained, pointer, lineProp);
 }
 
 void DRegionMode::EnterPoint(DPoint point, DContext& context) {
   Redrawn(context, [&] {
     if (state == 0) {
-      vertices.Flush();
-      vertices.Add(point);
-      pointer = constrained = point;
+      StartOutline(vertices, point, constrained, pointer);
       SetState(1);
       return;
     }

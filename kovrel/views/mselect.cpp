@@ -25,12 +25,6 @@ const char* const guides[] = {
     "SelectNone", "SelectSecondCorner", "SelectPresent", "SelectInsertPoint", "SelectPlacePoint", nullptr, nullptr,
     nullptr};
 
-// The description of the object under the pointer, shared by every select mode.
-NCommon::NString& InfoText() {
-  static NCommon::NString text;
-  return text;
-}
-
 bool ShowsUnrouted(DViewer* viewer) {
   DEnvir* options = viewer->GetViewOptions();
   return options && options->showUnrouted;
@@ -54,6 +48,11 @@ struct Snapshot {
 bool Alive(DBasePic* object, uint32_t serial) { return DBasePic::FindBySerial(serial) == object && object->owner; }
 
 }  // namespace
+
+NCommon::NString& InfoText() {
+  static NCommon::NString text;
+  return text;
+}
 
 DCopyIterator::~DCopyIterator() {}
 

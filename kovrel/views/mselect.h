@@ -90,6 +90,10 @@ class KOV_EXPORT DLayerOffsetConverter : public DConverter {
   int32_t layer;
 };
 
+// The description of the object under the pointer, one for the program: the
+// modes that show it in the prompt share it.
+KOV_EXPORT NCommon::NString& InfoText();
+
 // Runs an iterator over the objects of a selection in order (or the last
 // first), reading the count afresh at each step; false when it stopped.
 KOV_EXPORT bool ForEachSelected(DSelectorPic& set, DBaseIterator<DGraphObjectPic>& iterator, bool backwards = false);

@@ -68,6 +68,28 @@ inline void AddPads(DPrtPic& package, int count) {
   }
 }
 
+// A package made by the user (origin set, pinned) in the project, pads "1" .. "n" as AddPads.
+inline DPrtPic* AddPackage(DProjectPic& project, const char* name, int pads) {
+  auto* p = new DPrtPic(name, "");
+  p->originSet = 1;
+  p->pinned = 1;
+  project.Insert(p);
+  AddPads(*p, pads);
+  return p;
+}
+
+// A placed symbol on the sheet, unturned; with a package its part goes to the
+// sheet's board.
+inline DSymImpPic* PlaceSymbol(DSheetPic& sheet, DPoint at, DSymbolPic* symbol, DPrtPic* package,
+                               const char* param = "") {
+  DSymImpProp placement;
+  placement.angle = DAngle(0);
+  placement.mirror = 0;
+  auto* placed = new DSymImpPic(at, placement, "C", symbol, package, param);
+  sheet.Insert(placed);
+  return placed;
+}
+
 // The project saved as version 11.
 inline kovtest::Bytes SaveOf(DProjectPic& project) {
   NCommon::NMemoryFile f(0, 4096);

@@ -74,6 +74,11 @@ class FormText {
   FormText& End();
   // "<f>", the end of a clipboard fragment.
   FormText& FragmentEnd();
+  // Tokens as they are, for texts the builders do not make.
+  FormText& Raw(const std::string& tokens) {
+    text += tokens;
+    return *this;
+  }
   const std::string& Text() const { return text; }
 
  private:

@@ -56,6 +56,11 @@ NButtonControlWindow* CreateButtonRow(NControlBar* bar) {
   return frame ? frame->CreateButtonControlWindow(bar, NextControlBarId()) : nullptr;
 }
 
+WMasterWindow* MasterWindow() {
+  WFrame* frame = GetKovrelWindow();
+  return frame ? frame->GetMasterWindow() : nullptr;
+}
+
 int MasterCount() {
   WFrame* frame = GetKovrelWindow();
   return frame ? frame->masters.Count() : 0;

@@ -21,6 +21,7 @@ class NButtonControlWindow;
 class NControlBar;
 class NPrinter;
 class NWindow;
+class WMasterWindow;
 class WProjectWindow;
 class WSwitchControl;
 template <class T>
@@ -53,6 +54,8 @@ void SetControlBar(NControlBar* bar);
 // A new control bar of the frame, and a new row of buttons on a bar (null without a frame).
 NControlBar* CreateControlBar();
 NButtonControlWindow* CreateButtonRow(NControlBar* bar);
+// The frame's document tabs (null without a frame).
+WMasterWindow* MasterWindow();
 // The masters of the loaded plug-ins, in list order.
 int MasterCount();
 DBMaster* Master(int i);

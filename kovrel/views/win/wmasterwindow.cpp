@@ -14,6 +14,7 @@
 #include "wsymbolwindow.h"
 #include "winfowindow.h"
 #include "wobjectwindow.h"
+#include "rwindow.h"
 #include "wrtfwindow.h"
 
 using NCommon::NError;
@@ -30,7 +31,8 @@ int Ask(NWindow* page, int command, const void* argument) {
 
 WMasterWindow::WMasterWindow(HWND h)
     : NProcedWindow(h), symbolClass(nullptr), partClass(nullptr), sheetClass(nullptr), plateClass(nullptr),
-      infoClass(nullptr), rtfClass(nullptr), tabs(nullptr), tabFont(nullptr), current(nullptr), projectWindow(nullptr) {
+      infoClass(nullptr), rtfClass(nullptr), docClass(nullptr), tabs(nullptr), tabFont(nullptr), current(nullptr),
+      projectWindow(nullptr) {
   NErrorHandler* handler = currentErrorHandler;
   HCURSOR arrow = LoadCursor(nullptr, IDC_ARROW);
   HBRUSH white = static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH));
@@ -41,6 +43,8 @@ WMasterWindow::WMasterWindow(HWND h)
   plateClass = new NWindowClass<WPlateWindow>(nullptr, nullptr, nullptr, 0, nullptr, 0, currentProgram, handler);
   infoClass = new NWindowClass<WInfoWindow>(nullptr, arrow, nullptr, 0, white, 0, currentProgram, handler);
   rtfClass = new NWindowClass<WRTFWindow>(nullptr, arrow, nullptr, 0, white, 0, currentProgram, handler);
+  // The pages set the I-beam themselves.
+  docClass = new NWindowClass<WDocWindow>(nullptr, nullptr, nullptr, 0, nullptr, 0, currentProgram, handler);
   int width = 0, height = 0;
   GetClientSize(width, height);
   tabs = CreateWindowExA(0, WC_TABCONTROLA, "", WS_CHILD | WS_VISIBLE | TCS_TOOLTIPS, 0, 0, width, 19, hWnd,
@@ -56,6 +60,7 @@ WMasterWindow::~WMasterWindow() {
   delete plateClass;
   delete infoClass;
   delete rtfClass;
+  delete docClass;
   if (tabFont) DeleteObject(tabFont);
 }
 
@@ -112,7 +117,9 @@ NWindow* WMasterWindow::CreatePage(DBasePic* object) {
     case otProject:
       page = infoClass->Create("", this, style, pageId, 0, 0, top, width, height - top, currentProgram);
       break;
-    case otTextDoc:  // its form text window is not there yet
+    case otTextDoc:
+      page = docClass->Create("", this, style | WS_HSCROLL, pageId, 0, 0, top, width, height - top, currentProgram);
+      break;
     case otDataBase: return nullptr;
     default: throw NError(0, unknownType);
   }
@@ -128,6 +135,11 @@ void WMasterWindow::ViewObject(DBasePic* object) {
     page = CreatePage(object);
     if (!page) return;
     Ask(page, CM_SETOBJECT, object);
+    // A window that refused its object (the refusal is shown) gets no tab.
+    if (object->GetObjType() == otTextDoc && Ask(page, CM_ISOBJECT, object) != 1) {
+      page->Destroy();
+      return;
+    }
     char text[260];
     if (object->GetObjType() == otProject)
       std::snprintf(text, sizeof text, "%s", ProjectName(object));

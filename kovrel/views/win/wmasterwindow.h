@@ -18,6 +18,7 @@ class WSymbolWindow;
 class WInfoWindow;
 class WProjectWindow;
 class WRTFWindow;
+class WDocWindow;
 
 class WMasterWindow : public NProcedWindow {
  public:
@@ -38,9 +39,9 @@ class WMasterWindow : public NProcedWindow {
   void CommitProject(DProjectPic* project);
   KOV_EXPORT DBasePic* GetActiveObject();
   NWindow* GetActiveWindow() { return current; }
-  int FindTab(DBasePic* object);
+  KOV_EXPORT int FindTab(DBasePic* object);
   NWindow* GetWindow(int index);
-  void CloseTab(int index);
+  KOV_EXPORT void CloseTab(int index);
   int TabCount();
   HWND GetTabControl() const { return tabs; }
 
@@ -56,6 +57,7 @@ class WMasterWindow : public NProcedWindow {
   NWindowClass<WPlateWindow>* plateClass;
   NWindowClass<WInfoWindow>* infoClass;
   NWindowClass<WRTFWindow>* rtfClass;
+  NWindowClass<WDocWindow>* docClass;
   HWND tabs;
   HFONT tabFont;
   NWindow* current;

@@ -51,6 +51,15 @@ void WObjectView::AddStdButtons(NControlBar* bar) {
   bar->Add(0, row);
 }
 
+NControlBar* WObjectView::CreateStdBar() {
+  NControlBar* bar = FrameServices::CreateControlBar();
+  if (!bar) return nullptr;
+  AddStdButtons(bar);
+  FinishControlBar(bar);
+  ShowWindow(bar->GetHWND(), SW_HIDE);
+  return bar;
+}
+
 void BuildToolsMenu(NMenu* menu, const char* path, int position, NWindow* window) {
   if (!menu) return;
   DBItemTable table(10, 10);

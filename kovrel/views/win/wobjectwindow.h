@@ -31,6 +31,9 @@ class WObjectView {
   // The standard row of buttons, appended to the bar in a button window of its own.
   static void AddStdButtons(NControlBar* bar);
   static void FinishControlBar(NControlBar* bar) {}
+  // A bar of the frame with only the standard row, hidden until a view shows
+  // it; null without the frame.
+  static NControlBar* CreateStdBar();
   // What CM_GETLASTUSE writes.
   uint32_t LastUse() const;
   // CM_GETLASTUSE, CM_ACTIVATE and CM_DEACTIVATE, as every view answers them

@@ -42,9 +42,8 @@ int WPlateWindow::GetCommandState(int id) {
   switch (id) {
     case CM_SHOWGRID: return DEnvir::envir && DEnvir::envir->showUnrouted ? 3 : 1;
     case CM_MASK: return 1;
-    // The board tools that are not there yet.
+    // The pad table needs a board.
     case CM_PADS: return document ? 1 : 0;
-    case CM_MOVEPART: return 0;
     default: return WGraphWindow::GetCommandState(id);
   }
 }
@@ -64,7 +63,6 @@ bool WPlateWindow::WmCommand(WPARAM wParam, LPARAM lParam) {
         Redraw();
       }
       return true;
-    case CM_MOVEPART: return true;
     default: return WGraphWindow::WmCommand(wParam, lParam);
   }
 }

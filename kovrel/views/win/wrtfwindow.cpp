@@ -54,13 +54,7 @@ DWORD CALLBACK WriteBody(DWORD_PTR cookie, LPBYTE buffer, LONG count, LONG* done
 }  // namespace
 
 WRTFWindow::WRTFWindow(HWND h) : WObjectWindow(h), document(nullptr), loading(false) {
-  if (!bar)
-    if (FrameServices::Window()) {
-      bar = FrameServices::CreateControlBar();
-      AddStdButtons(bar);
-      FinishControlBar(bar);
-      if (bar) ShowWindow(bar->GetHWND(), SW_HIDE);
-    }
+  if (!bar) bar = CreateStdBar();
   static HMODULE richEdit = LoadLibraryA("riched32.dll");
   (void)richEdit;
   HWND edit = CreateWindowExA(0, "RichEdit", "", WS_CHILD | WS_VISIBLE | ES_MULTILINE, 0, 0, 10, 10, h,

@@ -11,7 +11,10 @@
 #include "ExpKovrel.h"
 #include "dduplicate.h"
 #include "mselect.h"
+#include "mwplace.h"
 #include "wframeservices.h"
+#include "wmasterwindow.h"
+#include "wplatewindow.h"
 
 namespace {
 const NToolButtonInfo row[6] = {{0, 0x2000}, {148, 0x500}, {149, 0x500}, {152, 0x500}, {150, 0x500}, {157, 0x500}};
@@ -81,12 +84,19 @@ int WSheetWindow::GetCommandState(int id) {
     case CM_RENUMBER:
     case CM_NETMODE:
     case CM_MASK: return 1;
-    // The sheet tools that are not there yet.
-    case CM_BOARDAREA:
-    case CM_BUS:
-    case CM_NETLIST: return 0;
     default: return WGraphWindow::GetCommandState(id);
   }
+}
+
+void WSheetWindow::BrowsePlacement(LPARAM lParam) {
+  // A placement mode alive in an open board window; any other pointer changes nothing.
+  DPlaceMode* place = DPlaceMode::Live(reinterpret_cast<const void*>(lParam));
+  if (!place || !document) return;
+  auto* board = dynamic_cast<WPlateWindow*>(place->viewer);
+  if (!board || !board->Holds(place)) return;
+  WMasterWindow* master = FrameServices::MasterWindow();
+  if (!master || master->FindTab(place->document) < 0) return;
+  SetMode(new WinBrowseSheetCompMode(this, document, place));
 }
 
 bool WSheetWindow::WmCommand(WPARAM wParam, LPARAM lParam) {
@@ -105,11 +115,7 @@ bool WSheetWindow::WmCommand(WPARAM wParam, LPARAM lParam) {
     case CM_NUMBER: SendModeCommand(DK_NUMERATE); return true;
     case CM_SYMBOLPARAMS: SendModeCommand(DK_PARAMETERS); return true;
     case CM_PICKCOMPONENT: CmEditComp(); return true;
-    // Nothing to browse for until the board placement mode exists.
-    case CM_BROWSEPLACEMENT:
-    case CM_BOARDAREA:
-    case CM_BUS:
-    case CM_NETLIST: return true;
+    case CM_BROWSEPLACEMENT: BrowsePlacement(lParam); return true;
     default: return WGraphWindow::WmCommand(wParam, lParam);
   }
 }

@@ -25,6 +25,9 @@ class KOV_EXPORT WSheetWindow : public WGraphWindow {
   void Renumber();
   // Command 219: the plug-ins' tools for the selected component, by its symbol.
   void CmEditComp();
+  // Command 7502 from a board's placement mode (lParam): the pick of its next
+  // part on this sheet.
+  void BrowsePlacement(LPARAM lParam);
   // The select mode when it is active and its selection begins with a placed symbol.
   DSelectMode* SymbolSelection();
 

@@ -3,6 +3,10 @@
 #include "KovObj.h"
 #include "NPrinter.h"
 #include "kovcmd.h"
+#include "mwarea.h"
+#include "mwbus.h"
+#include "mwnetlist.h"
+#include "mwplace.h"
 #include "mwpolygon.h"
 #include "mwprtimp.h"
 #include "mwselectprint.h"
@@ -22,12 +26,10 @@ DMode* MakeWire(const DToolPlace& place) {
   return owner ? new WinWireMode(place.viewer, place.document, owner) : nullptr;
 }
 
-DMode* MakeSymbolPlacement(const DToolPlace& place) {
-  return place.window ? new WinSymImpMode(place.viewer, place.document, WindowOf(place)) : nullptr;
-}
-
-DMode* MakePartPlacement(const DToolPlace& place) {
-  return place.window ? new WinPrtImpMode(place.viewer, place.document, WindowOf(place)) : nullptr;
+// The modes that ask their questions with the window as parent.
+template <class Mode>
+DMode* MakeAsking(const DToolPlace& place) {
+  return place.window ? new Mode(place.viewer, place.document, WindowOf(place)) : nullptr;
 }
 
 // The creator hands its dialog the profile's clearance.
@@ -49,9 +51,15 @@ DMode* MakePrint(const DToolPlace& place) {
 }  // namespace
 
 const DGraphTool windowTools[] = {
-    {CM_NET, DGraphTool::onSheet, MakeWire},        {CM_COMPONENT, DGraphTool::onSheet, MakeSymbolPlacement},
-    {CM_POLYGON, DGraphTool::onBoard, MakePolygon}, {CM_INSERTPART, DGraphTool::onBoard, MakePartPlacement},
+    {CM_NET, DGraphTool::onSheet, MakeWire},
+    {CM_COMPONENT, DGraphTool::onSheet, MakeAsking<WinSymImpMode>},
+    {CM_POLYGON, DGraphTool::onBoard, MakePolygon},
+    {CM_INSERTPART, DGraphTool::onBoard, MakeAsking<WinPrtImpMode>},
     {CM_PRINT, DGraphTool::anyKind, MakePrint},
+    {CM_BUS, DGraphTool::onSheet, MakeAsking<WinBusMode>},
+    {CM_NETLIST, DGraphTool::onSheet, MakeAsking<WinNetListMode>},
+    {CM_BOARDAREA, DGraphTool::onSheet, MakeAsking<WinAreaMode>},
+    {CM_MOVEPART, DGraphTool::onBoard, MakeAsking<WinPlaceMode>},
 };
 const int windowToolCount = sizeof windowTools / sizeof windowTools[0];
 

@@ -177,6 +177,14 @@ TEST_F(LayerTableTest, NeedAddAndStates) {
   EXPECT_EQ(man.NeedLayer("Разметка"), 15);
   EXPECT_EQ(man.GetLayer(15)->state, 0x02);
   EXPECT_EQ(man.Count(), 16);
+  // A name longer than the field is kept cut and found again by its cut form,
+  // not made anew on every call (the next load would merge the twins).
+  const char* longName = "0123456789012345678901234567890123456789";
+  EXPECT_EQ(man.NeedLayer(longName), 16);
+  EXPECT_EQ(man.NeedLayer(longName), 16);
+  EXPECT_EQ(man.FindLayer("0123456789012345678901234567890"), 16);
+  EXPECT_EQ(man.Count(), 17);
+  man.layers.Delete(16);
 
   DLayer l = Named("Свой", 3);
   man.AddLayer(l);

@@ -368,14 +368,6 @@ std::string Unrtf(const std::string& rtf) {
   return text;
 }
 
-std::string Body(DTextDocPic* doc) {
-  std::string body(static_cast<size_t>(doc->content.Length()), '\0');
-  doc->content.Seek(0, 0);
-  if (!body.empty()) doc->content.Read(&body[0], static_cast<int>(body.size()));
-  doc->content.Seek(0, 0);
-  return body;
-}
-
 void Type(HWND control, const char* text) {
   SetFocus(control);
   for (const char* p = text; *p; ++p) SendMessageA(control, WM_CHAR, static_cast<unsigned char>(*p), 1);

@@ -37,6 +37,15 @@ inline void ShipHelp(const std::string& folder, const std::vector<const char*>& 
     ASSERT_TRUE(CopyFileA((shippedHelp + page).c_str(), (folder + "help\\" + page).c_str(), FALSE)) << page;
 }
 
+// A text document's body as its bytes; the body is left at position 0.
+inline std::string Body(DTextDocPic* doc) {
+  std::string body(static_cast<size_t>(doc->content.Length()), '\0');
+  doc->content.Seek(0, 0);
+  if (!body.empty()) doc->content.Read(&body[0], static_cast<int>(body.size()));
+  doc->content.Seek(0, 0);
+  return body;
+}
+
 inline void Shot(HWND h, const char* name) { EXPECT_FALSE(kovtest::SaveScreenshot(h, name).empty()) << name; }
 
 // A probe request to this very process: its window is on our thread, so we pump.

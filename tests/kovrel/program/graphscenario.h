@@ -170,6 +170,51 @@ class GraphScene {
   HWND page = nullptr;
 };
 
+// The object browser's entries at its path (the probe's "browserlist").
+inline std::vector<std::string> BrowserEntries(GraphScene& s, std::string* path = nullptr) {
+  std::vector<std::string> f = kovtest::Split(s.Request("browserlist"), '\t');
+  if (path) *path = f.empty() ? "" : f[0];
+  return f.size() > 3 ? kovtest::Split(f[3], '|') : std::vector<std::string>{};
+}
+
+// A click on the browser's entry of that name; false (and a failure) when it has none.
+inline bool ClickBrowserEntry(GraphScene& s, HWND browser, const std::string& name) {
+  const int rowHeight = 22;
+  std::vector<std::string> names = BrowserEntries(s);
+  for (size_t i = 0; i < names.size(); ++i)
+    if (names[i] == name) {
+      HWND list = GetDlgItem(browser, 572);
+      LPARAM at = MAKELPARAM(40, static_cast<int>(i) * rowHeight + rowHeight / 2);
+      PostMessageA(list, WM_LBUTTONDOWN, MK_LBUTTON, at);
+      PostMessageA(list, WM_LBUTTONUP, 0, at);
+      return true;
+    }
+  ADD_FAILURE() << "no entry among " << names.size();
+  return false;
+}
+
+// Dialog 51 (command 131) for an element of that class and name, its wizard
+// button, the browser's wizard folder and the wizard's entry clicked; dialog 51
+// in created. False (and a failure) when a step did not come.
+inline bool RunWizardFromElementDialog(GraphScene& s, const char* elementClass, const char* name, const char* folder,
+                                       const char* wizard, HWND* created) {
+  if (!s.d.PostCommand(131)) return false;
+  HWND dlg = s.d.WaitDialog("Создать элемент");
+  if (!dlg) return false;
+  *created = dlg;
+  EXPECT_TRUE(kovtest::SelectListItem(dlg, 426, elementClass));
+  EXPECT_TRUE(kovtest::SetEditText(dlg, 405, name));
+  kovtest::PressButton(dlg, 506);
+  HWND browser = s.d.WaitDialog("Поиск объектов");
+  if (!browser) return false;
+  EXPECT_TRUE(WaitFor([&] {
+    std::string path;
+    BrowserEntries(s, &path);
+    return path == folder;
+  }));
+  return ClickBrowserEntry(s, browser, wizard);
+}
+
 }  // namespace kovscenario
 
 #endif

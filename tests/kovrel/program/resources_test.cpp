@@ -113,15 +113,16 @@ TEST(KovrelResources, ProjectTreeMenuToolBitmapsAndTips) {
 
 TEST(KovrelFolder, ShippedFiles) {
   const std::string dir = KOV_PROGRAM_DIR "/";
-  for (const char* f : {"kovrel.exe", "helpviewer.dll", "libstdc++-6.dll", "Kovrel.fnt", "tools.cfg",
-                        "Примеры/Пример.kvp", "Библиотеки/Набор контактных площадок.kvp", "plugins/dxfwriter.dll",
-                        "plugins/pads.dll", "plugins/valueplacer.dll", "plugins/pdifwriter.dll",
-                        "plugins/routelink.dll", "help/LandWizard.htm", "help/Valueplacer.htm", "help/routehelp.htm"})
+  for (const char* f :
+       {"kovrel.exe", "helpviewer.dll", "libstdc++-6.dll", "Kovrel.fnt", "tools.cfg", "Примеры/Пример.kvp",
+        "Библиотеки/Набор контактных площадок.kvp", "plugins/dxfwriter.dll", "plugins/pads.dll",
+        "plugins/valueplacer.dll", "plugins/pdifwriter.dll", "plugins/routelink.dll", "plugins/glyphwizard.dll",
+        "help/LandWizard.htm", "help/Valueplacer.htm", "help/routehelp.htm", "help/GlyphWizard.htm"})
     EXPECT_NE(GetFileAttributesA((dir + f).c_str()), INVALID_FILE_ATTRIBUTES) << f;
   EXPECT_TRUE(GetFileAttributesA((dir + "Шаблоны").c_str()) & FILE_ATTRIBUTE_DIRECTORY);
   // Each shipped plug-in has its line.
   for (const char* line : {"plugins\\dxfwriter.dll\r\n", "plugins\\pads.dll\r\n", "plugins\\valueplacer.dll\r\n",
-                           "plugins\\pdifwriter.dll\r\n", "plugins\\routelink.dll\r\n"})
+                           "plugins\\pdifwriter.dll\r\n", "plugins\\routelink.dll\r\n", "plugins\\glyphwizard.dll\r\n"})
     EXPECT_NE(FileText(dir + "tools.cfg").find(line), std::string::npos) << line;
   EXPECT_NE(FileText(dir + "help/pdifhelp.htm").find("<h1>Экспорт в P-CAD</h1>"), std::string::npos);
   EXPECT_NE(FileText(dir + "help/Gerber.htm").find("<h2>Экспорт в DXF</h2>"), std::string::npos);

@@ -3,6 +3,8 @@
 // document's menu bar, and an edit saved with 116 by a user who did not make it.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -151,6 +153,36 @@ TEST(KovrelSample, AFitShowsEachDocumentWholeAndAnEditIsSaved) {
   ASSERT_EQ(saved.project.sheets.Count(), 1);
   EXPECT_EQ(saved.project.sheets[0]->graphics.Count(), 0);
   EXPECT_EQ(saved.project.sheets[0]->symbols.Count(), 0);
+  EXPECT_EQ(s.d.Close(), 0);
+}
+
+// "Описание" is a form document: it opens in its window, a typed character
+// marks the project modified and the save writes it into the body.
+TEST(KovrelSample, TheDescriptionIsAFormDocumentThatKeepsAnEdit) {
+  kovscenario::GraphScene s("sample_text", "");
+  kovtest::Scenario sc = kovscenario::WithProbe(SampleProfile(s.d));
+  sc.commandLine = "\"" + s.d.PathOf(samplePath) + "\"";
+  ASSERT_TRUE(s.d.Start(sc));
+  ASSERT_TRUE(s.d.WaitMainWindow());
+  ASSERT_EQ(s.Request("graphshow Описание"), "ok");
+  std::vector<std::string> state = kovtest::Split(s.Request("textwindow"), '\t');
+  ASSERT_EQ(state.size(), 6u) << s.Request("textwindow");
+  HWND page = reinterpret_cast<HWND>(static_cast<uintptr_t>(std::strtoull(state[0].c_str(), nullptr, 10)));
+  EXPECT_EQ(state[3], "1");
+  EXPECT_EQ(state[5], "0");
+  s.d.Screenshot(page, "sample_description");
+  ASSERT_TRUE(PostMessageA(page, WM_CHAR, 'Z', 1));
+  EXPECT_EQ(kovtest::Split(s.Request("textwindow"), '\t').back(), "1");
+  s.d.PostCommand(116);
+  EXPECT_TRUE(kovtest::WaitFor([&] { return kovtest::Split(s.Request("textwindow"), '\t').back() == "0"; }));
+  kovscenario::Saved saved(s.d.PathOf(samplePath));
+  ASSERT_EQ(saved.project.textDocs.Count(), 1);
+  NCommon::NMemoryFile& content = saved.project.textDocs[0]->content;
+  std::string body(static_cast<size_t>(content.Length()), '\0');
+  content.Seek(0, 0);
+  content.Read(&body[0], static_cast<int>(body.size()));
+  EXPECT_EQ(body.substr(0, 4), std::string(4, '\0'));
+  EXPECT_NE(body.find("<s>Z<c20ct>Пример проекта: схема"), std::string::npos) << body;
   EXPECT_EQ(s.d.Close(), 0);
 }
 

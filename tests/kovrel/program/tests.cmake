@@ -19,7 +19,7 @@ if(KOV_WIN32)
       wselectmode documents wdoptions wpropbars propbarsdriven pbaseprobe wprojectscenario wframescenario wgraphrows
       wgraphcommands wgraphwindow textmodes graphprobe graphclipboard wkindwindows wselectdialogs graphscene
       textpinscenario propbarscenario selectsymbolscene drawmodes wkindscenario wmasteralias wselectclip
-      selectclipscenario zoomscene wirescene boardtoolscene samplescenario insertscene identdimscene)
+      selectclipscenario zoomscene wirescene boardtoolscene samplescenario insertscene identdimscene placescene sheettoolscene)
   # Scenarios that start kovrel.exe again and again.
   set(kov_program_long startup wprojectcommands wprojectdocuments wprojectcheck wdoptions wprojectscenario
       wframescenario graphscene textpinscenario propbarscenario selectsymbolscene drawmodes wkindscenario
@@ -28,7 +28,7 @@ if(KOV_WIN32)
   set(kov_program_probe whelp bottombar wframecommands)
   set(kov_program_probe_host projectdoctor propbarsdriven pbaseprobe wprojectscenario wframescenario graphprobe
       graphclipboard graphscene textpinscenario propbarscenario selectsymbolscene drawmodes wkindscenario
-      selectclipscenario zoomscene wirescene boardtoolscene samplescenario insertscene identdimscene)
+      selectclipscenario zoomscene wirescene boardtoolscene samplescenario insertscene identdimscene placescene sheettoolscene)
   foreach(t ${kov_program_locked})
     set_tests_properties(program_${t}_test PROPERTIES RESOURCE_LOCK kov_scenario)
   endforeach()

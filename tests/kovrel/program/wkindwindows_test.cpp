@@ -11,6 +11,7 @@
 #include "KovObj.h"
 #include "NMenu.h"
 #include "denvir.h"
+#include "dmode.h"
 #include "dundo.h"
 #include "framefixture.h"
 #include "modeltest.h"
@@ -125,13 +126,12 @@ TEST_F(KindWindows, BoardWindowsShareTheirBarAndMenuAndShowTheNetsSwitch) {
   EXPECT_EQ((a->GetCommandState(216) & 2) != 0, e->showUnrouted != 0);
   EXPECT_EQ((b->GetCommandState(216) & 2) != 0, e->showUnrouted != 0);
   // The tools that are not built stay grey.
-  EXPECT_EQ(a->GetCommandState(173), 0);
   // The insertion tool and the pad table open dialogs: only their states here.
   EXPECT_EQ(a->GetCommandState(194), 1);
   EXPECT_EQ(a->GetCommandState(207), 1);
-  // The trace, via, polygon, dimension and designator tools are there, checked
-  // while their mode runs.
-  for (int id : {201, 202, 206, 203, 204, 185}) {
+  // The placement, trace, via, polygon, dimension and designator tools are
+  // there, checked while their mode runs.
+  for (int id : {173, 201, 202, 206, 203, 204, 185}) {
     EXPECT_EQ(a->GetCommandState(id), 1) << id;
     SendMessageA(a->GetHWND(), WM_COMMAND, id, 0);
     EXPECT_EQ(a->GetCommandState(id), 3) << id;
@@ -169,6 +169,35 @@ TEST_F(KindWindows, RenumberingOnASheetIsOneUndoAction) {
   EXPECT_STREQ(name.Text(), "Ренумерация");
   project->GetUndo()->Undo();
   for (int i = 0; i < 3; ++i) EXPECT_EQ(Ident(placed[i]), "R" + std::to_string(7 + i));
+}
+
+TEST_F(KindWindows, TheSheetStartsTheBusNetListAndAreaModes) {
+  auto* sheet = new DSheetPic("Лист4", "");
+  project->Insert(sheet);
+  WSheetWindow* w = Show<WSheetWindow>(sheet, 50);
+  ASSERT_TRUE(w);
+  for (int id : {151, 183}) {
+    EXPECT_EQ(w->GetCommandState(id), 1) << id;
+    SendMessageA(w->GetHWND(), WM_COMMAND, id, 0);
+    EXPECT_EQ(w->GetCommandState(id), 3) << id;
+  }
+  // The bus mode asks for its list first: refused, the mode is left.
+  for (bool confirm : {false, true}) {
+    bool shown = false;
+    {
+      kovtest::DialogDriver driver("Ввод цепей для шины", [&](HWND h) {
+        shown = true;
+        SetDlgItemTextA(h, 409, "D<0:1>");
+        PostMessageA(h, WM_COMMAND, confirm ? IDOK : IDCANCEL, 0);
+      });
+      SendMessageA(w->GetHWND(), WM_COMMAND, 152, 0);
+    }
+    EXPECT_TRUE(shown);
+    EXPECT_EQ(w->GetCommandState(152), confirm ? 3 : 1) << confirm;
+  }
+  ASSERT_TRUE(w->GetActiveMode());
+  EXPECT_STREQ(w->GetActiveMode()->GetName(), "MBus");
+  EXPECT_STREQ(w->GetActiveMode()->GetPrompt(), "Укажите первую точку ломаной");
 }
 
 TEST_F(KindWindows, AChangedSymbolUpdatesItsInstancesOnceWhenLeftOrCommitted) {

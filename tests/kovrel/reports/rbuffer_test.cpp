@@ -168,3 +168,21 @@ TEST(RBuffer, DeleteOverTwoFieldsKeepsTheFieldEndAndWidths) {
     EXPECT_LE(b.LayoutFrom(), from);
   }
 }
+
+TEST(RBuffer, InsertRowCopiesTheFieldsEmptyBelowTheCurrentRow) {
+  RBuffer b(nullptr, 1000, 1000);
+  Load(b, Fixture());
+  auto rows = Rows();
+  rows.insert(rows.begin() + 1, std::vector<std::string>());
+  Put(b, Pos(b, "МЛТ"));
+  ASSERT_TRUE(b.InsertRow());
+  EXPECT_EQ(Written(b, own), kovtest::StampedForm(Stamps(), rows).Text());
+  // The cursor starts the new row: its first field's end.
+  EXPECT_EQ(b.Cell(b.Cursor()).ch, RBuffer::cFieldEnd);
+  EXPECT_EQ(b.Cell(b.Cursor() - 1).ch, RBuffer::cRowEnd);
+  // In the stamp rows nothing changes.
+  Put(b, 1);
+  EXPECT_FALSE(b.InsertRow());
+  EXPECT_EQ(b.Cursor(), 1);
+  EXPECT_EQ(Written(b, own), kovtest::StampedForm(Stamps(), rows).Text());
+}

@@ -7,6 +7,7 @@
 #include "KovObj.h"
 #include "modeltest.h"
 #include "objectlist.h"
+#include "recordingview.h"
 #include "padcommands.h"
 #include "padstack.h"
 #include "viewlink.h"
@@ -183,13 +184,7 @@ TEST_F(PadStack, OneUndoTakesTheBuildBack) {
 
 namespace {
 
-class RecordingView : public ViewLink {
- public:
-  void Send(int command) override { log += "send " + std::to_string(command) + " "; }
-  void Post(int command) override { log += "post " + std::to_string(command) + " "; }
-  void Invalidate() override { log += "invalidate "; }
-  std::string log;
-};
+using kovtest::RecordingView;
 
 const double roundPad[padValueCount] = {1.6, 0.25, 0.1, 0, 0};
 

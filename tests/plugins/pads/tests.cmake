@@ -10,8 +10,8 @@ if(TARGET padswin_wdmaster_test)
   target_include_directories(padswin_wdmaster_test PRIVATE ${PADS}/win)
 endif()
 # A pad stack exported by the DXF writer, read back by ezdxf (native build only).
-if(NOT KOV_WIN32 AND TARGET plugin_pads AND TARGET dxfwriter_core)
-  kov_portable_tests(pads_dxf_tests ${CMAKE_CURRENT_LIST_DIR}/dxf LIBS plugin_pads dxfwriter_core kovmodel)
+if(NOT KOV_WIN32 AND TARGET plugin_pads AND TARGET plugin_dxfwriter)
+  kov_portable_tests(pads_dxf_tests ${CMAKE_CURRENT_LIST_DIR}/dxf LIBS plugin_pads plugin_dxfwriter kovmodel)
   target_compile_definitions(pads_dxf_tests PRIVATE KOV_PADS_DXF_DIR="${CMAKE_BINARY_DIR}/padsdxf"
                              KOV_PADS_DXF_CHECK="${CMAKE_CURRENT_LIST_DIR}/dxf/padcircles.py")
 endif()

@@ -6,6 +6,7 @@
 #include "ExpKovrel.h"
 #include "KovObj.h"
 #include "modeltest.h"
+#include "recordingview.h"
 #include "valueplacer.h"
 #include "viewlink.h"
 
@@ -13,13 +14,7 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
-class RecordingView : public ViewLink {
- public:
-  void Send(int command) override { log += "send " + std::to_string(command) + " "; }
-  void Post(int command) override { log += "post " + std::to_string(command) + " "; }
-  void Invalidate() override { log += "invalidate "; }
-  std::string log;
-};
+using kovtest::RecordingView;
 
 // Where the designator starts, against the symbol's rectangle.
 enum Where { above, below, inside, leftOf };

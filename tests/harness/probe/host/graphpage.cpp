@@ -7,6 +7,7 @@
 //                 added to the first open project and shown in a tab;
 //   "graphshow <name>" - the first open project's top document of that name
 //                 shown in a tab;
+//   "graphclose <name>" - that document's tab closed, as the user closes it;
 //   "graphwindow" - the page's window handle, decimal;
 //   "graphpixel <x> <y>" - the client pixel "px py" of that world point.
 #include <windows.h>
@@ -82,7 +83,7 @@ struct ByName : DBaseIterator<DContainerPic> {
   }
 };
 
-std::string GraphShow(const std::string& name) {
+DContainerPic* TopNamed(const std::string& name) {
   WFrame* frame = GetKovrelWindow();
   WProjectWindow* projects = frame ? frame->GetProjectWindow() : nullptr;
   if (!projects || projects->projects.Count() == 0) throw NCommon::NError(0, "no project");
@@ -90,7 +91,21 @@ std::string GraphShow(const std::string& name) {
   find.name = name;
   projects->projects[0].project->ForEachTop(find);
   if (!find.found) throw NCommon::NError(0, "no such document");
-  frame->GetMasterWindow()->ViewObject(find.found);
+  return find.found;
+}
+
+std::string GraphShow(const std::string& name) {
+  DContainerPic* found = TopNamed(name);
+  GetKovrelWindow()->GetMasterWindow()->ViewObject(found);
+  return "ok";
+}
+
+std::string GraphClose(const std::string& name) {
+  DContainerPic* found = TopNamed(name);
+  WMasterWindow* master = GetKovrelWindow()->GetMasterWindow();
+  int tab = master->FindTab(found);
+  if (tab < 0) throw NCommon::NError(0, "no such tab");
+  master->CloseTab(tab);
   return "ok";
 }
 
@@ -104,6 +119,7 @@ std::string GraphPixel(const std::string& args) {
 }
 
 kovprobe::HostRequestAdder addShow("graphshow", GraphShow);
+kovprobe::HostRequestAdder addClose("graphclose", GraphClose);
 kovprobe::HostRequestAdder addWindow("graphwindow", GraphWindow);
 kovprobe::HostRequestAdder addPixel("graphpixel", GraphPixel);
 kovprobe::HostRequestAdder addFixture("graphfixture", GraphFixture);

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Reads the pages the print mode test wrote with ImageMagick: their sizes, their
+# Reads the pages the print mode and text window tests wrote with ImageMagick: their sizes, their
 # count, and the 20 pixel columns that neighbouring pages share.
 set -u
 dir=$1
@@ -19,6 +19,9 @@ for n in 1 2; do
   diff=$(compare -metric AE "$dir/right-$n.png" "$dir/left-$m.png" null: 2>&1)
   expect "overlap $n-$m" "$diff" 0
 done
+# The text document's pages 2 to 3: two whole A4 pages.
+expect "document pages" "$(ls "$dir/docrange" | grep -c '^page-')" 2
+for n in 1 2; do expect "document page $n" "$(size "$dir/docrange/page-$n.bmp")" 2480x3508; done
 # The overlap is not blank, so agreeing proves something.
 ink=$(convert "$dir/wide/page-1.bmp" -crop 20x3508+2460+0 -negate -format '%[fx:mean>0]' info:)
 expect "ink in the overlap" "$ink" 1

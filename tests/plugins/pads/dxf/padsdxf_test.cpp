@@ -9,6 +9,7 @@
 #include <string>
 
 #include "KovObj.h"
+#include "commandoutput.h"
 #include "dxflayout.h"
 #include "dxfoutput.h"
 #include "modeltest.h"
@@ -17,16 +18,6 @@
 namespace {
 
 class PadsDxf : public modeltest::DefaultTables {};
-
-std::string Output(const std::string& command, int* status) {
-  std::string out;
-  if (FILE* p = popen(command.c_str(), "r")) {
-    char buf[512];
-    while (std::fgets(buf, sizeof buf, p)) out += buf;
-    *status = pclose(p);
-  }
-  return out;
-}
 
 std::string Layer(const char* name) { return "layer" + std::to_string(DLayerManager::man.FindLayer(name)); }
 
@@ -47,7 +38,7 @@ TEST_F(PadsDxf, RoundThroughStackReadsAsCircles) {
   std::ofstream(path, std::ios::binary).write(f.Data(), f.Length());
 
   int status = -1;
-  const std::string seen = Output("/usr/bin/python3 " KOV_PADS_DXF_CHECK " " + path, &status);
+  const std::string seen = kovtest::CommandOutput("/usr/bin/python3 " KOV_PADS_DXF_CHECK " " + path, &status);
   if (WIFEXITED(status) && WEXITSTATUS(status) == 77) GTEST_SKIP() << seen;
   ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << seen;
   // Radii 800, 1050, 900, 900 and 450 units, times 0.025.

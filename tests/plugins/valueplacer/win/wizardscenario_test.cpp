@@ -136,47 +136,12 @@ TEST(WizardScene, ValuesPlacedOnTheSheetAndPadsBuiltInThePart) {
 
 namespace {
 
-const int rowHeight = 22;
-
-// The object browser's entries at its path.
-std::vector<std::string> Listed(GraphScene& s, std::string* path = nullptr) {
-  std::vector<std::string> f = kovtest::Split(s.Request("browserlist"), '\t');
-  if (path) *path = f.empty() ? "" : f[0];
-  return f.size() > 3 ? kovtest::Split(f[3], '|') : std::vector<std::string>{};
-}
-
-bool ClickEntry(GraphScene& s, HWND browser, const std::string& name) {
-  std::vector<std::string> names = Listed(s);
-  for (size_t i = 0; i < names.size(); ++i)
-    if (names[i] == name) {
-      HWND list = GetDlgItem(browser, 572);
-      LPARAM at = MAKELPARAM(40, static_cast<int>(i) * rowHeight + rowHeight / 2);
-      PostMessageA(list, WM_LBUTTONDOWN, MK_LBUTTON, at);
-      PostMessageA(list, WM_LBUTTONUP, 0, at);
-      return true;
-    }
-  ADD_FAILURE() << "no entry among " << names.size();
-  return false;
-}
-
 // The element-creation dialog for a part of that name, through the pad wizard
 // up to its dialog.
 HWND OpenWizard(GraphScene& s, const char* name, HWND* created) {
-  if (!s.d.PostCommand(131)) return nullptr;
-  HWND dlg = s.d.WaitDialog("Создать элемент");
-  if (!dlg) return nullptr;
-  *created = dlg;
-  EXPECT_TRUE(kovtest::SelectListItem(dlg, 426, "Корпус"));
-  EXPECT_TRUE(kovtest::SetEditText(dlg, 405, name));
-  kovtest::PressButton(dlg, 506);
-  HWND browser = s.d.WaitDialog("Поиск объектов");
-  if (!browser) return nullptr;
-  EXPECT_TRUE(kovscenario::WaitFor([&] {
-    std::string path;
-    Listed(s, &path);
-    return path == "\\master\\part\\";
-  }));
-  if (!ClickEntry(s, browser, "Мастер контактных площадок V2")) return nullptr;
+  if (!kovscenario::RunWizardFromElementDialog(s, "Корпус", name, "\\master\\part\\", "Мастер контактных площадок V2",
+                                               created))
+    return nullptr;
   return s.d.WaitDialog("Выберите параметры площадки");
 }
 
