@@ -7,6 +7,7 @@
 #include "dfontmanager.h"
 #include "dlayermanager.h"
 #include "dprimio.h"
+#include "dtextplace.h"
 
 DIdentPic::DIdentPic(DOwnerPic* owner) : DGraphObjectPic(owner) {}
 
@@ -70,26 +71,13 @@ void DIdentPic::Write(DStream& stream) {
   stream << overRect;
 }
 
-void DIdentPic::Move(DPoint d) {
-  textProp.position.Move(d);
-  overRect.Move(d);
-}
+void DIdentPic::Move(DPoint d) { DTextPlace::Move(*this, d); }
 
-void DIdentPic::Rotate(DPoint c, DAngle angle) {
-  textProp.angle += angle.value;
-  textProp.position.Rotate(c, angle);
-  CorrectOverRect();
-}
+void DIdentPic::Rotate(DPoint c, DAngle angle) { DTextPlace::Rotate(*this, c, angle); }
 
-void DIdentPic::Mirror(DPoint a, DPoint b) {
-  textProp.position.Mirror(a, b);
-  CorrectOverRect();
-}
+void DIdentPic::Mirror(DPoint a, DPoint b) { DTextPlace::Mirror(*this, a, b); }
 
-void DIdentPic::SetPProp(DProp& prop) {
-  textProp = prop.textProp;
-  CorrectOverRect();
-}
+void DIdentPic::SetPProp(DProp& prop) { DTextPlace::SetPProp(*this, prop); }
 
 void DIdentPic::GetPProp(DProp& prop) { prop.textProp.Append(textProp); }
 
@@ -99,13 +87,9 @@ void DIdentPic::SetText(int, NCommon::NString& text, DTextProp& prop) {
   CorrectOverRect();
 }
 
-void DIdentPic::SelectByPoint(const DPoint p, DSelectorPic& set) {
-  if (!selector && IsEditable() && overRect.IsPointInside(p)) DoSelect(set);
-}
+void DIdentPic::SelectByPoint(const DPoint p, DSelectorPic& set) { DTextPlace::SelectByPoint(*this, p, set); }
 
-void DIdentPic::SelectByRect(const DRect& r, DSelectorPic& set) {
-  if (!selector && IsEditable() && r.IsAccross(overRect)) DoSelect(set);
-}
+void DIdentPic::SelectByRect(const DRect& r, DSelectorPic& set) { DTextPlace::SelectByRect(*this, r, set); }
 
 void DIdentPic::CorrectLayers() { DLayerManager::man.CorrectLayer(textProp.layer); }
 bool DIdentPic::CanDelLayer(int layer) { return layer != textProp.layer; }

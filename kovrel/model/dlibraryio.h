@@ -68,4 +68,27 @@ struct KOV_EXPORT DLibraryIO {
   }
 };
 
+// The drawing, the pins and the designator of a symbol or part, in their stored
+// order (after the document's own fields).
+namespace DLibraryContents {
+template <class Doc>
+bool ForEach(Doc& doc, DBaseIterator<DBasePic>& iterator) {
+  return doc.graphics.ForEachBase(iterator) && doc.pins.ForEachBase(iterator) && iterator(&doc.ident);
+}
+
+template <class Doc>
+void Write(Doc& doc, DStream& stream) {
+  doc.graphics.Write(stream);
+  doc.pins.Write(stream);
+  doc.ident.Write(stream);
+}
+
+template <class Doc>
+void Read(Doc& doc, DStream& stream) {
+  doc.graphics.Read(stream, &doc);
+  doc.pins.Read(stream, &doc);
+  doc.ident.Read(stream);
+}
+}  // namespace DLibraryContents
+
 #endif

@@ -51,22 +51,17 @@ void DPrtPic::Insert(DBasePic* object) {
 
 void DPrtPic::Remove(DBasePic* object) {
   DDestroyGuard guard;
-  if (!object) return;
-  if (!AnyHolds(object, graphics, pins)) return;
+  if (!object || !AnyHolds(object, graphics, pins)) return;
   CheckOwnChild(object);
   RemoveFrom(object, TakeOutOfFirst(object, Batched(graphics), pins));
 }
 
-bool DPrtPic::ForEach(DBaseIterator<DBasePic>& iterator) {
-  return graphics.ForEachBase(iterator) && pins.ForEachBase(iterator) && iterator(&ident);
-}
+bool DPrtPic::ForEach(DBaseIterator<DBasePic>& iterator) { return DLibraryContents::ForEach(*this, iterator); }
 
 void DPrtPic::Write(DStream& stream) {
   DGraphTopPic::Write(stream);
   stream << reserved;
-  graphics.Write(stream);
-  pins.Write(stream);
-  ident.Write(stream);
+  DLibraryContents::Write(*this, stream);
 }
 
 void DPrtPic::Read(DStream& stream) {
@@ -80,9 +75,7 @@ void DPrtPic::Read(DStream& stream) {
   } else {
     stream >> reserved;
   }
-  graphics.Read(stream, this);
-  pins.Read(stream, this);
-  ident.Read(stream);
+  DLibraryContents::Read(*this, stream);
   if (stream.version == 10) param.Read(stream);
 }
 

@@ -67,22 +67,17 @@ void DSymbolPic::Insert(DBasePic* object) {
 
 void DSymbolPic::Remove(DBasePic* object) {
   DDestroyGuard guard;
-  if (!object) return;
-  if (!AnyHolds(object, graphics, pins)) return;
+  if (!object || !AnyHolds(object, graphics, pins)) return;
   CheckOwnChild(object);
   RemoveFrom(object, TakeOutOfFirst(object, Batched(graphics), pins));
 }
 
-bool DSymbolPic::ForEach(DBaseIterator<DBasePic>& iterator) {
-  return graphics.ForEachBase(iterator) && pins.ForEachBase(iterator) && iterator(&ident);
-}
+bool DSymbolPic::ForEach(DBaseIterator<DBasePic>& iterator) { return DLibraryContents::ForEach(*this, iterator); }
 
 void DSymbolPic::Write(DStream& stream) {
   DGraphTopPic::Write(stream);
   stream << sectionCount;
-  graphics.Write(stream);
-  pins.Write(stream);
-  ident.Write(stream);
+  DLibraryContents::Write(*this, stream);
 }
 
 void DSymbolPic::Read(DStream& stream) {
@@ -104,9 +99,7 @@ void DSymbolPic::Read(DStream& stream) {
   if (count < 0 || count > DPrtImpPic::maxSections)
     throw NCommon::ReadFileError(0, "DSymbolPic::Read: неверное число секций");
   sectionCount = count;
-  graphics.Read(stream, this);
-  pins.Read(stream, this);
-  ident.Read(stream);
+  DLibraryContents::Read(*this, stream);
 }
 
 void DSymbolPic::Restore(DUndo* undo) {

@@ -7,6 +7,7 @@
 #include "dfontmanager.h"
 #include "dlayermanager.h"
 #include "dprimio.h"
+#include "dtextplace.h"
 #include "dsnapinfo.h"
 #include "dstream.h"
 #include "dundo.h"
@@ -77,27 +78,13 @@ void DTextPic::Write(DStream& stream) {
   text.Write(stream.File());
 }
 
-void DTextPic::Move(DPoint d) {
-  textProp.position.Move(d);
-  overRect.Move(d);
-}
+void DTextPic::Move(DPoint d) { DTextPlace::Move(*this, d); }
 
-void DTextPic::Rotate(DPoint c, DAngle angle) {
-  textProp.angle += angle.value;
-  textProp.position.Rotate(c, angle);
-  CorrectOverRect();
-}
+void DTextPic::Rotate(DPoint c, DAngle angle) { DTextPlace::Rotate(*this, c, angle); }
 
-// The angle and the mirror bit stay: a text is never drawn mirrored.
-void DTextPic::Mirror(DPoint a, DPoint b) {
-  textProp.position.Mirror(a, b);
-  CorrectOverRect();
-}
+void DTextPic::Mirror(DPoint a, DPoint b) { DTextPlace::Mirror(*this, a, b); }
 
-void DTextPic::SetPProp(DProp& prop) {
-  textProp = prop.textProp;
-  CorrectOverRect();
-}
+void DTextPic::SetPProp(DProp& prop) { DTextPlace::SetPProp(*this, prop); }
 
 void DTextPic::GetPProp(DProp& prop) { prop.textProp.Append(textProp); }
 
@@ -107,13 +94,9 @@ void DTextPic::SetText(int, NCommon::NString& t, DTextProp& prop) {
   CorrectOverRect();
 }
 
-void DTextPic::SelectByPoint(const DPoint p, DSelectorPic& set) {
-  if (!selector && IsEditable() && overRect.IsPointInside(p)) DoSelect(set);
-}
+void DTextPic::SelectByPoint(const DPoint p, DSelectorPic& set) { DTextPlace::SelectByPoint(*this, p, set); }
 
-void DTextPic::SelectByRect(const DRect& r, DSelectorPic& set) {
-  if (!selector && IsEditable() && r.IsAccross(overRect)) DoSelect(set);
-}
+void DTextPic::SelectByRect(const DRect& r, DSelectorPic& set) { DTextPlace::SelectByRect(*this, r, set); }
 
 void DTextPic::CorrectLayers() { DLayerManager::man.CorrectLayer(textProp.layer); }
 bool DTextPic::CanDelLayer(int layer) { return layer != textProp.layer; }

@@ -14,6 +14,8 @@
 #include "NVector.h"
 #include "kovdef.h"
 #include "vectorfont.h"
+// WM_AUTOMATION and its record; by its path, for the plug-ins that include this header.
+#include "../../views/win/wframeservices.h"
 
 class DBMaster;
 struct DProp;
@@ -29,15 +31,6 @@ class WProjectWindow;
 class WPropBox;
 class WSplitterWindow;
 class WSwitchControl;
-
-// The modes' notification to the frame (lParam of WM_AUTOMATION), on the caller's stack.
-enum { WM_AUTOMATION = WM_USER + 19 };
-struct WAutomation {
-  int32_t code;  // DAutomationCode
-  int32_t a;
-  int32_t b;
-  void* p;
-};
 
 class WFrame : public NFrameWindow {
  public:

@@ -10,7 +10,7 @@
 #include "dselectionclip.h"
 #include "mwselect.h"
 #include "wcontext.h"
-#include "wfunctions.h"
+#include "wframeservices.h"
 #include "wgraphwindow.h"
 
 using NCommon::NError;
@@ -26,7 +26,7 @@ class WindowSelectionClip : public DSelectionClip {
  public:
   explicit WindowSelectionClip(NWindow* window) : window(window) {}
   bool LoadProject(DProjectPic& project, DStream& stream) override {
-    return LoadProjectFile(window, &project, stream, "Буфер обмена");
+    return FrameServices::LoadProject(window, &project, stream, "Буфер обмена");
   }
   NWindow* window;
 };

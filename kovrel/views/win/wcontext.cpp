@@ -3,12 +3,12 @@
 
 #include <vector>
 
-#include "wframe.h"
+#include "wframeservices.h"
 #include "wpaintbitmap.h"
 
 namespace {
 // The screen's stroke font is the frame's (tests may hand in another).
-const bool fontWired = (DScreenContext::vectorFont = GetVectorFont, true);
+const bool fontWired = (DScreenContext::vectorFont = FrameServices::Font, true);
 
 COLORREF Rgb(int32_t colour) { return static_cast<COLORREF>(colour) & 0x00FFFFFF; }
 int GdiPenStyle(int style) {

@@ -2,7 +2,7 @@
 
 #include "KovObj.h"
 #include "dbhistory.h"
-#include "wdbrowser.h"
+#include "wframeservices.h"
 
 namespace {
 const char* PartName(DSymImpPic* symbol) { return symbol && symbol->package ? symbol->package->GetName() : ""; }
@@ -18,7 +18,7 @@ WDSymParam::~WDSymParam() { browse.Reset(); }
 
 void WDSymParam::Browse() {
   browse.Reset();
-  if (RunObjectBrowser(this, &browse, &browserHistory) != IDOK) return;
+  if (FrameServices::BrowseObjects(this, &browse, FrameServices::BrowserHistory()) != IDOK) return;
   if (DPrtPic* part = dynamic_cast<DPrtPic*>(browse.object)) partEdit.SetText(part->GetName());
 }
 

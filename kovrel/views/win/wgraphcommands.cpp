@@ -16,14 +16,11 @@
 #include "kovcmd.h"
 #include "dviewer.h"
 #include "undolastaction.h"
-#include "wdbrowser.h"
-#include "wdeditparam.h"
 #include "wdentercoord.h"
 #include "wdgrid.h"
-#include "wdlayers.h"
 #include "wdrename.h"
 #include "wdunions.h"
-#include "wframe.h"
+#include "wframeservices.h"
 #include "wgraphwindow.h"
 #include "wobjectwindow.h"
 #include "wwindowtools.h"
@@ -37,9 +34,8 @@ const NToolButtonInfo drawButtons[9] = {{0, 0x2000},  {106, 0x500}, {107, 0x500}
 
 void AddRow(NControlBar* bar, const NToolButtonInfo* row, int count) {
   if (!bar) return;
-  WFrame* frame = GetKovrelWindow();
-  if (!frame) return;
-  NButtonControlWindow* buttons = frame->CreateButtonControlWindow(bar, NextControlBarId());
+  if (!FrameServices::Window()) return;
+  NButtonControlWindow* buttons = FrameServices::CreateButtonRow(bar);
   if (!buttons) throw NCommon::NError(0, "WGraphCommands::AddRow");
   buttons->SetButtons(row, count);
   bar->Add(0, buttons);
@@ -139,9 +135,9 @@ bool WGraphCommands::Command(int id) {
     case CM_LAYERS:
     case CM_FONTS:
       if (id == CM_LAYERS)
-        RunLayersDialog(window);
+        FrameServices::LayersDialog(window);
       else
-        RunFontsDialog(window);
+        FrameServices::FontsDialog(window);
       DAutomation(RefreshPropBox, 0, 0, nullptr);
       viewer->Redraw();
       return true;
@@ -152,7 +148,7 @@ bool WGraphCommands::Command(int id) {
     case CM_PROPERTIES:
     case CM_DOCPARAMS:
       if (auto* container = dynamic_cast<DContainerPic*>(viewer->document))
-        if (WDEditParam(container).Execute(window, currentProgram) == 1 && container->GetProject())
+        if (FrameServices::EditParams(window, container) && container->GetProject())
           container->GetProject()->modified = 1;
       return true;
     default: return false;
@@ -172,15 +168,15 @@ void WGraphCommands::Exchange(bool out) {
   result.object = container;
   result.window = window;
   result.document = container;
-  RunObjectBrowser(window, &result, list);
+  FrameServices::BrowseObjects(window, &result, list);
   viewer->Redraw();
 }
 
 // Painting asks this of every button: a clipboard that cannot be opened or a
 // block too short for its class mask leaves paste grey, never a box.
 int WGraphCommands::PasteState(DMode* mode) {
-  WFrame* frame = GetKovrelWindow();
-  UINT format = frame ? frame->clipboardFormats[0] : RegisterClipboardFormatA("KOVREL_Clipboard");
+  UINT format =
+      FrameServices::Window() ? FrameServices::ClipboardFormat() : RegisterClipboardFormatA("KOVREL_Clipboard");
   if (format && IsClipboardFormatAvailable(format)) {
     if (!OpenClipboard(window ? window->GetHWND() : nullptr)) return 0;
     uint32_t mask = 0;

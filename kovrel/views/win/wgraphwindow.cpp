@@ -10,7 +10,7 @@
 #include "mwselect.h"
 #include "userconfig.h"
 #include "wcontext.h"
-#include "wframe.h"
+#include "wframeservices.h"
 #include "wineditor.h"
 #include "wpaintbitmap.h"
 
@@ -93,9 +93,7 @@ void WGraphWindow::Redraw() { InvalidateRect(hWnd, nullptr, FALSE); }
 
 void WGraphWindow::RefreshButtons() { RefreshButtonWindows(); }
 
-void WGraphWindow::SetPrompt(const char* text) {
-  if (WFrame* frame = GetKovrelWindow()) frame->SetStatusText(text);
-}
+void WGraphWindow::SetPrompt(const char* text) { FrameServices::SetStatusText(text); }
 
 DProp* WGraphWindow::GetDefProp() {
   static DProp none;
@@ -398,7 +396,7 @@ bool WGraphWindow::WmMouseMove(WPARAM wParam, LPARAM lParam) {
       mode->MovePoint(p, fresh.context);
     }
   }
-  if (WFrame* frame = GetKovrelWindow()) frame->SetCoordinates(p.x / unitFactor, p.y / unitFactor, 0);
+  FrameServices::SetCoordinates(p.x / unitFactor, p.y / unitFactor);
   RestartHover();
   return true;
 }
@@ -471,10 +469,9 @@ bool WGraphWindow::MenuKey(WPARAM key) {
   }
   for (const MenuKeyItem& item : menuKeys) {
     if (item.key != key || item.shift != shift || item.control != control) continue;
-    WFrame* frame = GetKovrelWindow();
-    if (!frame || !(frame->GetCommandState(item.command) & 1)) return false;
+    if (!FrameServices::CommandEnabled(item.command)) return false;
     // As the menu item sends it: the frame routes it.
-    SendMessageA(frame->GetHWND(), WM_COMMAND, static_cast<WPARAM>(item.command), 0);
+    SendMessageA(FrameServices::Window(), WM_COMMAND, static_cast<WPARAM>(item.command), 0);
     return true;
   }
   return false;
@@ -559,8 +556,7 @@ bool WGraphWindow::WmTimer(WPARAM wParam, LPARAM) {
 
 bool WGraphWindow::WmHelp(WPARAM, LPARAM) {
   DMode* mode = GetActiveMode();
-  WFrame* frame = GetKovrelWindow();
-  if (mode && frame) frame->ShowHelpPage(mode->GetName());
+  if (mode) FrameServices::ShowHelpPage(mode->GetName());
   return true;
 }
 

@@ -1,8 +1,7 @@
 #include "wguider.h"
 
 #include "guidelink.h"
-#include "wframe.h"
-#include "wprojectwindow.h"
+#include "wframeservices.h"
 
 namespace {
 const char* Folder() { return currentProgram ? currentProgram->GetFolder() : ""; }
@@ -14,25 +13,19 @@ void WGuider::Go(const char* link) {
   NHTextViewer::Go(target);
 }
 
-void WGuider::ShowHelpPage(const char* page) {
-  if (WFrame* frame = GetKovrelWindow()) frame->ShowHelpPage(page);
-}
+void WGuider::ShowHelpPage(const char* page) { FrameServices::ShowHelpPage(page); }
 
 void WGuider::OnLink(const char* link) {
-  WFrame* frame = GetKovrelWindow();
-  WProjectWindow* projects = frame ? frame->GetProjectWindow() : nullptr;
   char path[600];
-  switch (GuideLink::OnLink(Folder(), number, link, path, sizeof path, projects != nullptr)) {
+  switch (GuideLink::OnLink(Folder(), number, link, path, sizeof path, FrameServices::HasProjectWindow())) {
     case GuideLink::actExample:
-      frame->ToggleGuidePane(true);
-      frame->ToggleGuidePane(false);
-      projects->OpenProject(path);
+      FrameServices::ToggleGuidePane(true);
+      FrameServices::ToggleGuidePane(false);
+      FrameServices::OpenProject(path);
       return;
     case GuideLink::actHide:
-      if (frame) {
-        frame->ToggleGuidePane(true);
-        frame->ToggleGuidePane(false);
-      }
+      FrameServices::ToggleGuidePane(true);
+      FrameServices::ToggleGuidePane(false);
       break;
     case GuideLink::actHelp: ShowHelpPage(link); return;
     case GuideLink::actGo: break;

@@ -4,7 +4,7 @@
 #include "NMenu.h"
 #include "dmode.h"
 #include "dviewer.h"
-#include "wframe.h"
+#include "wframeservices.h"
 #include "wgraphcommands.h"
 #include "wobjectwindow.h"
 
@@ -35,13 +35,12 @@ void EnsurePopup(HMENU bar, int position) {
 
 NControlBar* WKindShared::ControlBar() {
   if (bar) return bar;
-  WFrame* frame = GetKovrelWindow();
-  if (!frame) return nullptr;
-  bar = frame->CreateControlBar(NextControlBarId());
+  if (!FrameServices::Window()) return nullptr;
+  bar = FrameServices::CreateControlBar();
   WObjectView::AddStdButtons(bar);
   WGraphCommands::AddViewButtons(bar);
   WGraphCommands::AddDrawButtons(bar);
-  NButtonControlWindow* kind = frame->CreateButtonControlWindow(bar, NextControlBarId());
+  NButtonControlWindow* kind = FrameServices::CreateButtonRow(bar);
   if (!kind) throw NCommon::NError(0, "WKindShared::ControlBar");
   kind->SetButtons(row, rowCount);
   bar->Add(0, kind);

@@ -6,7 +6,7 @@
 #include <cstring>
 
 #include "KovObj.h"
-#include "wdalias.h"
+#include "wframeservices.h"
 #include "wgraphwindow.h"
 #include "wpartwindow.h"
 #include "wplatewindow.h"
@@ -14,7 +14,6 @@
 #include "wsymbolwindow.h"
 #include "winfowindow.h"
 #include "wobjectwindow.h"
-#include "wprojectwindow.h"
 #include "rwindow.h"
 #include "wrtfwindow.h"
 
@@ -83,11 +82,7 @@ int WMasterWindow::FindTab(DBasePic* object) {
 }
 
 const char* WMasterWindow::ProjectName(DBasePic* project) {
-  if (projectWindow && project)
-    for (int i = 0; i < projectWindow->projects.Count(); ++i)
-      if (reinterpret_cast<DBasePic*>(projectWindow->projects[i].project) == project)
-        return ProjectFileName(projectWindow->projects[i].path);
-  return "";
+  return projectWindow && project ? FrameServices::ListedName(projectWindow, project) : "";
 }
 
 NWindow* WMasterWindow::CreatePage(DBasePic* object) {
@@ -101,7 +96,7 @@ NWindow* WMasterWindow::CreatePage(DBasePic* object) {
   switch (object->GetObjType()) {
     case otAlias:
       // The component editor, a dialog page; CM_SETOBJECT follows below.
-      if ((page = WDAlias::Open(this, nullptr))) {
+      if ((page = FrameServices::OpenAliasPage(this))) {
         SetWindowLongPtrA(page->GetHWND(), GWLP_ID, pageId);
         SetWindowPos(page->GetHWND(), nullptr, 0, top, width, height - top, SWP_NOZORDER | SWP_NOACTIVATE);
       }
@@ -192,7 +187,7 @@ void WMasterWindow::SelectionChanged() {
     if (projectWindow)
       if (DProjectPic* project =
               object->GetObjType() == otProject ? static_cast<DProjectPic*>(object) : object->GetProject())
-        projectWindow->SetCurrentProject(project);
+        FrameServices::SetCurrentProject(projectWindow, project);
 }
 
 void WMasterWindow::FitPage() {

@@ -8,15 +8,15 @@
 #include "NControlBar.h"
 #include "NMenu.h"
 #include "NToolButton.h"
-#include "wframe.h"
+#include "wframeservices.h"
 
 void WObjectView::Activate(NProcedWindow* window) {
   active = true;
-  WFrame* frame = GetKovrelWindow();
+  HWND frame = FrameServices::Window();
   if (NControlBar* bar = GetControlBar())
-    if (frame) frame->SetControlBar(bar);
+    if (frame) FrameServices::SetControlBar(bar);
   if (NOwnedMenu* menu = GetMenu())
-    if (frame) SetMenu(frame->GetHWND(), menu->GetHMenu());
+    if (frame) SetMenu(frame, menu->GetHMenu());
   if (window) SetFocus(window->GetHWND());
 }
 
@@ -44,17 +44,15 @@ static const NToolButtonInfo stdButtons[16] = {
 
 void WObjectView::AddStdButtons(NControlBar* bar) {
   if (!bar) return;
-  WFrame* frame = GetKovrelWindow();
-  if (!frame) return;
-  NButtonControlWindow* row = frame->CreateButtonControlWindow(bar, NextControlBarId());
+  if (!FrameServices::Window()) return;
+  NButtonControlWindow* row = FrameServices::CreateButtonRow(bar);
   if (!row) throw NCommon::NError(0, "WObjectView::AddStdButtons");
   row->SetButtons(stdButtons, 16);
   bar->Add(0, row);
 }
 
 NControlBar* WObjectView::CreateStdBar() {
-  WFrame* frame = GetKovrelWindow();
-  NControlBar* bar = frame ? frame->CreateControlBar(NextControlBarId()) : nullptr;
+  NControlBar* bar = FrameServices::CreateControlBar();
   if (!bar) return nullptr;
   AddStdButtons(bar);
   FinishControlBar(bar);
@@ -66,8 +64,8 @@ void BuildToolsMenu(NMenu* menu, const char* path, int position, NWindow* window
   if (!menu) return;
   DBItemTable table(10, 10);
   NCommon::NString where(path ? path : "");
-  if (WFrame* frame = GetKovrelWindow())
-    for (int i = 0; i < frame->masters.Count(); ++i) frame->masters[i]->Listing(window, &where, &table, nullptr);
+  for (int i = 0; i < FrameServices::MasterCount(); ++i)
+    FrameServices::Master(i)->Listing(window, &where, &table, nullptr);
   HMENU popup = GetSubMenu(menu->GetHMenu(), position);
   if (!popup) return;
   NMenu sub(popup);

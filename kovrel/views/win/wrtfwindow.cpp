@@ -8,7 +8,7 @@
 #include "NControlBar.h"
 #include "NMenu.h"
 #include "kovcmd.h"
-#include "wframe.h"
+#include "wframeservices.h"
 
 NControlBar* WRTFWindow::bar = nullptr;
 

@@ -12,9 +12,9 @@
 #include "dduplicate.h"
 #include "mselect.h"
 #include "mwplace.h"
+#include "wframeservices.h"
 #include "wmasterwindow.h"
 #include "wplatewindow.h"
-#include "wframe.h"
 
 namespace {
 const NToolButtonInfo row[6] = {{0, 0x2000}, {148, 0x500}, {149, 0x500}, {152, 0x500}, {150, 0x500}, {157, 0x500}};
@@ -56,8 +56,7 @@ DSelectMode* WSheetWindow::SymbolSelection() {
 
 void WSheetWindow::CmEditComp() {
   DSelectMode* select = SymbolSelection();
-  WFrame* frame = GetKovrelWindow();
-  if (!select || !frame) return;
+  if (!select || !FrameServices::Window()) return;
   DSymImpPic* placed = DIdentValues::FirstSymbol(*select);
   if (!placed->symbol) return;
   NCommon::NString path("\\tools\\sheet\\select\\");
@@ -65,8 +64,8 @@ void WSheetWindow::CmEditComp() {
   DSelectResultEx result;
   result.name[0] = 0;
   result.selection = &select->selection;
-  for (int i = 0; i < frame->masters.Count(); ++i) {
-    DBMaster* master = frame->masters[i];
+  for (int i = 0; i < FrameServices::MasterCount(); ++i) {
+    DBMaster* master = FrameServices::Master(i);
     if (master && master->Enter(this, &path, &result)) {
       InvalidateRect(GetHWND(), nullptr, TRUE);
       break;
@@ -95,8 +94,7 @@ void WSheetWindow::BrowsePlacement(LPARAM lParam) {
   if (!place || !document) return;
   auto* board = dynamic_cast<WPlateWindow*>(place->viewer);
   if (!board || !board->Holds(place)) return;
-  WFrame* frame = GetKovrelWindow();
-  WMasterWindow* master = frame ? frame->GetMasterWindow() : nullptr;
+  WMasterWindow* master = FrameServices::MasterWindow();
   if (!master || master->FindTab(place->document) < 0) return;
   SetMode(new WinBrowseSheetCompMode(this, document, place));
 }

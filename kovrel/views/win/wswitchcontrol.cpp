@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "NProgram.h"
-#include "wframe.h"
+#include "wframeservices.h"
 #include "wpropbox.h"
 
 void SetRowButtons(NToolButtonWindow* row, const int* bitmaps, int count, int style, bool groupFirst) {
@@ -46,8 +46,7 @@ bool WSwitchControl::WmLButtonDown(WPARAM wParam, LPARAM lParam) {
 }
 
 WSwitchControl* WSwitchControl::Make(WPropBox* bar, int id, int x, int y) {
-  WFrame* frame = GetKovrelWindow();
-  NWindowClass<WSwitchControl>* cls = frame ? frame->switchClass : nullptr;
+  NWindowClass<WSwitchControl>* cls = FrameServices::SwitchClass();
   if (!cls) {
     static NWindowClass<WSwitchControl> own(nullptr, LoadCursorA(nullptr, IDC_ARROW), nullptr, 0,
                                             static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)), 0, currentProgram,

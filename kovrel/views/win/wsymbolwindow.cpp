@@ -5,7 +5,7 @@
 #include "dsympinmode.h"
 #include "dbhistory.h"
 #include "kovcmd.h"
-#include "wdpackpin.h"
+#include "wframeservices.h"
 #include "wkindshared.h"
 
 using NCommon::NError;
@@ -53,7 +53,7 @@ bool WSymbolWindow::WmCommand(WPARAM wParam, LPARAM lParam) {
     case CM_DESIGNATOR: SetMode(new DSymIdentMode(this, SymbolOf(document))); return true;
     case CM_PINOUT:
       if (document && SymbolOf(document)->pins.Count() > 0) {
-        RunPackPinDialog(this, SymbolOf(document));
+        FrameServices::PackPinDialog(this, SymbolOf(document));
         SetModified();
         InvalidateRect(GetHWND(), nullptr, TRUE);
       }

@@ -13,7 +13,7 @@
 #include "mwsymimp.h"
 #include "mwwire.h"
 #include "userconfig.h"
-#include "wframe.h"
+#include "wframeservices.h"
 
 namespace {
 
@@ -43,9 +43,9 @@ DMode* MakePolygon(const DToolPlace& place) {
 // The frame's printer, or an empty one (no printer set up).
 DMode* MakePrint(const DToolPlace& place) {
   static NPrinter none;
-  WFrame* frame = GetKovrelWindow();
+  NPrinter* printer = FrameServices::Printer();
   return new WinSelectPrintMode(place.viewer, place.document, place.unitFactor, ProcedOf(place),
-                                frame ? &frame->printer : &none);
+                                printer ? printer : &none);
 }
 
 }  // namespace

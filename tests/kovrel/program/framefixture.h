@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -118,6 +119,17 @@ class FrameSuite : public ::testing::Test {
     frame = nullptr;
   }
   static DProjectPic* Project(int i = 0) { return frame->GetProjectWindow()->projects[i].project; }
+  // The frame started, a new sheet of the name in its first project, filled by fill
+  // (the profile may be set there too), then shown: its window, null when a step fails.
+  static WGraphWindow* StartWithSheet(const FrameStart& how, const char* name, DSheetPic*& sheet,
+                                      const std::function<void(DProjectPic*, DSheetPic*)>& fill = {}) {
+    if (!StartFrame(how)) return nullptr;
+    sheet = new DSheetPic(name, "");
+    Project()->Insert(sheet);
+    if (fill) fill(Project(), sheet);
+    if (HasFatalFailure()) return nullptr;
+    return Show(sheet);
+  }
   static WMasterWindow* Master() { return frame->GetMasterWindow(); }
   // The document in its tab: its window when it is a T.
   template <class T = WGraphWindow>

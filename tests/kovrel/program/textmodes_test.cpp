@@ -19,11 +19,8 @@ WGraphWindow* graph;
 class TextModeScenario : public FrameSuite {
  protected:
   static void SetUpTestSuite() {
-    ASSERT_TRUE(StartFrame());
-    frame->GetProfile()->shell.snapToGrid = 0;
-    sheet = new DSheetPic("Тексты", "");
-    Project()->Insert(sheet);
-    graph = Show(sheet);
+    graph = StartWithSheet({}, "Тексты", sheet,
+                           [](DProjectPic*, DSheetPic*) { frame->GetProfile()->shell.snapToGrid = 0; });
     ASSERT_TRUE(graph);
   }
 };

@@ -39,26 +39,41 @@ WPropBox* MakeRecording() { return new RecordingBox; }
 
 }  // namespace
 
-TEST(WFrameCommands, StatesHelpAboutAndPropertyBoxes) {
-  // No frame: nothing to send to.
-  EXPECT_EQ(DAutomation(ShowPropBox, 2, 0, nullptr), 0);
-  WProgram program(GetModuleHandleA(nullptr), SW_SHOW, "");
-  const std::string folder = program.GetFolder();
-  ShipHelp(folder, {"Contens.htm", "guider\\Guider.htm", "guider\\GuidFirst.htm"});
-  if (HasFatalFailure()) return;
-  std::string profile = folder + UserName() + ".kcfg";
-  DeleteFileA(profile.c_str());
-  ASSERT_TRUE(program.InitInstance());
-  WFrame* frame = GetKovrelWindow();
-  ASSERT_TRUE(frame);
-  HWND h = frame->GetHWND();
-  kovtest::PumpMessages(200);
+// No frame: nothing to send to.
+TEST(WFrameCommandsWithoutFrame, AutomationAnswersZero) { EXPECT_EQ(DAutomation(ShowPropBox, 2, 0, nullptr), 0); }
 
+// One frame for the suite, in the order below: each test goes on from the state
+// the one before left (the last closes the frame).
+class WFrameCommands : public FrameSuite {
+ protected:
+  static void SetUpTestSuite() {
+    FrameStart start;
+    start.hideGuide = false;
+    start.firstStart = true;
+    start.help = {"Contens.htm", "guider\\Guider.htm", "guider\\GuidFirst.htm"};
+    ASSERT_TRUE(StartFrame(start));
+  }
+  // The probe's master stays in the frame's list: its library goes after the frame.
+  static void TearDownTestSuite() {
+    std::string profile = std::string(program->GetFolder()) + UserName() + ".kcfg";
+    FrameSuite::TearDownTestSuite();
+    DeleteFileA(profile.c_str());
+    if (probe) FreeLibrary(probe);
+    probe = nullptr;
+  }
+  static HMODULE probe;
+};
+HMODULE WFrameCommands::probe = nullptr;
+
+TEST_F(WFrameCommands, CommandStates) {
   // States of the frame's own commands.
   for (int id : {104, 118, 163, 165, 166, 240, 245, 249}) EXPECT_EQ(frame->GetCommandState(id), 1) << id;
   EXPECT_EQ(frame->GetCommandState(210), 0);
   EXPECT_EQ(frame->GetPathMenuId(), 240);
+}
 
+TEST_F(WFrameCommands, RecentProjectsEndTheFileMenu) {
+  HWND h = frame->GetHWND();
   // The recent projects end the first popup as 240 onward; 242 opens the third.
   for (const char* path : {"C:\\nowhere\\c.kvp", "C:\\nowhere\\b.kvp", "C:\\nowhere\\a.kvp"})
     frame->GetProfile()->AddPrevPath(path);
@@ -74,13 +89,20 @@ TEST(WFrameCommands, StatesHelpAboutAndPropertyBoxes) {
   EXPECT_TRUE(missing.seen);
   const std::string head = "Не могу открыть файл!\n\"C:\\nowhere\\c.kvp\"\n";
   EXPECT_EQ(missing.text.substr(0, head.size()), head);
+}
+
+TEST_F(WFrameCommands, GuidePaneToggles) {
+  HWND h = frame->GetHWND();
   // 211 hides the guide pane and shows it again.
   EXPECT_EQ(frame->GetCommandState(211), 3);
   SendMessageA(h, WM_COMMAND, 211, 0);
   EXPECT_EQ(frame->GetCommandState(211), 1);
   SendMessageA(h, WM_COMMAND, 211, 0);
   EXPECT_EQ(frame->GetCommandState(211), 3);
+}
 
+TEST_F(WFrameCommands, HelpForAMenuItem) {
+  HWND h = frame->GetHWND();
   // Help for a menu item.
   HELPINFO info = {sizeof(HELPINFO), HELPINFO_MENUITEM, 153, nullptr, 0, {0, 0}};
   SendMessageA(h, WM_HELP, 0, reinterpret_cast<LPARAM>(&info));
@@ -88,7 +110,10 @@ TEST(WFrameCommands, StatesHelpAboutAndPropertyBoxes) {
   ASSERT_TRUE(help);
   EXPECT_NE(kovtest::WindowText(help).find("NMenu153.htm"), std::string::npos) << kovtest::WindowText(help);
   SendMessageA(help, WM_CLOSE, 0, 0);
+}
 
+TEST_F(WFrameCommands, AboutDialog) {
+  HWND h = frame->GetHWND();
   // The About dialog, modal through command 166.
   kovtest::BoxWatch about;
   kovtest::WatchForBox(&about);
@@ -98,12 +123,15 @@ TEST(WFrameCommands, StatesHelpAboutAndPropertyBoxes) {
   EXPECT_EQ(about.caption, "О программе");
   EXPECT_NE(about.text.find("Kovrel V10 B061"), std::string::npos) << about.text;
   WDAbout* shown = new WDAbout;
-  shown->Create(frame, &program);
+  shown->Create(frame, program);
   ASSERT_TRUE(shown->IsAttached());
   kovtest::PumpMessages(100);
   kovtest::SaveScreenshot(shown->GetHWND(), "frame_about");
   DestroyWindow(shown->GetHWND());
+}
 
+TEST_F(WFrameCommands, EmptyPropertyBoxUnderTheToolBar) {
+  HWND h = frame->GetHWND();
   // After start-up the empty box lies under the tool bar at the client's width,
   // the panes below it.
   WPropBox* plug = frame->GetPropBox();
@@ -122,7 +150,12 @@ TEST(WFrameCommands, StatesHelpAboutAndPropertyBoxes) {
   EXPECT_TRUE(GetDlgItem(plug->GetHWND(), WDPPlug::editId));
   EXPECT_TRUE(GetDlgItem(plug->GetHWND(), WDPPlug::scrollId));
   kovtest::SaveScreenshot(h, "frame_propbox");
+}
 
+TEST_F(WFrameCommands, EachKindItsOwnBox) {
+  WPropBox* plug = frame->GetPropBox();
+  ASSERT_TRUE(plug);
+  RECT box = ChildRect(plug->GetHWND());
   // Each kind gets its own box, answering the kind.
   for (int kind : {3, 10, 17}) {
     frame->FaSetPropBox(kind, nullptr);
@@ -135,7 +168,9 @@ TEST(WFrameCommands, StatesHelpAboutAndPropertyBoxes) {
   EXPECT_EQ(frame->GetPropBox(), plug);
   EXPECT_TRUE(IsWindowVisible(plug->GetHWND()));
   EXPECT_EQ(ChildRect(plug->GetHWND()).top, box.top);
+}
 
+TEST_F(WFrameCommands, TraceBoxMadeOnce) {
   // Twice the trace box: one box, and the second call does not lay out again.
   propBoxMakers[16] = MakeRecording;
   DProp props, other;
@@ -157,7 +192,15 @@ TEST(WFrameCommands, StatesHelpAboutAndPropertyBoxes) {
   // Null properties are the profile's defaults.
   frame->FaSetPropBox(1, nullptr);
   EXPECT_EQ(RecordingBox::shown, &frame->GetProfile()->defaultProp);
+}
 
+TEST_F(WFrameCommands, FrameCodesWithAndWithoutABox) {
+  DProp props, other;
+  HWND h = frame->GetHWND();
+  HWND outer = frame->GetOuterSplitter()->GetHWND();
+  propBoxMakers[16] = MakeRecording;
+  frame->FaSetPropBox(16, &props);
+  WPropBox* trace = frame->GetPropBox();
   // The frame's own codes answer 1 with a box shown and without.
   EXPECT_EQ(DAutomation(GetProps, 0, 0, &other), 1);
   EXPECT_EQ(RecordingBox::read, &other);
@@ -175,7 +218,10 @@ TEST(WFrameCommands, StatesHelpAboutAndPropertyBoxes) {
   EXPECT_EQ(ChildRect(outer).top, frame->NFrameWindow::GetTopBarHeight());
   EXPECT_EQ(SendMessageA(h, WM_AUTOMATION, 0, 0), 0);
   propBoxMakers[16] = nullptr;
+}
 
+TEST_F(WFrameCommands, OtherCodesGoToTheFocusedPane) {
+  HWND h = frame->GetHWND();
   // Other codes go to the focused pane: the project tree does not answer them.
   WProjectWindow* projects = frame->GetProjectWindow();
   if (!projects->Current()) projects->NewProject();
@@ -192,9 +238,11 @@ TEST(WFrameCommands, StatesHelpAboutAndPropertyBoxes) {
   double scale = 7.5;
   EXPECT_EQ(DAutomation(GetUnitScale, 0, 0, &scale), 0);
   EXPECT_EQ(scale, 7.5);
+}
 
+TEST_F(WFrameCommands, ProbeRequests) {
+  probe = LoadProbe(program->GetFolder(), frame);
   // The probe's requests, with this test program as their host.
-  HMODULE probe = LoadProbe(folder, frame);
   ASSERT_TRUE(probe);
   {
     kovtest::ProbeLink link;
@@ -208,7 +256,10 @@ TEST(WFrameCommands, StatesHelpAboutAndPropertyBoxes) {
                   r.bottom);
     EXPECT_EQ(Ask(link, "propbox"), expected);
   }
+}
 
+TEST_F(WFrameCommands, CloseCommandClosesTheFrame) {
+  HWND h = frame->GetHWND();
   // 104 closes the frame through WM_CLOSE.
   SendMessageA(h, WM_COMMAND, 104, 0);
   EXPECT_TRUE(IsWindow(h));
@@ -216,6 +267,5 @@ TEST(WFrameCommands, StatesHelpAboutAndPropertyBoxes) {
   EXPECT_FALSE(IsWindow(h));
   EXPECT_FALSE(GetKovrelWindow());
   EXPECT_EQ(DAutomation(ShowPropBox, 2, 0, nullptr), 0);
-  DeleteFileA(profile.c_str());
-  FreeLibrary(probe);
+  frame = nullptr;
 }

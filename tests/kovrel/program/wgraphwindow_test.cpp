@@ -33,20 +33,18 @@ BOOL CALLBACK VisibleChild(HWND h, LPARAM out) {
 class GraphWindowScenario : public FrameSuite {
  protected:
   static void SetUpTestSuite() {
-    ASSERT_TRUE(StartFrame());
-    UserConfig* profile = frame->GetProfile();
-    profile->shell.snapToGrid = 1;
-    profile->shell.showGrid = 1;
-    profile->envir.showHints = 1;
-    profile->envir.minGridPixels = 5;
-    sheet = new DSheetPic("Фикстура", "");
-    Project()->Insert(sheet);
-    DLineProp line(0, 0, 0);
-    sheet->Insert(new DRectPic(DPoint(0, 0), DPoint(10000, 5000), line));
-    DSheetNetPic* net = new DSheetNetPic("N1");
-    sheet->Insert(net);
-    net->Insert(new DWirePic(DPoint(2000, 2500), DPoint(8000, 2500), line));
-    graph = Show(sheet);
+    graph = StartWithSheet({}, "Фикстура", sheet, [](DProjectPic*, DSheetPic* sheet) {
+      UserConfig* profile = frame->GetProfile();
+      profile->shell.snapToGrid = 1;
+      profile->shell.showGrid = 1;
+      profile->envir.showHints = 1;
+      profile->envir.minGridPixels = 5;
+      DLineProp line(0, 0, 0);
+      sheet->Insert(new DRectPic(DPoint(0, 0), DPoint(10000, 5000), line));
+      DSheetNetPic* net = new DSheetNetPic("N1");
+      sheet->Insert(net);
+      net->Insert(new DWirePic(DPoint(2000, 2500), DPoint(8000, 2500), line));
+    });
     ASSERT_TRUE(graph);
   }
   static void Type(char c) {

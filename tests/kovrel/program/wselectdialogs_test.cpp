@@ -50,30 +50,27 @@ class SelectDialogs : public FrameSuite {
   static void SetUpTestSuite() {
     FrameStart start;
     start.hideGuide = false;
-    ASSERT_TRUE(StartFrame(start));
-    frame->GetProfile()->envir.showHints = 0;
-    frame->masters.Add(&tool);
-    DProjectPic* project = Project();
-    sheet = new DSheetPic("Лист", "");
-    project->Insert(sheet);
-    DLineProp prop(0, 0, 0);
-    DSymbolPic* symbol = new DSymbolPic("SYM", "");
-    symbol->originSet = 1;
-    project->Insert(symbol);
-    symbol->SetNumSection(1);
-    symbol->Insert(new DLinePic(DPoint(0, 0), DPoint(0, 500), prop));
-    part = new DPrtPic("P1", "");
-    project->Insert(part);
-    DSymImpProp placement;
-    placement.angle = DAngle(0);
-    placement.mirror = 0;
-    first = new DSymImpPic(DPoint(0, 0), placement, "COMP", symbol, part, "R=1\r\nP=2");
-    second = new DSymImpPic(DPoint(3000, 0), placement, "COMP", symbol, nullptr, "");
-    sheet->Insert(first);
-    sheet->Insert(second);
-    wire = new DWirePic(DPoint(0, 2000), DPoint(3000, 2000), prop);
-    sheet->CreateNet("N1")->Insert(wire);
-    graph = Show(sheet);
+    graph = StartWithSheet(start, "Лист", sheet, [](DProjectPic* project, DSheetPic* sheet) {
+      frame->GetProfile()->envir.showHints = 0;
+      frame->masters.Add(&tool);
+      DLineProp prop(0, 0, 0);
+      DSymbolPic* symbol = new DSymbolPic("SYM", "");
+      symbol->originSet = 1;
+      project->Insert(symbol);
+      symbol->SetNumSection(1);
+      symbol->Insert(new DLinePic(DPoint(0, 0), DPoint(0, 500), prop));
+      part = new DPrtPic("P1", "");
+      project->Insert(part);
+      DSymImpProp placement;
+      placement.angle = DAngle(0);
+      placement.mirror = 0;
+      first = new DSymImpPic(DPoint(0, 0), placement, "COMP", symbol, part, "R=1\r\nP=2");
+      second = new DSymImpPic(DPoint(3000, 0), placement, "COMP", symbol, nullptr, "");
+      sheet->Insert(first);
+      sheet->Insert(second);
+      wire = new DWirePic(DPoint(0, 2000), DPoint(3000, 2000), prop);
+      sheet->CreateNet("N1")->Insert(wire);
+    });
     ASSERT_TRUE(graph);
   }
   static void TearDownTestSuite() {

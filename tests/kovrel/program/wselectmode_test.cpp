@@ -34,27 +34,24 @@ class SelectModeScenario : public FrameSuite {
     FrameStart start;
     start.firstStart = true;  // another test's profile beside this one would change the frame
     start.help = {"MSelect.htm", "guider\\G0SelectNone.htm", "guider\\G0SelectPresent.htm"};
-    ASSERT_TRUE(StartFrame(start));
-    UserConfig* profile = frame->GetProfile();
-    profile->shell.snapToGrid = 1;
-    profile->envir.showHints = 0;
-    DProjectPic* project = Project();
-    sheet = new DSheetPic("Выбор", "");
-    project->Insert(sheet);
-    DLineProp prop(0, 0, 0);
-    line = new DLinePic(DPoint(0, 0), DPoint(1000, 0), prop);
-    sheet->Insert(line);
-    // A placed symbol: its line from (2000,-500) to (2000,0).
-    DSymbolPic* symbol = new DSymbolPic("SYM", "");
-    symbol->originSet = 1;
-    project->Insert(symbol);
-    symbol->SetNumSection(1);
-    symbol->Insert(new DLinePic(DPoint(0, 0), DPoint(0, 500), prop));
-    DSymImpProp placement;
-    placement.angle = DAngle(0);
-    placement.mirror = 0;
-    sheet->Insert(new DSymImpPic(DPoint(2000, -500), placement, "COMP", symbol, nullptr, ""));
-    graph = Show(sheet);
+    graph = StartWithSheet(start, "Выбор", sheet, [](DProjectPic* project, DSheetPic* sheet) {
+      UserConfig* profile = frame->GetProfile();
+      profile->shell.snapToGrid = 1;
+      profile->envir.showHints = 0;
+      DLineProp prop(0, 0, 0);
+      line = new DLinePic(DPoint(0, 0), DPoint(1000, 0), prop);
+      sheet->Insert(line);
+      // A placed symbol: its line from (2000,-500) to (2000,0).
+      DSymbolPic* symbol = new DSymbolPic("SYM", "");
+      symbol->originSet = 1;
+      project->Insert(symbol);
+      symbol->SetNumSection(1);
+      symbol->Insert(new DLinePic(DPoint(0, 0), DPoint(0, 500), prop));
+      DSymImpProp placement;
+      placement.angle = DAngle(0);
+      placement.mirror = 0;
+      sheet->Insert(new DSymImpPic(DPoint(2000, -500), placement, "COMP", symbol, nullptr, ""));
+    });
     ASSERT_TRUE(graph);
     // The line across the middle of the window, a quarter of its width long.
     Frame(graph, DPoint(500, 0), 4000.0);

@@ -10,7 +10,7 @@
 #include "dautomation.h"
 #include "graphwindowtest.h"
 #include "mwselect.h"
-#include "wframe.h"
+#include "wframeservices.h"
 
 namespace {
 
