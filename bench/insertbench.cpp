@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "KovObj.h"
+#include "benchviews.h"
 #include "dautomation.h"
 #include "dnetcopyiterator.h"
 #include "dprtimpmode.h"
@@ -35,18 +36,9 @@ void ShowGuideHint(const char*) {}
 
 namespace {
 
+using kovbench::BenchViewer;
+using kovbench::NullContext;
 using Clock = std::chrono::steady_clock;
-
-class BenchViewer : public DViewer {
- public:
-  void ResumeMode(DMode*) override {}
-  DProp* GetDefProp() override { return &prop; }
-  DEnvir* GetViewOptions() override { return &options; }
-  DEditor* CreateEditor(const char*, DTextProp*) override { return nullptr; }
-
-  DProp prop;
-  DEnvir options;
-};
 
 // The browse step hands over the fragment once; the copies go through the
 // windows' copy iterator.
@@ -62,35 +54,6 @@ class BenchPrtImpMode : public DPrtImpMode {
     return fragment != nullptr;
   }
   DSelectorPic* next = nullptr;
-};
-
-// A context that draws nothing.
-class NullContext : public DContext {
- public:
-  NullContext() : DContext(DPoint(100, 100)) {}
-  void GetViewRect(DRect* rect) override {
-    if (rect) *rect = DRect(-2000000000, -2000000000, 2000000000, 2000000000);
-  }
-  void SetCopyMode() override {}
-  void SetInvertMode() override {}
-  void SetXorMode() override {}
-  bool IsXorMode() override { return false; }
-  void DrawLine(DPoint, DPoint, const DLineProp&) override {}
-  void DrawArc(DPoint, DPoint, int, const DRoadProp&) override {}
-  void DrawRect(DPoint, DPoint, const DLineProp&) override {}
-  void DrawFillRect(DPoint, DPoint, const DLineProp&) override {}
-  void DrawAngleArc(DPoint, int, DAngle, DAngle, const DLineProp&) override {}
-  void DrawCircle(int, DPoint, const DLineProp&) override {}
-  void DrawText(const DTextProp&, const char*, bool) override {}
-  void DrawTextBox(const DTextProp&, const char*, bool) override {}
-  void DrawPolyline(const NCommon::NVector<DPoint>&, const DLineProp&, bool) override {}
-  void DrawPolygon(const NCommon::NVector<DPoint>&, const NCommon::NVector<DPolyWindow>&, const DRoadProp&) override {}
-  void DrawCursor(DPoint, int) override {}
-  void DrawDot(DPoint, const DLineProp&) override {}
-  void DrawCross(DPoint, int) override {}
-  void DrawPadPoint(DPoint, int) override {}
-  void DrawArrow(DPoint, DAngle, const DLineProp&) override {}
-  void DrawViaMark(DPoint, const DRoadProp&) override {}
 };
 
 // The floor's visit: what the fragment copies, copied and dropped.
