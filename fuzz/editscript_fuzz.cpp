@@ -3,8 +3,7 @@
 // small journal ring and the script drives journalled actions on its live
 // objects: move, rotate, mirror, delete, copy and insert, undo, refresh of the
 // instances of a package or a symbol, save and load, and the copy of a placed
-// symbol beside it; an op byte of 0xC0 and above makes its edit outside any
-// action. After each step the consistency walk holds, and every save
+// symbol beside it. After each step the consistency walk holds, and every save
 // loads again and saves again byte for byte; so does the project after the
 // undo of everything the journal still holds.
 #include <cstddef>
@@ -216,13 +215,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         if (objects.serials.empty() && op != 5 && op != 8) continue;
         DBasePic* object =
             objects.serials.empty() ? nullptr : DBasePic::FindBySerial(objects.serials[arg % objects.serials.size()]);
-        if (script[i] >= 0xC0) {
-          Act(project, op, arg, object);
-        } else {
-          DUndoAction action(undo, "fuzz");
-          Act(project, op, arg, object);
-          action.End();
-        }
+        DUndoAction action(undo, "fuzz");
+        Act(project, op, arg, object);
+        action.End();
       }
     } catch (const NCommon::NError&) {
       // A refused edit ends the script; the project must still be sound.

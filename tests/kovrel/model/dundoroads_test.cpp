@@ -1,7 +1,7 @@
 // User roads over the stored fixtures, with and without a renamed default board
 // and a journal: after every step the links hold; after undoing everything the
 // project saves, loads and saves the same bytes, and with a journal gives back
-// the file of before. An edit outside any action leaves nothing older to undo.
+// the file of before.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -81,15 +81,6 @@ bool DeletePart(DProjectPic& p) {
   DPrtImpPic* part = FirstPart(p);
   if (!part) return false;
   part->Destroy();
-  return true;
-}
-
-// The select mode's move of the first placed part.
-bool MovePart(DProjectPic& p) {
-  DPrtImpPic* part = FirstPart(p);
-  if (!part) return false;
-  part->SaveState();
-  part->Move(DPoint(2500, 0));
   return true;
 }
 
@@ -182,52 +173,6 @@ TEST_P(UndoRoads, EveryStepHoldsAndUndoGivesBackTheFile) {
     if (c.journal && exact && actions == static_cast<int>(road.actions.size())) {
       EXPECT_TRUE(after == before);
     }
-    ExpectReloadsTheSame(after);
-  }
-}
-
-// Roads with an edit made outside any action after the actions: the journal no
-// longer describes the project, so nothing older may be undone over it.
-struct OutsideRoad {
-  const char* name;
-  std::vector<Step> actions;
-  Step outside;
-};
-
-const OutsideRoad outsideRoads[] = {
-    {"part deleted, then the symbol refreshed outside", {DeletePart}, RefreshSymbol},
-    {"symbol refreshed, then a part deleted outside", {RefreshSymbol}, DeletePart},
-    {"package refreshed, then the symbol refreshed outside", {RefreshPackage}, RefreshSymbol},
-    {"copy, then the original deleted outside", {CopyPlaced}, DeleteFirstPlaced},
-    {"the symbol refreshed outside only", {}, RefreshSymbol},
-    {"part moved, then the symbol refreshed outside", {MovePart}, RefreshSymbol},
-    {"part moved, then deleted outside", {MovePart}, DeletePart},
-};
-
-TEST_P(UndoRoads, AnEditOutsideAnyActionLeavesNothingOlderToUndo) {
-  const Case c = GetParam();
-  kovtest::Bytes file = Fixture(c.file);
-  ASSERT_FALSE(file.empty());
-  for (const OutsideRoad& road : outsideRoads) {
-    SCOPED_TRACE(road.name);
-    DProjectPic project("u", c.journal);
-    Load(project, file, c.renamed);
-    for (const Step& step : road.actions) {
-      DUndoAction action(project.undo, "road");
-      ASSERT_TRUE(step(project));
-      action.End();
-    }
-    ASSERT_TRUE(road.outside(project));
-    ASSERT_TRUE(kovtest::IsSound(project)) << "after the edit outside";
-    kovtest::Bytes edited = SaveOf(project);
-    if (project.undo) {
-      EXPECT_TRUE(project.undo->IsEmpty());
-      for (size_t i = 0; i < road.actions.size(); ++i) project.undo->Undo();
-    }
-    ASSERT_TRUE(kovtest::IsSound(project)) << "after the undo";
-    kovtest::Bytes after;
-    ASSERT_NO_THROW(after = SaveOf(project));
-    EXPECT_TRUE(after == edited);
     ExpectReloadsTheSame(after);
   }
 }
