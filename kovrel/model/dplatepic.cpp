@@ -269,9 +269,9 @@ void DPlatePic::Insert(DBasePic* object) {
 void DPlatePic::Remove(DBasePic* object) {
   DDestroyGuard guard;
   if (!object) throw NError(0, "DPlatePic::Remove: нулевой указатель");
-  if (!AnyHolds(object, graphics, nets, parts)) return;
+  if (!AnyHolds(object, parts, nets, graphics)) return;
   CheckOwnChild(object);
-  int at = TakeOutOfFirst(object, Batched(graphics), nets, parts);
+  int at = TakeOutOfFirst(object, parts, nets, Batched(graphics));
   if (netIndex && object->GetObjType() == otPlateNet) netIndex->Removed(*this, static_cast<DPlateNetPic*>(object));
   RemoveFrom(object, at);
   // A placed part off the board leaves its nets and gives up its use of the part;
@@ -306,7 +306,7 @@ void DPlatePic::Restore(DUndo* undo) {
     return;
   }
   int32_t at = RestoreRecord(undo, operation, serial, back);
-  PutBackAt(back, at, Batched(graphics), nets, parts);
+  PutBackAt(back, at, parts, nets, Batched(graphics));
   if (netIndex && back && at >= 0 && back->GetObjType() == otPlateNet)
     netIndex->Moved(*this, static_cast<DPlateNetPic*>(back));
 }

@@ -119,14 +119,14 @@ void DSheetPic::Insert(DBasePic* object) {
 void DSheetPic::Remove(DBasePic* object) {
   DDestroyGuard guard;
   if (!object) throw NError(0, "DSheetPic::Remove");
-  if (!AnyHolds(object, graphics, areas, nets, symbols)) return;
+  if (!AnyHolds(object, symbols, nets, areas, graphics)) return;
   CheckOwnChild(object);
   if (index) {
     index->Drop(object);
     if (object->GetObjType() == otSheetNet)
       for (DGraphObjectPic* child : static_cast<DSheetNetPic*>(object)->children) index->Drop(child);
   }
-  RemoveFrom(object, TakeOutOfFirst(object, Batched(graphics), areas, nets, symbols));
+  RemoveFrom(object, TakeOutOfFirst(object, symbols, nets, areas, Batched(graphics)));
   // A placed symbol off the sheet gives up its part and library uses.
   if (object->GetObjType() == otSymImp) static_cast<DSymImpPic*>(object)->Detach();
 }
@@ -134,7 +134,7 @@ void DSheetPic::Remove(DBasePic* object) {
 void DSheetPic::Restore(DUndo* undo) {
   DBasePic* back = nullptr;
   int32_t at = RestoreRecord(undo, back);
-  PutBackAt(back, at, Batched(graphics), areas, nets, symbols);
+  PutBackAt(back, at, symbols, nets, areas, Batched(graphics));
 }
 
 bool DSheetPic::ForEach(DBaseIterator<DBasePic>& iterator) {

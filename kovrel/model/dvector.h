@@ -147,7 +147,9 @@ bool PutBack(DBatched<T> batched, const DBasePic* object, int at) {
 }  // namespace DVectorSteps
 
 // The owners' Remove: whether one of their lists holds the object, and taking
-// it out of the first that does (its index there, -1 when none held it).
+// it out of the first that does (its index there, -1 when none held it). The
+// lists of one type go before a list of every graphic, which would otherwise
+// be searched through for each of them.
 template <class... V>
 bool AnyHolds(const DBasePic* object, V&&... lists) {
   return (... || (lists.IndexOfObject(object) >= 0));

@@ -125,6 +125,22 @@ class UndoRoads : public modeltest::DefaultTables, public ::testing::WithParamIn
     DEnvir::envir = saved;
     modeltest::DefaultTables::TearDown();
   }
+  // The file loaded with the default tables, its default board renamed when asked.
+  static void Load(DProjectPic& project, const kovtest::Bytes& file, bool renamed) {
+    DLayerManager::man.SetDefaults();
+    DFontManager::man.SetDefaults();
+    modeltest::LoadInto(project, file);
+    if (renamed)
+      if (auto* board = project.FindObject(DSheetPic::defaultBoard)) board->SetName("Плата 1");
+  }
+  // The saved bytes load sound and save again the same.
+  static void ExpectReloadsTheSame(const kovtest::Bytes& bytes) {
+    DProjectPic again("u", false);
+    modeltest::LoadInto(again, bytes);
+    EXPECT_TRUE(kovtest::IsSound(again));
+    EXPECT_TRUE(SaveOf(again) == bytes);
+  }
+
   DEnvir envir;
   DEnvir* saved = nullptr;
 };
@@ -135,12 +151,8 @@ TEST_P(UndoRoads, EveryStepHoldsAndUndoGivesBackTheFile) {
   ASSERT_FALSE(file.empty());
   for (const Road& road : roads) {
     SCOPED_TRACE(road.name);
-    DLayerManager::man.SetDefaults();
-    DFontManager::man.SetDefaults();
     DProjectPic project("u", c.journal);
-    modeltest::LoadInto(project, file);
-    if (c.renamed)
-      if (auto* board = project.FindObject(DSheetPic::defaultBoard)) board->SetName("Плата 1");
+    Load(project, file, c.renamed);
     ASSERT_TRUE(kovtest::IsSound(project));
     kovtest::Bytes before = SaveOf(project);
     int actions = 0;
@@ -161,10 +173,7 @@ TEST_P(UndoRoads, EveryStepHoldsAndUndoGivesBackTheFile) {
     if (c.journal && exact && actions == static_cast<int>(road.actions.size())) {
       EXPECT_TRUE(after == before);
     }
-    DProjectPic again("u", false);
-    modeltest::LoadInto(again, after);
-    EXPECT_TRUE(kovtest::IsSound(again));
-    EXPECT_TRUE(SaveOf(again) == after);
+    ExpectReloadsTheSame(after);
   }
 }
 

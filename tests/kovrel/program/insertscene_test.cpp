@@ -1,7 +1,7 @@
 // kovrel.exe inserting with the object browser: on a board (207) parts at each
 // click and another board's fragment without its nets; on a sheet (148)
-// components, the refused one without a symbol, and a sheet fragment. Each
-// case saved and parsed.
+// components, the refused one without a symbol, and a sheet fragment; an
+// object unfit for a sheet refused. Each case saved and parsed.
 #include <gtest/gtest.h>
 
 #include <sstream>
@@ -223,6 +223,26 @@ TEST_F(InsertScene, ComponentsAndASheetFragmentOnASheet) {
   int wires = 0;
   for (DSheetNetPic* net : sheet->nets) wires += net->children.Count();
   EXPECT_EQ(wires, 1);
+  EXPECT_EQ(s.d.Close(), 0);
+}
+
+TEST_F(InsertScene, AnObjectUnfitForASheetIsRefusedAndTheBrowserComesBack) {
+  ASSERT_TRUE(s.Start());
+  ASSERT_TRUE(s.Show("Лист"));
+  // The probe's master at the top hands over a new part, which a sheet cannot take.
+  ASSERT_EQ(s.Request("wizard part"), "ok");
+  s.d.PostCommand(148);
+  ASSERT_TRUE(Choose("probe-proto"));
+  EXPECT_EQ(Answer("Ошибка!"), "Выбранный Вами объект не подходит для вставки в лист схемы!");
+  ASSERT_TRUE(Cancel());
+  EXPECT_FALSE(Has(s.Info(), "mode=MSymImp\n")) << s.Info();
+  std::unique_ptr<kovscenario::Saved> saved = s.Save();
+  ASSERT_TRUE(saved);
+  for (DSheetPic* sheet : saved->project.sheets) {
+    if (std::string(sheet->GetName()) == "Лист") {
+      EXPECT_EQ(sheet->symbols.Count(), 0);
+    }
+  }
   EXPECT_EQ(s.d.Close(), 0);
 }
 

@@ -1,12 +1,16 @@
 // The pad table's edits on the fixture board: refused types and names keep the
 // old values, pads hold one use each, sorting, collecting and taking pads from
-// another board.
+// another board; random edits keep every part's count to its users through a
+// save and a load.
 #include <gtest/gtest.h>
 
+#include <map>
+#include <random>
 #include <string>
 #include <vector>
 
 #include "boardfixture.h"
+#include "consistencywalk.h"
 #include "dpadtableedit.h"
 
 namespace {
@@ -101,6 +105,99 @@ TEST_F(DPadTableEditTest, SortCollectAndTakeFromAnotherBoard) {
   --copied->useCount;
   other->padTable[0].pad = nullptr;
   --foreign->useCount;
+}
+
+// Every part of the project by name with its users: placed parts, pad tables,
+// placed symbols and aliases holding uses.
+std::map<std::string, int> Users(DProjectPic& project) {
+  std::map<std::string, int> users;
+  for (DPrtPic* part : project.parts) users[part->GetName()] += 0;
+  for (DPlatePic* board : project.boards) {
+    for (DPrtImpPic* placed : board->parts)
+      if (placed->attached && placed->part) ++users[placed->part->GetName()];
+    for (const DPadAssotiation& entry : board->padTable)
+      if (entry.pad) ++users[entry.pad->GetName()];
+  }
+  for (DSheetPic* sheet : project.sheets)
+    for (DSymImpPic* placed : sheet->symbols)
+      if (placed->attached && placed->package) ++users[placed->package->GetName()];
+  for (DAliasPic* alias : project.aliases)
+    if (alias->usesHeld && alias->prt) ++users[alias->prt->GetName()];
+  return users;
+}
+
+std::map<std::string, int> Counts(DProjectPic& project) {
+  std::map<std::string, int> counts;
+  for (DPrtPic* part : project.parts) counts[part->GetName()] = part->useCount;
+  return counts;
+}
+
+TEST_F(DPadTableEditTest, RandomEditsKeepEveryCountToItsUsersThroughASave) {
+  // КП1 is pinned, КП2 and КП3 go with their last use; КП4 is another project's.
+  auto* second = new DPrtPic("КП2", "");
+  project->Insert(second);
+  ++second->useCount;
+  auto* third = new DPrtPic("КП3", "");
+  project->Insert(third);
+  ++third->useCount;
+  DPlatePic* boards[] = {board, Add(new DPlatePic("Вторая", ""))};
+  DPrtImpProp placement;
+  placement.angle = DAngle(0);
+  placement.mirror = 0;
+  placement.side = 1;
+  board->Insert(new DPrtImpPic(DPoint(0, 9000), placement, second, 0));
+  boards[1]->Insert(new DPrtImpPic(DPoint(0, 9000), placement, third, 0));
+  --second->useCount;
+  --third->useCount;
+  DProjectPic library("lib", false);
+  auto* foreign = new DPrtPic("КП4", "");
+  library.Insert(foreign);
+  const char* names[] = {"КП1", "КП2", "КП3", "", "НЕТ"};
+  for (unsigned seed = 1; seed <= 20; ++seed) {
+    SCOPED_TRACE(seed);
+    std::mt19937 random(seed);
+    auto below = [&](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
+    for (int step = 0; step < 60; ++step) {
+      DPlatePic* at = boards[below(2)];
+      DPadTableEdit e(at);
+      int entries = e.table.Count();
+      int entry = entries ? below(entries) : -1;
+      switch (below(7)) {
+        case 0: e.Append(); break;
+        case 1:
+          if (entry >= 0) e.SetType(entry, std::to_string(below(8) - 1).c_str());
+          break;
+        case 2:
+        case 3:
+          if (entry >= 0) e.SetPad(entry, names[below(5)]);
+          break;
+        case 4:
+          if (entry >= 0) e.ChoosePad(entry, foreign);
+          break;
+        case 5:
+          if (entry >= 0) e.Remove(entry);
+          break;
+        case 6: {
+          // A placed part of a pad part, or one of them deleted, as one action.
+          DUndoAction action(project->GetUndo(), "Правка");
+          if (at->parts.Count() > 2 && below(2)) {
+            at->parts[at->parts.Count() - 1]->Destroy();
+          } else if (auto* part = dynamic_cast<DPrtPic*>(project->FindObject(names[below(3)]))) {
+            at->Insert(new DPrtImpPic(DPoint(step * 100, 0), placement, part, 0));
+          }
+          action.End();
+          break;
+        }
+      }
+      ASSERT_EQ(Counts(*project), Users(*project)) << "step " << step;
+    }
+    ASSERT_TRUE(kovtest::IsSound(*project));
+    DProjectPic reloaded("u", false);
+    modeltest::LoadInto(reloaded, modeltest::SaveOf(*project));
+    EXPECT_TRUE(kovtest::IsSound(reloaded));
+    EXPECT_EQ(Counts(reloaded), Users(reloaded));
+    EXPECT_EQ(Counts(reloaded), Counts(*project));
+  }
 }
 
 }  // namespace
