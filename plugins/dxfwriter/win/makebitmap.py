@@ -1,26 +1,13 @@
 #!/usr/bin/env python3
 """Writes bitmap 20 of the DXF export (its picture in the object browser):
 a sheet with a drawing and an arrow out of it. Run from this folder; the output is committed."""
-import struct
+import os
+import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..', '..', 'kovrel', 'res'))
+from makeres import write_bitmap  # noqa: E402
 
 WHITE, INK, PAPER, LINE, ARROW = (255, 255, 255), (0x40, 0x40, 0x40), (0xFF, 0xFF, 0xE8), (0x30, 0x60, 0xC0), (0xC0, 0x30, 0x30)
-
-
-def write_bitmap(path, img):
-    """A bitmap of 256 colours (the colours it uses first in its palette)."""
-    h, w = len(img), len(img[0])
-    colours = []
-    for row in img:
-        for p in row:
-            if p not in colours:
-                colours.append(p)
-    palette = b''.join(bytes((c[2], c[1], c[0], 0)) for c in colours) + bytes(4 * (256 - len(colours)))
-    stride = (w + 3) & ~3
-    pixels = b''.join(bytes(colours.index(p) for p in row) + bytes(stride - w) for row in reversed(img))
-    header = struct.pack('<IiiHHIIiiII', 40, w, h, 1, 8, 0, len(pixels), 2835, 2835, 256, 0)
-    offset = 14 + 40 + 1024
-    with open(path, 'wb') as f:
-        f.write(struct.pack('<HIHHI', 0x4D42, offset + len(pixels), 0, 0, offset) + header + palette + pixels)
 
 
 def picture():

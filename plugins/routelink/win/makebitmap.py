@@ -2,26 +2,13 @@
 """Writes bitmaps 20 and 21 of the autorouter link (its pictures in the object
 browser): a green board with a trace, an arrow leaving it (export) or coming to
 it (import). Run from this folder; the output is committed."""
-import struct
+import os
+import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..', '..', 'kovrel', 'res'))
+from makeres import write_bitmap  # noqa: E402
 
 WHITE, INK, BOARD, COPPER = (255, 255, 255), (0x40, 0x40, 0x40), (0x20, 0x80, 0x40), (0xC8, 0x80, 0x20)
-
-
-def write_bitmap(path, img):
-    """A bitmap of 256 colours (the colours it uses first in its palette)."""
-    h, w = len(img), len(img[0])
-    colours = []
-    for row in img:
-        for p in row:
-            if p not in colours:
-                colours.append(p)
-    palette = b''.join(bytes((c[2], c[1], c[0], 0)) for c in colours) + bytes(4 * (256 - len(colours)))
-    stride = (w + 3) & ~3
-    pixels = b''.join(bytes(colours.index(p) for p in row) + bytes(stride - w) for row in reversed(img))
-    header = struct.pack('<IiiHHIIiiII', 40, w, h, 1, 8, 0, len(pixels), 2835, 2835, 256, 0)
-    offset = 14 + 40 + 1024
-    with open(path, 'wb') as f:
-        f.write(struct.pack('<HIHHI', 0x4D42, offset + len(pixels), 0, 0, offset) + header + palette + pixels)
 
 
 def picture(outward):
