@@ -19,7 +19,7 @@ endif()
 if(NOT KOV_WIN32 AND TARGET plugin_glyphwizard AND TARGET plugin_dxfwriter)
   kov_portable_tests(glyphwizard_dxf_tests ${CMAKE_CURRENT_LIST_DIR}/dxf LIBS plugin_glyphwizard plugin_dxfwriter kovmodel)
   target_compile_definitions(glyphwizard_dxf_tests PRIVATE KOV_GLYPHS_DXF_DIR="${CMAKE_BINARY_DIR}/glyphsdxf"
-                             KOV_GLYPHS_DXF_CHECK="${CMAKE_CURRENT_LIST_DIR}/dxf/symbollines.py")
+                             KOV_GLYPHS_DXF_CHECK="${CMAKE_SOURCE_DIR}/tests/support/dxfoutline.py")
 endif()
 # kovrel.exe with the probe and the shipped symbol wizard (one at a time: the
 # scenarios share the program folder).

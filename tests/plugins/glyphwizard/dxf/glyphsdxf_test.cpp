@@ -22,6 +22,20 @@ namespace {
 
 class GlyphsDxf : public modeltest::DefaultTables {};
 
+// The reader's lines without their layers (the word after the entity's type).
+std::string WithoutLayers(const std::string& text) {
+  std::string out;
+  size_t at = 0;
+  for (size_t end; (end = text.find('\n', at)) != std::string::npos; at = end + 1) {
+    std::string line = text.substr(at, end - at);
+    size_t type = line.find(' ');
+    size_t layer = type == std::string::npos ? type : line.find(' ', type + 1);
+    if (layer != std::string::npos) line.erase(type, layer - type);
+    out += line + "\n";
+  }
+  return out;
+}
+
 std::vector<std::string> Sorted(const std::string& text) {
   std::vector<std::string> lines;
   size_t at = 0;
@@ -74,5 +88,5 @@ TEST_F(GlyphsDxf, ThreeByFiveRowsReadAsLinesAndACircle) {
   for (const char* y : {"62.5", "50", "37.5"}) want += std::string("LINE -18.75 ") + y + " 0 " + y + "\n";
   for (const char* y : {"62.5", "50", "37.5", "25", "12.5"})
     want += std::string("LINE 100 ") + y + " 118.75 " + y + "\n";
-  EXPECT_EQ(Sorted(seen), Sorted(want)) << seen;
+  EXPECT_EQ(Sorted(WithoutLayers(seen)), Sorted(want)) << seen;
 }
