@@ -5,7 +5,10 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
+#include <cstdlib>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "KovObj.h"
@@ -64,6 +67,26 @@ inline double PerMove(int repeats, int moves, const std::function<void(int)>& mo
     t.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count() / moves);
   }
   return *std::min_element(t.begin(), t.end()) * 1e6;
+}
+
+// The table of a benchmark run at two sizes: the repeats from the first
+// argument (11 unless told), each row with the ratio of its two times last.
+inline int ScaleMain(int argc, char** argv, int small, int large, const char* smallHead, const char* largeHead,
+                     const std::function<std::vector<double>(int size, int repeats)>& measure,
+                     const std::vector<const char*>& labels) {
+  int repeats = argc > 1 ? std::atoi(argv[1]) : 11;
+  if (repeats < 1) repeats = 1;
+  try {
+    DLayerManager::man.SetDefaults();
+    std::vector<double> a = measure(small, repeats), b = measure(large, repeats);
+    std::printf("%-34s %12s %12s %8s\n", "", smallHead, largeHead, "ratio");
+    for (size_t i = 0; i < labels.size() && i < a.size() && i < b.size(); ++i)
+      std::printf("%-34s %12.2f %12.2f %8.2f\n", labels[i], a[i], b[i], b[i] / a[i]);
+  } catch (const NCommon::NError& e) {
+    std::fprintf(stderr, "error %d: %s\n", e.code, e.text ? e.text : "");
+    return 1;
+  }
+  return 0;
 }
 
 }  // namespace kovbench

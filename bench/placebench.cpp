@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "KovObj.h"
+#include "benchmode.h"
 #include "dplacemode.h"
 #include "dviewer.h"
 #include "projectgen.h"
@@ -106,19 +107,10 @@ Result Measure(int parts, int repeats) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  int repeats = argc > 1 ? std::atoi(argv[1]) : 11;
-  if (repeats < 1) repeats = 1;
-  try {
-    DLayerManager::man.SetDefaults();
-    Result small = Measure(500, repeats), large = Measure(4000, repeats);
-    std::printf("%-30s %12s %12s %8s\n", "", "500 us", "4,000 us", "ratio");
-    std::printf("%-30s %12.2f %12.2f %8.2f\n", "floor: one pass of distances", small.floor, large.floor,
-                large.floor / small.floor);
-    std::printf("%-30s %12.2f %12.2f %8.2f\n", "smart next-component choice", small.choice, large.choice,
-                large.choice / small.choice);
-  } catch (const NCommon::NError& e) {
-    std::fprintf(stderr, "error %d: %s\n", e.code, e.text ? e.text : "");
-    return 1;
-  }
-  return 0;
+  return kovbench::ScaleMain(argc, argv, 500, 4000, "500 us", "4,000 us",
+                             [](int size, int repeats) {
+                               Result r = Measure(size, repeats);
+                               return std::vector<double>{r.floor, r.choice};
+                             },
+                             {"floor: one pass of distances", "smart next-component choice"});
 }

@@ -83,21 +83,10 @@ Result Measure(int symbols, int repeats) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  int repeats = argc > 1 ? std::atoi(argv[1]) : 11;
-  if (repeats < 1) repeats = 1;
-  try {
-    DLayerManager::man.SetDefaults();
-    Result small = Measure(1000, repeats), large = Measure(8000, repeats);
-    std::printf("%-30s %12s %12s %8s\n", "", "1,000 us", "8,000 us", "ratio");
-    std::printf("%-30s %12.1f %12.1f %8.2f\n", "floor: one snap search", small.floor, large.floor,
-                large.floor / small.floor);
-    std::printf("%-30s %12.1f %12.1f %8.2f\n", "move, no wire under way", small.idle, large.idle,
-                large.idle / small.idle);
-    std::printf("%-30s %12.1f %12.1f %8.2f\n", "move, drawing a wire", small.drawing, large.drawing,
-                large.drawing / small.drawing);
-  } catch (const NCommon::NError& e) {
-    std::fprintf(stderr, "error %d: %s\n", e.code, e.text ? e.text : "");
-    return 1;
-  }
-  return 0;
+  return kovbench::ScaleMain(argc, argv, 1000, 8000, "1,000 us", "8,000 us",
+                             [](int size, int repeats) {
+                               Result r = Measure(size, repeats);
+                               return std::vector<double>{r.floor, r.idle, r.drawing};
+                             },
+                             {"floor: one snap search", "move, no wire under way", "move, drawing a wire"});
 }
