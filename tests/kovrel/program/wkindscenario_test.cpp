@@ -451,7 +451,7 @@ TEST(KovrelKindWindows, APartWindowShowsMillimetresAndReachesItsPlacements) {
   EXPECT_EQ(scene.Request("kindinstance Плата 0"), "1,2,3");
   ASSERT_TRUE(scene.Show("PK"));
   EXPECT_EQ(KindPage(scene)[0], "part");
-  EXPECT_EQ(States(scene, "169 146"), "1 0");
+  EXPECT_EQ(States(scene, "169 146"), "1 1");
   std::string popup = scene.Request("popup 6");
   EXPECT_EQ(Count(popup, "probe-part"), 1) << popup;
   EXPECT_EQ(Count(popup, "probe-symbol"), 0) << popup;
