@@ -1,7 +1,8 @@
 # kovrel.exe: its error handler and resources in window tests with the program's
 # resource script, and scenarios that start the built program folder.
+# The page forms too: a frame in the test's own process opens text documents.
 kov_window_tests(program ${CMAKE_CURRENT_LIST_DIR} LIBS kovshell_win kovviews_win
-                 RC ${CMAKE_SOURCE_DIR}/kovrel/kovrel.rc)
+                 RC ${CMAKE_SOURCE_DIR}/kovrel/kovrel.rc ${CMAKE_SOURCE_DIR}/kovrel/reports/win/rforms.rc)
 if(KOV_WIN32)
   file(GLOB kov_program_tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/*.cpp)
   foreach(src ${kov_program_tests})

@@ -132,11 +132,15 @@ TEST_F(ProjectCommands, SaveCloseTreeAndHiding) {
   HTREEITEM texts = Folder(tree, 5);
   EXPECT_EQ(Children(tree, texts), (std::vector<std::string>{"Документ 1", "Документ 2"}));
   HTREEITEM first = TreeView_GetChild(tree, texts);
+  // A chosen document opens in its window, which takes the focus when the
+  // desktop's pointer moves over it: the pointer is put aside.
+  SetCursorPos(1270, 1010);
   SetForegroundWindow(h);
   SetFocus(tree);
   ASSERT_TRUE(w->TreeHasFocus());
   for (int id : {122, 123, 126, 158, 220}) {
     TreeView_SelectItem(tree, first);
+    SetFocus(tree);
     EXPECT_EQ(frame->GetCommandState(id), 1) << id;
     TreeView_SelectItem(tree, texts);
     EXPECT_EQ(frame->GetCommandState(id), 0) << id;

@@ -3,7 +3,7 @@
 scenario wrote (express.dsn and express.ses in the given folder): the layer
 words become pcb-rnd's own names (from its re-export of the design) and every
 wire must load. pcb-rnd's count of loaded wires is the paths' points.
-Exit 77 when pcb-rnd or its DSN reader is not installed."""
+Exit 77 when pcb-rnd or its DSN reader is not installed, or the scenario left no session."""
 import os
 import re
 import shutil
@@ -22,6 +22,9 @@ def main():
         print('pcb-rnd with pcb-rnd-io-alien is not installed (scripts/setup.sh installs them)')
         return 77
     work = sys.argv[1]
+    if not os.path.exists(os.path.join(work, 'express.ses')):
+        print('no session of the route scenario in', work, '(it writes them)')
+        return 77
     session = open(os.path.join(work, 'express.ses'), encoding='cp1251').read()
     batch('express.dsn', 'Export(dsn, --dsnfile, reexport.dsn)\n', work)
     names = dict((m[1], m[0]) for m in re.findall(r'\(layer "(\d+__(\w+))"', open(os.path.join(work, 'reexport.dsn')).read()))
