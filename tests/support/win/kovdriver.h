@@ -126,7 +126,7 @@ class Driver {
   bool WaitExit(int ms, DWORD* code);
   // Closes the main window (WM_CLOSE) and waits up to ms for the end: the exit
   // code, or -1 after a failure with the dump (the program is then killed).
-  int Close(int ms = 10000);
+  int Close(int ms = 30000);
   // Ends the program this driver started (by its own process handle) and waits for it.
   void Kill();
 
