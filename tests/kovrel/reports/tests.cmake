@@ -13,8 +13,12 @@ if(KOV_WIN32)
   # ImageMagick reads the pages the print mode wrote.
   add_test(NAME reportswin_pages_imagemagick
            COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/win/checkpages.sh ${CMAKE_BINARY_DIR}/printpages)
-  set_tests_properties(reportswin_mwselectprint_test PROPERTIES FIXTURES_SETUP kov_print_pages TIMEOUT 300)
-  set_tests_properties(reportswin_pages_imagemagick PROPERTIES FIXTURES_REQUIRED kov_print_pages LABELS window)
+  # The pages folder is shared with the text window's test below, a scenario: the writers and
+  # their readers all run in the scenarios' line, where a fixture's set-up cannot run twice at once.
+  set_tests_properties(reportswin_mwselectprint_test PROPERTIES FIXTURES_SETUP kov_print_pages TIMEOUT 300
+                       RESOURCE_LOCK kov_scenario)
+  set_tests_properties(reportswin_pages_imagemagick PROPERTIES FIXTURES_REQUIRED kov_print_pages LABELS window
+                       RESOURCE_LOCK kov_scenario)
 endif()
 if(KOV_WIN32)
   # kovrel.exe itself: one at a time with the other scenarios.
@@ -32,7 +36,8 @@ if(KOV_WIN32)
   set_tests_properties(reportswin_rwindow_test PROPERTIES RESOURCE_LOCK kov_scenario FIXTURES_SETUP kov_print_pages)
   # unrtf and LibreOffice read the RTF the window copied.
   add_test(NAME reportswin_clip_readers COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/win/checkclip.sh ${CMAKE_BINARY_DIR}/printpages)
-  set_tests_properties(reportswin_clip_readers PROPERTIES FIXTURES_REQUIRED kov_print_pages LABELS window TIMEOUT 200)
+  set_tests_properties(reportswin_clip_readers PROPERTIES FIXTURES_REQUIRED kov_print_pages LABELS window TIMEOUT 200
+                        RESOURCE_LOCK kov_scenario)
 endif()
 if(KOV_WIN32)
   target_include_directories(reportswin_printpdf_test PRIVATE ${CMAKE_SOURCE_DIR}/tests/kovrel/program)

@@ -50,7 +50,7 @@ if(TARGET routewin_routescenario_test)
   add_test(NAME routelink_standin_pcbrnd
            COMMAND /usr/bin/python3 ${T}/plugins/routelink/pcbrndses.py ${CMAKE_BINARY_DIR}/routeses)
   set_tests_properties(routelink_standin_pcbrnd PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 300
-                       DEPENDS routewin_routescenario_test)
+                       DEPENDS routewin_routescenario_test RESOURCE_LOCK kov_scenario)
 endif()
 # The shipped DLL exports what the host and the dialogs look up.
 if(KOV_WIN32 AND TARGET routelink)
