@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "dgeometry.h"
+#include "dgraphobjectpic.h"
 #include "dprop.h"
 #include "dvector.h"
 #include "kovdef.h"
@@ -88,6 +89,58 @@ void Read(Doc& doc, DStream& stream) {
   doc.graphics.Read(stream, &doc);
   doc.pins.Read(stream, &doc);
   doc.ident.Read(stream);
+}
+
+// Whether an object of that type belongs to the drawing.
+inline bool IsDrawing(int type) {
+  switch (type) {
+    case otLine:
+    case otRect:
+    case otCircle:
+    case otArc:
+    case otText:
+    case otFillRect:
+    case otRegion: return true;
+    default: return false;
+  }
+}
+
+// The lists' part of Insert: a graphic joins the drawing, a Pin (its type
+// pinType) the pins; a null object fails with none, one of another type with
+// wrong. leave is the document's LeaveOldOwner, fit what a pin needs of its new
+// document before it is added.
+template <class Pin, class Doc, class Leave, class Fit>
+void Add(Doc& doc, DBasePic* object, int pinType, const char* none, const char* wrong, Leave leave, Fit fit) {
+  if (!object) throw NCommon::NError(0, none);
+  int type = object->GetObjType();
+  if (type == pinType) {
+    auto* pin = NCHECKCAST(Pin, object);
+    leave(object);
+    fit(*pin);
+    doc.pins.Add(pin);
+  } else if (IsDrawing(type)) {
+    auto* graphic = NCHECKCAST(DGraphObjectPic, object);
+    leave(object);
+    doc.graphics.Add(graphic);
+  } else {
+    throw NCommon::NError(0, wrong);
+  }
+}
+
+// The lists' part of Remove and of Restore.
+template <class Doc>
+bool Holds(Doc& doc, const DBasePic* object) {
+  return AnyHolds(object, doc.graphics, doc.pins);
+}
+
+template <class Doc>
+int TakeOut(Doc& doc, const DBasePic* object) {
+  return TakeOutOfFirst(object, Batched(doc.graphics), doc.pins);
+}
+
+template <class Doc>
+void PutBack(Doc& doc, const DBasePic* object, int at) {
+  PutBackAt(object, at, Batched(doc.graphics), doc.pins);
 }
 }  // namespace DLibraryContents
 

@@ -24,36 +24,17 @@ unsigned DPrtPic::GetChildClasses() { return childClasses; }
 
 void DPrtPic::Insert(DBasePic* object) {
   DDestroyGuard guard;
-  if (!object) throw NError(0, "DPrtPic::Insert: нет объекта");
-  switch (object->GetObjType()) {
-    case otLine:
-    case otRect:
-    case otCircle:
-    case otArc:
-    case otText:
-    case otFillRect:
-    case otRegion: {
-      auto* graphic = NCHECKCAST(DGraphObjectPic, object);
-      LeaveOldOwner(object);
-      graphics.Add(graphic);
-      break;
-    }
-    case otPrtPin: {
-      auto* pad = NCHECKCAST(DPrtPinPic, object);
-      LeaveOldOwner(object);
-      pins.Add(pad);
-      break;
-    }
-    default: throw NError(0, "DPrtPic::Insert: объект не того типа");
-  }
+  DLibraryContents::Add<DPrtPinPic>(
+      *this, object, otPrtPin, "DPrtPic::Insert: нет объекта", "DPrtPic::Insert: объект не того типа",
+      [this](DBasePic* o) { LeaveOldOwner(o); }, [](DPrtPinPic&) {});
   DOwnerPic::Insert(object);
 }
 
 void DPrtPic::Remove(DBasePic* object) {
   DDestroyGuard guard;
-  if (!object || !AnyHolds(object, graphics, pins)) return;
+  if (!object || !DLibraryContents::Holds(*this, object)) return;
   CheckOwnChild(object);
-  RemoveFrom(object, TakeOutOfFirst(object, Batched(graphics), pins));
+  RemoveFrom(object, DLibraryContents::TakeOut(*this, object));
 }
 
 bool DPrtPic::ForEach(DBaseIterator<DBasePic>& iterator) { return DLibraryContents::ForEach(*this, iterator); }
@@ -82,7 +63,7 @@ void DPrtPic::Read(DStream& stream) {
 void DPrtPic::Restore(DUndo* undo) {
   DBasePic* back = nullptr;
   int32_t at = DLibraryIO::Restore(*this, *undo, reserved, back);
-  PutBackAt(back, at, Batched(graphics), pins);
+  DLibraryContents::PutBack(*this, back, at);
 }
 
 DBasePic* DPrtPic::Copy() {

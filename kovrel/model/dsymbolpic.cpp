@@ -39,37 +39,18 @@ void DSymbolPic::SetNumSection(int n) {
 
 void DSymbolPic::Insert(DBasePic* object) {
   DDestroyGuard guard;
-  if (!object) throw NError(0, "DSymbolPic::Insert: нулевой аргумент для вставки");
-  switch (object->GetObjType()) {
-    case otLine:
-    case otRect:
-    case otCircle:
-    case otArc:
-    case otText:
-    case otFillRect:
-    case otRegion: {
-      auto* graphic = NCHECKCAST(DGraphObjectPic, object);
-      LeaveOldOwner(object);
-      graphics.Add(graphic);
-      break;
-    }
-    case otSymPin: {
-      auto* pin = NCHECKCAST(DSymPinPic, object);
-      LeaveOldOwner(object);
-      pin->Resize(sectionCount);
-      pins.Add(pin);
-      break;
-    }
-    default: throw NError(0, "DSymbolPic::Insert:неверный тип объекта");
-  }
+  DLibraryContents::Add<DSymPinPic>(
+      *this, object, otSymPin, "DSymbolPic::Insert: нулевой аргумент для вставки",
+      "DSymbolPic::Insert:неверный тип объекта", [this](DBasePic* o) { LeaveOldOwner(o); },
+      [this](DSymPinPic& pin) { pin.Resize(sectionCount); });
   DOwnerPic::Insert(object);
 }
 
 void DSymbolPic::Remove(DBasePic* object) {
   DDestroyGuard guard;
-  if (!object || !AnyHolds(object, graphics, pins)) return;
+  if (!object || !DLibraryContents::Holds(*this, object)) return;
   CheckOwnChild(object);
-  RemoveFrom(object, TakeOutOfFirst(object, Batched(graphics), pins));
+  RemoveFrom(object, DLibraryContents::TakeOut(*this, object));
 }
 
 bool DSymbolPic::ForEach(DBaseIterator<DBasePic>& iterator) { return DLibraryContents::ForEach(*this, iterator); }
@@ -107,7 +88,7 @@ void DSymbolPic::Restore(DUndo* undo) {
   DBasePic* back = nullptr;
   int32_t at = DLibraryIO::Restore(*this, *undo, count, back);
   sectionCount = count;
-  PutBackAt(back, at, Batched(graphics), pins);
+  DLibraryContents::PutBack(*this, back, at);
 }
 
 DBasePic* DSymbolPic::Copy() {
