@@ -33,5 +33,8 @@ KOV_EXPORT void DReadTextProp10(DStream& stream, DTextProp& prop);
 // record; the record's own bounds limit what they may claim.
 KOV_EXPORT void DReadJournalText(DUndo& undo, NCommon::NString& text);
 KOV_EXPORT void DReadJournalPoints(DUndo& undo, NCommon::NVector<DPoint>& points);
+// The same for a vector of other fixed-size items (DPoint, DPolyWindow).
+template <class T>
+void DReadJournalVector(DUndo& undo, NCommon::NVector<T>& items);
 
 #endif
