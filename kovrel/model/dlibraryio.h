@@ -5,6 +5,7 @@
 #define KOVREL_DLIBRARYIO_H
 
 #include <cstdint>
+#include <new>
 
 #include "dgeometry.h"
 #include "dgraphobjectpic.h"
@@ -141,6 +142,31 @@ int TakeOut(Doc& doc, const DBasePic* object) {
 template <class Doc>
 void PutBack(Doc& doc, const DBasePic* object, int at) {
   PutBackAt(object, at, Batched(doc.graphics), doc.pins);
+}
+
+// A copy with the document's word (section count or reserved word) and
+// contents; text names a failure.
+template <class Doc>
+Doc* Copy(Doc& from, int32_t Doc::*word, const char* text) {
+  Doc* copy = new (std::nothrow) Doc(from.GetName(), from.param.Text());
+  if (!copy) throw NCommon::NError(0, text);
+  try {
+    copy->*word = from.*word;
+    DLibraryIO::CopyContents(from, *copy);
+  } catch (...) {
+    DBasePic::Dispose(copy);
+    throw;
+  }
+  return copy;
+}
+
+// The journaled part of SetFromPattern: the old contents go, the pattern's
+// word and copies of its contents come.
+template <class Doc>
+void TakePattern(Doc& doc, Doc& pattern, int32_t Doc::*word, const char* text) {
+  DLibraryIO::ClearForPattern(doc, doc.*word, text);
+  doc.*word = pattern.*word;
+  DLibraryIO::CopyContents(pattern, doc);
 }
 }  // namespace DLibraryContents
 

@@ -1,12 +1,8 @@
 #include "dprtpic.h"
 
-#include <new>
-
 #include "KovObj.h"
 #include "dlibraryio.h"
 #include "dprimio.h"
-
-using NCommon::NError;
 
 DPrtPic::DPrtPic(DOwnerPic* owner) : DGraphTopPic(owner), reserved(0), graphics(20, 20), pins(20, 20), ident(this) {}
 
@@ -66,25 +62,12 @@ void DPrtPic::Restore(DUndo* undo) {
   DLibraryContents::PutBack(*this, back, at);
 }
 
-DBasePic* DPrtPic::Copy() {
-  DPrtPic* copy = new (std::nothrow) DPrtPic(name, param.Text());
-  if (!copy) throw NError(0, "DPrtPic::Copy");
-  try {
-    copy->reserved = reserved;
-    DLibraryIO::CopyContents(*this, *copy);
-  } catch (...) {
-    DBasePic::Dispose(copy);
-    throw;
-  }
-  return copy;
-}
+DBasePic* DPrtPic::Copy() { return DLibraryContents::Copy(*this, &DPrtPic::reserved, "DPrtPic::Copy"); }
 
 void DPrtPic::SetFromPattern(DPrtPic* pattern) {
   if (!pattern || pattern == this) return;
   DDestroyGuard guard;
-  DLibraryIO::ClearForPattern(*this, reserved, "DPrtPic::SetFromPattern");
-  reserved = pattern->reserved;
-  DLibraryIO::CopyContents(*pattern, *this);
+  DLibraryContents::TakePattern(*this, *pattern, &DPrtPic::reserved, "DPrtPic::SetFromPattern");
   UpdateImp();
 }
 

@@ -1,7 +1,5 @@
 #include "dsymbolpic.h"
 
-#include <new>
-
 #include "KovObj.h"
 #include "dlibraryio.h"
 #include "dprimio.h"
@@ -91,25 +89,12 @@ void DSymbolPic::Restore(DUndo* undo) {
   DLibraryContents::PutBack(*this, back, at);
 }
 
-DBasePic* DSymbolPic::Copy() {
-  DSymbolPic* copy = new (std::nothrow) DSymbolPic(name, param.Text());
-  if (!copy) throw NError(0, "DSymbolPic::Copy");
-  try {
-    copy->sectionCount = sectionCount;
-    DLibraryIO::CopyContents(*this, *copy);
-  } catch (...) {
-    DBasePic::Dispose(copy);
-    throw;
-  }
-  return copy;
-}
+DBasePic* DSymbolPic::Copy() { return DLibraryContents::Copy(*this, &DSymbolPic::sectionCount, "DSymbolPic::Copy"); }
 
 void DSymbolPic::SetFromPattern(DSymbolPic* pattern) {
   if (!pattern || pattern == this) return;
   DDestroyGuard guard;
-  DLibraryIO::ClearForPattern(*this, sectionCount, "DSymbolPic::SetFromPattern");
-  sectionCount = pattern->sectionCount;
-  DLibraryIO::CopyContents(*pattern, *this);
+  DLibraryContents::TakePattern(*this, *pattern, &DSymbolPic::sectionCount, "DSymbolPic::SetFromPattern");
   param = pattern->param;
   UpdateImp();
 }
