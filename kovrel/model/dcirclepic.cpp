@@ -29,13 +29,7 @@ DRect DCirclePic::GetOverRect() const {
   return r;
 }
 
-void DCirclePic::SaveState() {
-  DUndo* undo = GetUndo();
-  if (!undo) return;
-  undo->OpenObject();
-  *undo << lineProp << radius << centre;
-  undo->CloseObject(this);
-}
+void DCirclePic::SaveState() { DSaveFields(*this, lineProp, radius, centre); }
 
 void DCirclePic::Restore(DUndo* undo) { *undo >> lineProp >> radius >> centre; }
 

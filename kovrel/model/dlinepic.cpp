@@ -27,13 +27,7 @@ DRect DLinePic::GetOverRect() const {
   return r;
 }
 
-void DLinePic::SaveState() {
-  DUndo* undo = GetUndo();
-  if (!undo) return;
-  undo->OpenObject();
-  *undo << lineProp << a << b;
-  undo->CloseObject(this);
-}
+void DLinePic::SaveState() { DSaveFields(*this, lineProp, a, b); }
 
 void DLinePic::Restore(DUndo* undo) { *undo >> lineProp >> a >> b; }
 

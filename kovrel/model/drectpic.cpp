@@ -26,13 +26,7 @@ DRect DRectPic::GetOverRect() const {
   return r;
 }
 
-void DRectPic::SaveState() {
-  DUndo* undo = GetUndo();
-  if (!undo) return;
-  undo->OpenObject();
-  *undo << lineProp << p1 << p2;
-  undo->CloseObject(this);
-}
+void DRectPic::SaveState() { DSaveFields(*this, lineProp, p1, p2); }
 
 void DRectPic::Restore(DUndo* undo) { *undo >> lineProp >> p1 >> p2; }
 

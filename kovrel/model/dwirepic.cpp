@@ -90,13 +90,9 @@ void DWirePic::Attach() {
 }
 
 void DWirePic::SaveState() {
-  DUndo* undo = GetUndo();
-  if (!undo) return;
   uint8_t dots[2] = {uint8_t(dotStart), uint8_t(dotEnd)};
   uint8_t drag = endDrag;
-  undo->OpenObject();
-  *undo << lineProp << start << end << dots << drag;
-  undo->CloseObject(this);
+  DSaveFields(*this, lineProp, start, end, dots, drag);
 }
 
 void DWirePic::Restore(DUndo* undo) {
