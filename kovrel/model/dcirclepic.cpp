@@ -36,8 +36,7 @@ void DCirclePic::Restore(DUndo* undo) { *undo >> lineProp >> radius >> centre; }
 void DCirclePic::Read(DStream& stream) {
   if (stream.version == 10) {
     radius = DReadScaled10(stream);
-    int32_t x = DReadScaled10(stream), y = DReadScaled10(stream);
-    centre = DPoint(x, y);
+    centre = DReadPoint10(stream);
     DReadLineProp10(stream, lineProp);
     return;
   }

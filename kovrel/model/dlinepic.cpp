@@ -33,10 +33,8 @@ void DLinePic::Restore(DUndo* undo) { *undo >> lineProp >> a >> b; }
 
 void DLinePic::Read(DStream& stream) {
   if (stream.version == 10) {
-    int32_t x1 = DReadScaled10(stream), y1 = DReadScaled10(stream);
-    int32_t x2 = DReadScaled10(stream), y2 = DReadScaled10(stream);
-    a = DPoint(x1, y1);
-    b = DPoint(x2, y2);
+    a = DReadPoint10(stream);
+    b = DReadPoint10(stream);
     DReadLineProp10(stream, lineProp);
     return;
   }

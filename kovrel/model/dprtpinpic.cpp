@@ -101,9 +101,8 @@ DBasePic* DPrtPinPic::NextCopy() {
 
 void DPrtPinPic::ReadBlock10(DStream& stream) {
   int32_t layer = DReadInt32(stream);
-  int32_t x = DReadScaled10(stream), y = DReadScaled10(stream);
+  position = DReadPoint10(stream);
   int32_t type = DReadInt32(stream);
-  position = DPoint(x, y);
   if (!DIsUnsetVersion10(layer)) padProp.layer = layer;
   if (!DIsUnsetVersion10(type)) padProp.pad = type;
   DReadTextProp10(stream, numberProp);

@@ -137,9 +137,8 @@ int DSymPinPic::CheckCount(int32_t n, long long bytesLeft, bool fromJournal) {
 }
 
 void DSymPinPic::ReadBlock10(DStream& stream) {
-  int32_t x = DReadScaled10(stream), y = DReadScaled10(stream);
+  point = DReadPoint10(stream);
   int32_t layer = DReadInt32(stream), type = DReadInt32(stream);
-  point = DPoint(x, y);
   if (!DIsUnsetVersion10(layer)) pinProp.layer = layer;
   if (!DIsUnsetVersion10(type)) pinProp.type = type;
   DReadTextProp10(stream, numberProp);

@@ -117,10 +117,8 @@ void DWirePic::Restore(DUndo* undo) {
 void DWirePic::Read(DStream& stream) {
   if (stream.version == 10) {
     DReadLineProp10(stream, lineProp);
-    int32_t x1 = DReadScaled10(stream), y1 = DReadScaled10(stream);
-    int32_t x2 = DReadScaled10(stream), y2 = DReadScaled10(stream);
-    start = DPoint(x1, y1);
-    end = DPoint(x2, y2);
+    start = DReadPoint10(stream);
+    end = DReadPoint10(stream);
     dotStart = DReadInt32(stream) != 0;
     dotEnd = DReadInt32(stream) != 0;
     uint8_t unused[8];
