@@ -9,6 +9,7 @@
 
 #include "dgeometry.h"
 #include "dgraphobjectpic.h"
+#include "dplaingraphic.h"
 #include "dprop.h"
 #include "dvector.h"
 #include "kovdef.h"
@@ -92,20 +93,6 @@ void Read(Doc& doc, DStream& stream) {
   doc.ident.Read(stream);
 }
 
-// Whether an object of that type belongs to the drawing.
-inline bool IsDrawing(int type) {
-  switch (type) {
-    case otLine:
-    case otRect:
-    case otCircle:
-    case otArc:
-    case otText:
-    case otFillRect:
-    case otRegion: return true;
-    default: return false;
-  }
-}
-
 // The lists' part of Insert: a graphic joins the drawing, a Pin (its type
 // pinType) the pins; a null object fails with none, one of another type with
 // wrong. leave is the document's LeaveOldOwner, fit what a pin needs of its new
@@ -119,7 +106,7 @@ void Add(Doc& doc, DBasePic* object, int pinType, const char* none, const char* 
     leave(object);
     fit(*pin);
     doc.pins.Add(pin);
-  } else if (IsDrawing(type)) {
+  } else if (DIsPlainGraphic(type)) {
     auto* graphic = NCHECKCAST(DGraphObjectPic, object);
     leave(object);
     doc.graphics.Add(graphic);
