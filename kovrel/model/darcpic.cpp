@@ -28,13 +28,7 @@ DRect DArcPic::GetOverRect() const {
   return r;
 }
 
-void DArcPic::SaveState() {
-  DUndo* undo = GetUndo();
-  if (!undo) return;
-  undo->OpenObject();
-  *undo << lineProp << centre << radius << start << end;
-  undo->CloseObject(this);
-}
+void DArcPic::SaveState() { DSaveFields(*this, lineProp, centre, radius, start, end); }
 
 void DArcPic::Restore(DUndo* undo) { *undo >> lineProp >> centre >> radius >> start >> end; }
 

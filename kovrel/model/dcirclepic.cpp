@@ -29,21 +29,14 @@ DRect DCirclePic::GetOverRect() const {
   return r;
 }
 
-void DCirclePic::SaveState() {
-  DUndo* undo = GetUndo();
-  if (!undo) return;
-  undo->OpenObject();
-  *undo << lineProp << radius << centre;
-  undo->CloseObject(this);
-}
+void DCirclePic::SaveState() { DSaveFields(*this, lineProp, radius, centre); }
 
 void DCirclePic::Restore(DUndo* undo) { *undo >> lineProp >> radius >> centre; }
 
 void DCirclePic::Read(DStream& stream) {
   if (stream.version == 10) {
     radius = DReadScaled10(stream);
-    int32_t x = DReadScaled10(stream), y = DReadScaled10(stream);
-    centre = DPoint(x, y);
+    centre = DReadPoint10(stream);
     DReadLineProp10(stream, lineProp);
     return;
   }

@@ -26,13 +26,7 @@ DRect DCircleSizePic::GetOverRect() const {
   return r;
 }
 
-void DCircleSizePic::SaveState() {
-  DUndo* undo = GetUndo();
-  if (!undo) return;
-  undo->OpenObject();
-  *undo << lineProp << centre << radius << pos << reserved;
-  undo->CloseObject(this);
-}
+void DCircleSizePic::SaveState() { DSaveFields(*this, lineProp, centre, radius, pos, reserved); }
 
 void DCircleSizePic::Restore(DUndo* undo) { *undo >> lineProp >> centre >> radius >> pos >> reserved; }
 

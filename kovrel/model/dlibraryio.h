@@ -5,8 +5,11 @@
 #define KOVREL_DLIBRARYIO_H
 
 #include <cstdint>
+#include <new>
 
 #include "dgeometry.h"
+#include "dgraphobjectpic.h"
+#include "dplaingraphic.h"
 #include "dprop.h"
 #include "dvector.h"
 #include "kovdef.h"
@@ -88,6 +91,69 @@ void Read(Doc& doc, DStream& stream) {
   doc.graphics.Read(stream, &doc);
   doc.pins.Read(stream, &doc);
   doc.ident.Read(stream);
+}
+
+// The lists' part of Insert: a graphic joins the drawing, a Pin (its type
+// pinType) the pins; a null object fails with none, one of another type with
+// wrong. leave is the document's LeaveOldOwner, fit what a pin needs of its new
+// document before it is added.
+template <class Pin, class Doc, class Leave, class Fit>
+void Add(Doc& doc, DBasePic* object, int pinType, const char* none, const char* wrong, Leave leave, Fit fit) {
+  if (!object) throw NCommon::NError(0, none);
+  int type = object->GetObjType();
+  if (type == pinType) {
+    auto* pin = NCHECKCAST(Pin, object);
+    leave(object);
+    fit(*pin);
+    doc.pins.Add(pin);
+  } else if (DIsPlainGraphic(type)) {
+    auto* graphic = NCHECKCAST(DGraphObjectPic, object);
+    leave(object);
+    doc.graphics.Add(graphic);
+  } else {
+    throw NCommon::NError(0, wrong);
+  }
+}
+
+// The lists' part of Remove and of Restore.
+template <class Doc>
+bool Holds(Doc& doc, const DBasePic* object) {
+  return AnyHolds(object, doc.graphics, doc.pins);
+}
+
+template <class Doc>
+int TakeOut(Doc& doc, const DBasePic* object) {
+  return TakeOutOfFirst(object, Batched(doc.graphics), doc.pins);
+}
+
+template <class Doc>
+void PutBack(Doc& doc, const DBasePic* object, int at) {
+  PutBackAt(object, at, Batched(doc.graphics), doc.pins);
+}
+
+// A copy with the document's word (section count or reserved word) and
+// contents; text names a failure.
+template <class Doc>
+Doc* Copy(Doc& from, int32_t Doc::*word, const char* text) {
+  Doc* copy = new (std::nothrow) Doc(from.GetName(), from.param.Text());
+  if (!copy) throw NCommon::NError(0, text);
+  try {
+    copy->*word = from.*word;
+    DLibraryIO::CopyContents(from, *copy);
+  } catch (...) {
+    DBasePic::Dispose(copy);
+    throw;
+  }
+  return copy;
+}
+
+// The journaled part of SetFromPattern: the old contents go, the pattern's
+// word and copies of its contents come.
+template <class Doc>
+void TakePattern(Doc& doc, Doc& pattern, int32_t Doc::*word, const char* text) {
+  DLibraryIO::ClearForPattern(doc, doc.*word, text);
+  doc.*word = pattern.*word;
+  DLibraryIO::CopyContents(pattern, doc);
 }
 }  // namespace DLibraryContents
 

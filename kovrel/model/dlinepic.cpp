@@ -27,22 +27,14 @@ DRect DLinePic::GetOverRect() const {
   return r;
 }
 
-void DLinePic::SaveState() {
-  DUndo* undo = GetUndo();
-  if (!undo) return;
-  undo->OpenObject();
-  *undo << lineProp << a << b;
-  undo->CloseObject(this);
-}
+void DLinePic::SaveState() { DSaveFields(*this, lineProp, a, b); }
 
 void DLinePic::Restore(DUndo* undo) { *undo >> lineProp >> a >> b; }
 
 void DLinePic::Read(DStream& stream) {
   if (stream.version == 10) {
-    int32_t x1 = DReadScaled10(stream), y1 = DReadScaled10(stream);
-    int32_t x2 = DReadScaled10(stream), y2 = DReadScaled10(stream);
-    a = DPoint(x1, y1);
-    b = DPoint(x2, y2);
+    a = DReadPoint10(stream);
+    b = DReadPoint10(stream);
     DReadLineProp10(stream, lineProp);
     return;
   }

@@ -26,13 +26,7 @@ DRect DLineSizePic::GetOverRect() const {
   return r;
 }
 
-void DLineSizePic::SaveState() {
-  DUndo* undo = GetUndo();
-  if (!undo) return;
-  undo->OpenObject();
-  *undo << lineProp << p1 << p2 << pos << reserved;
-  undo->CloseObject(this);
-}
+void DLineSizePic::SaveState() { DSaveFields(*this, lineProp, p1, p2, pos, reserved); }
 
 void DLineSizePic::Restore(DUndo* undo) { *undo >> lineProp >> p1 >> p2 >> pos >> reserved; }
 

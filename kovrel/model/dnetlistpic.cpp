@@ -195,13 +195,7 @@ void DNetListPic::Attach() {
   rows.Flush();
 }
 
-void DNetListPic::SaveState() {
-  DUndo* undo = GetUndo();
-  if (!undo) return;
-  undo->OpenObject();
-  *undo << int32_t(0) << overRect << textProp;
-  undo->CloseObject(this);
-}
+void DNetListPic::SaveState() { DSaveFields(*this, int32_t(0), overRect, textProp); }
 
 void DNetListPic::Restore(DUndo* undo) {
   int32_t kind = -1;

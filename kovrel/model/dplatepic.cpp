@@ -5,6 +5,7 @@
 #include <unordered_map>
 
 #include "KovObj.h"
+#include "dplaingraphic.h"
 
 using NCommon::NError;
 
@@ -107,20 +108,7 @@ class PMFinderIterator : public DownIterator {
 };
 
 // The drawn objects a board takes: those Insert puts among its graphics.
-bool IsBoardGraphic(int type) {
-  switch (type) {
-    case otLine:
-    case otRect:
-    case otCircle:
-    case otArc:
-    case otText:
-    case otFillRect:
-    case otLineSize:
-    case otCircleSize:
-    case otRegion: return true;
-    default: return false;
-  }
-}
+bool IsBoardGraphic(int type) { return DIsPlainGraphic(type) || type == otLineSize || type == otCircleSize; }
 
 int RoundToGrid(int v) {
   long long r = (static_cast<long long>(v) + DPlatePic::placeGrid - 1) / DPlatePic::placeGrid * DPlatePic::placeGrid;

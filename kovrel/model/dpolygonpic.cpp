@@ -8,26 +8,6 @@
 #include "dstream.h"
 #include "dundo.h"
 
-namespace {
-
-// A journal record holds the cut-outs it claims; more is damage.
-void ReadJournalWindows(DUndo& undo, NCommon::NVector<DPolyWindow>& windows) {
-  int32_t count = 0, delta = 0;
-  undo >> count >> delta;
-  if (count < 0 || static_cast<int64_t>(count) * static_cast<int64_t>(sizeof(DPolyWindow)) > undo.Size())
-    throw NCommon::NError(0, "DUndo::Read");
-  windows.Flush();
-  if (windows.GetDelta() <= 0) windows.SetDelta(5);
-  for (int i = 0; i < count; ++i) {
-    DPolyWindow w;
-    undo >> w;
-    windows.Add(w);
-  }
-  windows.SetDelta(delta);
-}
-
-}  // namespace
-
 DPolygonPic::DPolygonPic(DOwnerPic* owner) : DRoadPic(owner), outline(5, 5), windows(5, 5), selected(5, 5) {}
 
 DPolygonPic::DPolygonPic(NCommon::NVector<DPoint>& points, DRoadProp& prop)
@@ -75,7 +55,7 @@ void DPolygonPic::SaveState() {
 void DPolygonPic::Restore(DUndo* undo) {
   *undo >> overRect >> roadProp;
   DReadJournalPoints(*undo, outline);
-  ReadJournalWindows(*undo, windows);
+  DReadJournalVector(*undo, windows);
 }
 
 void DPolygonPic::Read(DStream& stream) {

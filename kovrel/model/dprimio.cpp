@@ -1,5 +1,6 @@
 #include "dprimio.h"
 
+#include "dpolywindow.h"
 #include "dstream.h"
 #include "dundo.h"
 
@@ -57,17 +58,22 @@ void DReadJournalText(DUndo& undo, NCommon::NString& text) {
   text = buf.data;
 }
 
-void DReadJournalPoints(DUndo& undo, NCommon::NVector<DPoint>& points) {
+template <class T>
+void DReadJournalVector(DUndo& undo, NCommon::NVector<T>& items) {
   int32_t count = 0, delta = 0;
   undo >> count >> delta;
-  if (count < 0 || static_cast<int64_t>(count) * static_cast<int64_t>(sizeof(DPoint)) > undo.Size())
+  if (count < 0 || static_cast<int64_t>(count) * static_cast<int64_t>(sizeof(T)) > undo.Size())
     throw NCommon::NError(0, "DUndo::Read");
-  points.Flush();
-  if (points.GetDelta() <= 0) points.SetDelta(5);
+  items.Flush();
+  if (items.GetDelta() <= 0) items.SetDelta(5);
   for (int i = 0; i < count; ++i) {
-    DPoint p;
-    undo >> p;
-    points.Add(p);
+    T item;
+    undo >> item;
+    items.Add(item);
   }
-  points.SetDelta(delta);
+  items.SetDelta(delta);
 }
+
+template void DReadJournalVector(DUndo& undo, NCommon::NVector<DPolyWindow>& items);
+
+void DReadJournalPoints(DUndo& undo, NCommon::NVector<DPoint>& points) { DReadJournalVector(undo, points); }

@@ -1,12 +1,8 @@
 #include "dprtpic.h"
 
-#include <new>
-
 #include "KovObj.h"
 #include "dlibraryio.h"
 #include "dprimio.h"
-
-using NCommon::NError;
 
 DPrtPic::DPrtPic(DOwnerPic* owner) : DGraphTopPic(owner), reserved(0), graphics(20, 20), pins(20, 20), ident(this) {}
 
@@ -24,36 +20,17 @@ unsigned DPrtPic::GetChildClasses() { return childClasses; }
 
 void DPrtPic::Insert(DBasePic* object) {
   DDestroyGuard guard;
-  if (!object) throw NError(0, "DPrtPic::Insert: нет объекта");
-  switch (object->GetObjType()) {
-    case otLine:
-    case otRect:
-    case otCircle:
-    case otArc:
-    case otText:
-    case otFillRect:
-    case otRegion: {
-      auto* graphic = NCHECKCAST(DGraphObjectPic, object);
-      LeaveOldOwner(object);
-      graphics.Add(graphic);
-      break;
-    }
-    case otPrtPin: {
-      auto* pad = NCHECKCAST(DPrtPinPic, object);
-      LeaveOldOwner(object);
-      pins.Add(pad);
-      break;
-    }
-    default: throw NError(0, "DPrtPic::Insert: объект не того типа");
-  }
+  DLibraryContents::Add<DPrtPinPic>(
+      *this, object, otPrtPin, "DPrtPic::Insert: нет объекта", "DPrtPic::Insert: объект не того типа",
+      [this](DBasePic* o) { LeaveOldOwner(o); }, [](DPrtPinPic&) {});
   DOwnerPic::Insert(object);
 }
 
 void DPrtPic::Remove(DBasePic* object) {
   DDestroyGuard guard;
-  if (!object || !AnyHolds(object, graphics, pins)) return;
+  if (!object || !DLibraryContents::Holds(*this, object)) return;
   CheckOwnChild(object);
-  RemoveFrom(object, TakeOutOfFirst(object, Batched(graphics), pins));
+  RemoveFrom(object, DLibraryContents::TakeOut(*this, object));
 }
 
 bool DPrtPic::ForEach(DBaseIterator<DBasePic>& iterator) { return DLibraryContents::ForEach(*this, iterator); }
@@ -82,28 +59,15 @@ void DPrtPic::Read(DStream& stream) {
 void DPrtPic::Restore(DUndo* undo) {
   DBasePic* back = nullptr;
   int32_t at = DLibraryIO::Restore(*this, *undo, reserved, back);
-  PutBackAt(back, at, Batched(graphics), pins);
+  DLibraryContents::PutBack(*this, back, at);
 }
 
-DBasePic* DPrtPic::Copy() {
-  DPrtPic* copy = new (std::nothrow) DPrtPic(name, param.Text());
-  if (!copy) throw NError(0, "DPrtPic::Copy");
-  try {
-    copy->reserved = reserved;
-    DLibraryIO::CopyContents(*this, *copy);
-  } catch (...) {
-    DBasePic::Dispose(copy);
-    throw;
-  }
-  return copy;
-}
+DBasePic* DPrtPic::Copy() { return DLibraryContents::Copy(*this, &DPrtPic::reserved, "DPrtPic::Copy"); }
 
 void DPrtPic::SetFromPattern(DPrtPic* pattern) {
   if (!pattern || pattern == this) return;
   DDestroyGuard guard;
-  DLibraryIO::ClearForPattern(*this, reserved, "DPrtPic::SetFromPattern");
-  reserved = pattern->reserved;
-  DLibraryIO::CopyContents(*pattern, *this);
+  DLibraryContents::TakePattern(*this, *pattern, &DPrtPic::reserved, "DPrtPic::SetFromPattern");
   UpdateImp();
 }
 

@@ -5,9 +5,8 @@
 
 #include "daliaspic.h"
 #include "dcontext.h"
-#include "dfontmanager.h"
-#include "dlayermanager.h"
 #include "dlibraryio.h"
+#include "dpinparts.h"
 #include "dprimio.h"
 #include "dselectorpic.h"
 #include "dsnapinfo.h"
@@ -56,6 +55,11 @@ void FromBlock(DPrtPinPic& pad, PrtPinBlock& b) {
   pad.number = b.number;
 }
 
+DPinParts<uint8_t> Parts(DPrtPinPic& pad) {
+  return {pad.position,     pad.padProp.layer, pad.padSelected,   pad.nameProp,
+          pad.nameSelected, pad.numberProp,    pad.numberSelected};
+}
+
 }  // namespace
 
 DPrtPinPic::DPrtPinPic(DOwnerPic* owner) : DGraphObjectPic(owner), padSelected(0), numberSelected(0), nameSelected(0) {
@@ -97,9 +101,8 @@ DBasePic* DPrtPinPic::NextCopy() {
 
 void DPrtPinPic::ReadBlock10(DStream& stream) {
   int32_t layer = DReadInt32(stream);
-  int32_t x = DReadScaled10(stream), y = DReadScaled10(stream);
+  position = DReadPoint10(stream);
   int32_t type = DReadInt32(stream);
-  position = DPoint(x, y);
   if (!DIsUnsetVersion10(layer)) padProp.layer = layer;
   if (!DIsUnsetVersion10(type)) padProp.pad = type;
   DReadTextProp10(stream, numberProp);
@@ -147,40 +150,20 @@ DRect DPrtPinPic::GetOverRect() const {
   return r;
 }
 
-void DPrtPinPic::Move(DPoint d) {
-  if (padSelected) position.Move(d);
-  if (numberSelected) numberProp.position.Move(d);
-  if (nameSelected) nameProp.position.Move(d);
-}
+void DPrtPinPic::Move(DPoint d) { Parts(*this).Move(d); }
 
-void DPrtPinPic::Rotate(DPoint c, DAngle a) {
-  if (padSelected) position.Rotate(c, a);
-  if (numberSelected) {
-    numberProp.position.Rotate(c, a);
-    numberProp.angle += a.value;
-  }
-  if (nameSelected) {
-    nameProp.position.Rotate(c, a);
-    nameProp.angle += a.value;
-  }
-}
+void DPrtPinPic::Rotate(DPoint c, DAngle a) { Parts(*this).Rotate(c, a); }
 
-void DPrtPinPic::Mirror(DPoint a, DPoint b) {
-  if (padSelected) position.Mirror(a, b);
-  if (numberSelected) numberProp.position.Mirror(a, b);
-  if (nameSelected) nameProp.position.Mirror(a, b);
-}
+void DPrtPinPic::Mirror(DPoint a, DPoint b) { Parts(*this).Mirror(a, b); }
 
 void DPrtPinPic::SetPProp(DProp& p) {
   if (padSelected) padProp = p.prtPinProp;
-  if (nameSelected) nameProp = p.pinNameProp;
-  if (numberSelected) numberProp = p.pinNumberProp;
+  Parts(*this).SetTextProps(p);
 }
 
 void DPrtPinPic::GetPProp(DProp& p) {
   if (padSelected) p.prtPinProp.Append(padProp);
-  if (nameSelected) p.pinNameProp.Append(nameProp);
-  if (numberSelected) p.pinNumberProp.Append(numberProp);
+  Parts(*this).GetTextProps(p);
 }
 
 void DPrtPinPic::SetText(int, NCommon::NString& text, DTextProp& prop) {
@@ -226,7 +209,7 @@ void DPrtPinPic::SelectByRect(const DRect& r, DSelectorPic& set) {
 }
 
 void DPrtPinPic::Select(DSelectorPic& set) {
-  padSelected = numberSelected = nameSelected = 1;
+  Parts(*this).SelectAll();
   DoSelect(set);
 }
 
@@ -244,22 +227,13 @@ bool DPrtPinPic::BehindText(DPoint p, NCommon::NString& text, DTextProp& prop) {
   return true;
 }
 
-void DPrtPinPic::CorrectLayers() {
-  DLayerManager::man.CorrectLayer(padProp.layer);
-  DLayerManager::man.CorrectLayer(nameProp.layer);
-  DLayerManager::man.CorrectLayer(numberProp.layer);
-}
+void DPrtPinPic::CorrectLayers() { Parts(*this).CorrectLayers(); }
 
-bool DPrtPinPic::CanDelLayer(int layer) {
-  return layer != padProp.layer && layer != numberProp.layer && layer != nameProp.layer;
-}
+bool DPrtPinPic::CanDelLayer(int layer) { return Parts(*this).CanDelLayer(layer); }
 
-void DPrtPinPic::CorrectFonts() {
-  DFontManager::man.CorrectFont(numberProp.font);
-  DFontManager::man.CorrectFont(nameProp.font);
-}
+void DPrtPinPic::CorrectFonts() { Parts(*this).CorrectFonts(); }
 
-bool DPrtPinPic::CanDelFont(int font) { return font != numberProp.font && font != nameProp.font; }
+bool DPrtPinPic::CanDelFont(int font) { return Parts(*this).CanDelFont(font); }
 
 void DPrtPinPic::Draw(DContext& context) {
   context.DrawPadPoint(position, padProp.layer);

@@ -26,22 +26,14 @@ DRect DRectPic::GetOverRect() const {
   return r;
 }
 
-void DRectPic::SaveState() {
-  DUndo* undo = GetUndo();
-  if (!undo) return;
-  undo->OpenObject();
-  *undo << lineProp << p1 << p2;
-  undo->CloseObject(this);
-}
+void DRectPic::SaveState() { DSaveFields(*this, lineProp, p1, p2); }
 
 void DRectPic::Restore(DUndo* undo) { *undo >> lineProp >> p1 >> p2; }
 
 void DRectPic::Read(DStream& stream) {
   if (stream.version == 10) {
-    int32_t x1 = DReadScaled10(stream), y1 = DReadScaled10(stream);
-    int32_t x2 = DReadScaled10(stream), y2 = DReadScaled10(stream);
-    p1 = DPoint(x1, y1);
-    p2 = DPoint(x2, y2);
+    p1 = DReadPoint10(stream);
+    p2 = DReadPoint10(stream);
     DReadLineProp10(stream, lineProp);
     return;
   }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "KovObj.h"
+#include "dplaingraphic.h"
 #include "dsheetindex.h"
 #include "dtexts.h"
 
@@ -50,19 +51,7 @@ unsigned DSheetPic::GetClass() const { return ocSheet; }
 bool DSheetPic::IsReferable() { return true; }
 unsigned DSheetPic::GetChildClasses() { return childClasses; }
 
-bool DSheetPic::IsGraphicsType(int type) {
-  switch (type) {
-    case otLine:
-    case otRect:
-    case otCircle:
-    case otArc:
-    case otText:
-    case otNetList:
-    case otFillRect:
-    case otRegion: return true;
-    default: return false;
-  }
-}
+bool DSheetPic::IsGraphicsType(int type) { return DIsPlainGraphic(type) || type == otNetList; }
 
 DBasePic* DSheetPic::Copy() { return nullptr; }
 

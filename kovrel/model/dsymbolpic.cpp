@@ -1,7 +1,5 @@
 #include "dsymbolpic.h"
 
-#include <new>
-
 #include "KovObj.h"
 #include "dlibraryio.h"
 #include "dprimio.h"
@@ -39,37 +37,18 @@ void DSymbolPic::SetNumSection(int n) {
 
 void DSymbolPic::Insert(DBasePic* object) {
   DDestroyGuard guard;
-  if (!object) throw NError(0, "DSymbolPic::Insert: нулевой аргумент для вставки");
-  switch (object->GetObjType()) {
-    case otLine:
-    case otRect:
-    case otCircle:
-    case otArc:
-    case otText:
-    case otFillRect:
-    case otRegion: {
-      auto* graphic = NCHECKCAST(DGraphObjectPic, object);
-      LeaveOldOwner(object);
-      graphics.Add(graphic);
-      break;
-    }
-    case otSymPin: {
-      auto* pin = NCHECKCAST(DSymPinPic, object);
-      LeaveOldOwner(object);
-      pin->Resize(sectionCount);
-      pins.Add(pin);
-      break;
-    }
-    default: throw NError(0, "DSymbolPic::Insert:неверный тип объекта");
-  }
+  DLibraryContents::Add<DSymPinPic>(
+      *this, object, otSymPin, "DSymbolPic::Insert: нулевой аргумент для вставки",
+      "DSymbolPic::Insert:неверный тип объекта", [this](DBasePic* o) { LeaveOldOwner(o); },
+      [this](DSymPinPic& pin) { pin.Resize(sectionCount); });
   DOwnerPic::Insert(object);
 }
 
 void DSymbolPic::Remove(DBasePic* object) {
   DDestroyGuard guard;
-  if (!object || !AnyHolds(object, graphics, pins)) return;
+  if (!object || !DLibraryContents::Holds(*this, object)) return;
   CheckOwnChild(object);
-  RemoveFrom(object, TakeOutOfFirst(object, Batched(graphics), pins));
+  RemoveFrom(object, DLibraryContents::TakeOut(*this, object));
 }
 
 bool DSymbolPic::ForEach(DBaseIterator<DBasePic>& iterator) { return DLibraryContents::ForEach(*this, iterator); }
@@ -107,28 +86,15 @@ void DSymbolPic::Restore(DUndo* undo) {
   DBasePic* back = nullptr;
   int32_t at = DLibraryIO::Restore(*this, *undo, count, back);
   sectionCount = count;
-  PutBackAt(back, at, Batched(graphics), pins);
+  DLibraryContents::PutBack(*this, back, at);
 }
 
-DBasePic* DSymbolPic::Copy() {
-  DSymbolPic* copy = new (std::nothrow) DSymbolPic(name, param.Text());
-  if (!copy) throw NError(0, "DSymbolPic::Copy");
-  try {
-    copy->sectionCount = sectionCount;
-    DLibraryIO::CopyContents(*this, *copy);
-  } catch (...) {
-    DBasePic::Dispose(copy);
-    throw;
-  }
-  return copy;
-}
+DBasePic* DSymbolPic::Copy() { return DLibraryContents::Copy(*this, &DSymbolPic::sectionCount, "DSymbolPic::Copy"); }
 
 void DSymbolPic::SetFromPattern(DSymbolPic* pattern) {
   if (!pattern || pattern == this) return;
   DDestroyGuard guard;
-  DLibraryIO::ClearForPattern(*this, sectionCount, "DSymbolPic::SetFromPattern");
-  sectionCount = pattern->sectionCount;
-  DLibraryIO::CopyContents(*pattern, *this);
+  DLibraryContents::TakePattern(*this, *pattern, &DSymbolPic::sectionCount, "DSymbolPic::SetFromPattern");
   param = pattern->param;
   UpdateImp();
 }

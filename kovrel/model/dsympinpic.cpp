@@ -6,9 +6,8 @@
 
 #include "daliaspic.h"
 #include "dcontext.h"
-#include "dfontmanager.h"
-#include "dlayermanager.h"
 #include "dlibraryio.h"
+#include "dpinparts.h"
 #include "dprimio.h"
 #include "dselectorpic.h"
 #include "dsnapinfo.h"
@@ -62,6 +61,11 @@ void FromBlock(DSymPinPic& pin, SymPinBlock& b) {
   b.name[sizeof b.name - 1] = 0;
   pin.name = b.name;
   pin.reserved = b.reserved;
+}
+
+DPinParts<bool> Parts(DSymPinPic& pin) {
+  return {pin.point,        pin.pinProp.layer, pin.markSelected,  pin.nameProp,
+          pin.nameSelected, pin.numberProp,    pin.numberSelected};
 }
 
 }  // namespace
@@ -133,9 +137,8 @@ int DSymPinPic::CheckCount(int32_t n, long long bytesLeft, bool fromJournal) {
 }
 
 void DSymPinPic::ReadBlock10(DStream& stream) {
-  int32_t x = DReadScaled10(stream), y = DReadScaled10(stream);
+  point = DReadPoint10(stream);
   int32_t layer = DReadInt32(stream), type = DReadInt32(stream);
-  point = DPoint(x, y);
   if (!DIsUnsetVersion10(layer)) pinProp.layer = layer;
   if (!DIsUnsetVersion10(type)) pinProp.type = type;
   DReadTextProp10(stream, numberProp);
@@ -200,40 +203,20 @@ DRect DSymPinPic::GetOverRect() const {
   return r;
 }
 
-void DSymPinPic::Move(DPoint d) {
-  if (markSelected) point.Move(d);
-  if (nameSelected) nameProp.position.Move(d);
-  if (numberSelected) numberProp.position.Move(d);
-}
+void DSymPinPic::Move(DPoint d) { Parts(*this).Move(d); }
 
-void DSymPinPic::Rotate(DPoint c, DAngle a) {
-  if (markSelected) point.Rotate(c, a);
-  if (nameSelected) {
-    nameProp.position.Rotate(c, a);
-    nameProp.angle += a.value;
-  }
-  if (numberSelected) {
-    numberProp.position.Rotate(c, a);
-    numberProp.angle += a.value;
-  }
-}
+void DSymPinPic::Rotate(DPoint c, DAngle a) { Parts(*this).Rotate(c, a); }
 
-void DSymPinPic::Mirror(DPoint a, DPoint b) {
-  if (markSelected) point.Mirror(a, b);
-  if (nameSelected) nameProp.position.Mirror(a, b);
-  if (numberSelected) numberProp.position.Mirror(a, b);
-}
+void DSymPinPic::Mirror(DPoint a, DPoint b) { Parts(*this).Mirror(a, b); }
 
 void DSymPinPic::SetPProp(DProp& p) {
   if (markSelected) pinProp = p.symPinProp;
-  if (nameSelected) nameProp = p.pinNameProp;
-  if (numberSelected) numberProp = p.pinNumberProp;
+  Parts(*this).SetTextProps(p);
 }
 
 void DSymPinPic::GetPProp(DProp& p) {
   if (markSelected) p.symPinProp.Append(pinProp);
-  if (nameSelected) p.pinNameProp.Append(nameProp);
-  if (numberSelected) p.pinNumberProp.Append(numberProp);
+  Parts(*this).GetTextProps(p);
 }
 
 void DSymPinPic::SetText(int, NCommon::NString& text, DTextProp& prop) {
@@ -260,7 +243,7 @@ void DSymPinPic::SelectByRect(const DRect& r, DSelectorPic& set) {
 }
 
 void DSymPinPic::Select(DSelectorPic& set) {
-  markSelected = nameSelected = numberSelected = true;
+  Parts(*this).SelectAll();
   DoSelect(set);
 }
 
@@ -278,22 +261,13 @@ bool DSymPinPic::BehindText(DPoint p, NCommon::NString& text, DTextProp& prop) {
   return true;
 }
 
-void DSymPinPic::CorrectLayers() {
-  DLayerManager::man.CorrectLayer(pinProp.layer);
-  DLayerManager::man.CorrectLayer(numberProp.layer);
-  DLayerManager::man.CorrectLayer(nameProp.layer);
-}
+void DSymPinPic::CorrectLayers() { Parts(*this).CorrectLayers(); }
 
-bool DSymPinPic::CanDelLayer(int layer) {
-  return layer != pinProp.layer && layer != numberProp.layer && layer != nameProp.layer;
-}
+bool DSymPinPic::CanDelLayer(int layer) { return Parts(*this).CanDelLayer(layer); }
 
-void DSymPinPic::CorrectFonts() {
-  DFontManager::man.CorrectFont(nameProp.font);
-  DFontManager::man.CorrectFont(numberProp.font);
-}
+void DSymPinPic::CorrectFonts() { Parts(*this).CorrectFonts(); }
 
-bool DSymPinPic::CanDelFont(int font) { return font != nameProp.font && font != numberProp.font; }
+bool DSymPinPic::CanDelFont(int font) { return Parts(*this).CanDelFont(font); }
 
 void DSymPinPic::Draw(DContext& context) {
   context.DrawCross(point, pinProp.layer);

@@ -40,13 +40,7 @@ DBasePic* DTrasePic::Copy() {
   return copy;
 }
 
-void DTrasePic::SaveState() {
-  DUndo* undo = GetUndo();
-  if (!undo) return;
-  undo->OpenObject();
-  *undo << start << end << roadProp;
-  undo->CloseObject(this);
-}
+void DTrasePic::SaveState() { DSaveFields(*this, start, end, roadProp); }
 
 void DTrasePic::Restore(DUndo* undo) { *undo >> start >> end >> roadProp; }
 

@@ -134,4 +134,15 @@ class KOV_EXPORT DUndo : public NCommon::NFile {
   NCommon::NVector<uint32_t> takenOut;
 };
 
+// The SaveState of an object whose record is its fields, in that order: one
+// object record, nothing without a journal.
+template <class Object, class... Fields>
+void DSaveFields(Object& object, const Fields&... fields) {
+  DUndo* undo = object.GetUndo();
+  if (!undo) return;
+  undo->OpenObject();
+  (*undo << ... << fields);
+  undo->CloseObject(&object);
+}
+
 #endif

@@ -33,13 +33,7 @@ const char* DWireNamePic::ShownText() const {
   return net ? net->name.Text() : "";
 }
 
-void DWireNamePic::SaveState() {
-  DUndo* undo = GetUndo();
-  if (!undo) return;
-  undo->OpenObject();
-  *undo << textProp;
-  undo->CloseObject(this);
-}
+void DWireNamePic::SaveState() { DSaveFields(*this, textProp); }
 
 void DWireNamePic::Restore(DUndo* undo) { *undo >> textProp; }
 

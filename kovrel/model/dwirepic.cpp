@@ -90,13 +90,9 @@ void DWirePic::Attach() {
 }
 
 void DWirePic::SaveState() {
-  DUndo* undo = GetUndo();
-  if (!undo) return;
   uint8_t dots[2] = {uint8_t(dotStart), uint8_t(dotEnd)};
   uint8_t drag = endDrag;
-  undo->OpenObject();
-  *undo << lineProp << start << end << dots << drag;
-  undo->CloseObject(this);
+  DSaveFields(*this, lineProp, start, end, dots, drag);
 }
 
 void DWirePic::Restore(DUndo* undo) {
@@ -121,10 +117,8 @@ void DWirePic::Restore(DUndo* undo) {
 void DWirePic::Read(DStream& stream) {
   if (stream.version == 10) {
     DReadLineProp10(stream, lineProp);
-    int32_t x1 = DReadScaled10(stream), y1 = DReadScaled10(stream);
-    int32_t x2 = DReadScaled10(stream), y2 = DReadScaled10(stream);
-    start = DPoint(x1, y1);
-    end = DPoint(x2, y2);
+    start = DReadPoint10(stream);
+    end = DReadPoint10(stream);
     dotStart = DReadInt32(stream) != 0;
     dotEnd = DReadInt32(stream) != 0;
     uint8_t unused[8];

@@ -4,6 +4,7 @@
 
 #include "KovObj.h"
 #include "dcursors.h"
+#include "doutline.h"
 #include "dundoaction.h"
 #include "dviewer.h"
 
@@ -31,15 +32,10 @@ void DAreaMode::EnterPoint(DPoint point, DContext& context) {
       if (points.Count()) vertex = ConstrainPoint(points[points.Count() - 1], pointer, angleMode);
       return;
     }
-    DPoint q = ConstrainPoint(lastPoint, point, angleMode);
-    if (q == lastPoint) q = point;
-    if (q == points[0]) {
+    if (DOutline::AddOrClose(points, point, angleMode, vertex, pointer)) {
       CreateArea();
       return;
     }
-    points.Add(q);
-    pointer = point;
-    vertex = ConstrainPoint(q, point, angleMode);
     SetState(1);
   });
 }
@@ -104,7 +100,4 @@ void DAreaMode::SetProp(DProp& prop) {
   lineProp = prop.lineProp;
 }
 
-void DAreaMode::MoveTo(DPoint point) {
-  pointer = point;
-  if (state == 1 && points.Count()) vertex = ConstrainPoint(points[points.Count() - 1], point, angleMode);
-}
+void DAreaMode::MoveTo(DPoint point) { DOutline::Follow(points, point, angleMode, state == 1, vertex, pointer); }

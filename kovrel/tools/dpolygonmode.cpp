@@ -4,6 +4,7 @@
 
 #include "KovObj.h"
 #include "dcursors.h"
+#include "doutline.h"
 #include "dpolygonwindowcreator.h"
 #include "dundoaction.h"
 #include "dviewer.h"
@@ -36,16 +37,7 @@ void DPolygonMode::EnterPoint(DPoint point, DContext& context) {
       SetState(1);
       return;
     }
-    DPoint lastPoint = points[points.Count() - 1];
-    DPoint q = ConstrainPoint(lastPoint, point, angleMode);
-    if (q == lastPoint) q = point;
-    if (q == points[0]) {
-      CreatePolygon();
-      return;
-    }
-    points.Add(q);
-    pointer = point;
-    vertex = ConstrainPoint(q, point, angleMode);
+    if (DOutline::AddOrClose(points, point, angleMode, vertex, pointer)) CreatePolygon();
   });
 }
 
@@ -101,7 +93,4 @@ void DPolygonMode::SetProp(DProp& prop) {
   if (prop.roadProp.layer.IsReal()) lineProp.layer = prop.roadProp.layer.value;
 }
 
-void DPolygonMode::MoveTo(DPoint point) {
-  pointer = point;
-  if (state == 1 && points.Count()) vertex = ConstrainPoint(points[points.Count() - 1], point, angleMode);
-}
+void DPolygonMode::MoveTo(DPoint point) { DOutline::Follow(points, point, angleMode, state == 1, vertex, pointer); }

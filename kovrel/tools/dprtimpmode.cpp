@@ -1,12 +1,9 @@
 #include "dprtimpmode.h"
 
 #include <cstring>
-#include <memory>
 
-#include "dundoaction.h"
+#include "dimpsteps.h"
 #include "dviewer.h"
-
-using NCommon::NError;
 
 DPrtImpMode::DPrtImpMode(DViewer* viewer, DOwnerPic* document)
     : DCommonMode(viewer, document), angle(0), side(1), mirror(0), part(nullptr), fragment(nullptr), object(nullptr),
@@ -16,34 +13,11 @@ DPrtImpMode::DPrtImpMode(DViewer* viewer, DOwnerPic* document)
 
 DPrtImpMode::~DPrtImpMode() { DropChoice(); }
 
-void DPrtImpMode::DropChoice() {
-  part = nullptr;
-  delete fragment;
-  fragment = nullptr;
-  // The object may belong to the project: it goes first.
-  if (ownsObject) delete object;
-  object = nullptr;
-  ownsObject = 0;
-  if (ownsProject) delete project;
-  project = nullptr;
-  ownsProject = 0;
-}
+void DPrtImpMode::DropChoice() { DImpSteps::DropChoice(*this, part); }
 
-void DPrtImpMode::Choose() {
-  if (!BrowseObject()) {
-    viewer->CancelMode();
-    return;
-  }
-  // The prompt and the guide page follow what was chosen.
-  SetState(0);
-  viewer->Redraw();
-}
+void DPrtImpMode::Choose() { DImpSteps::Choose(*this); }
 
-void DPrtImpMode::Activate() {
-  DCommonMode::Activate();
-  if (DProp* defaults = viewer->GetDefProp()) SetProp(*defaults);
-  Choose();
-}
+void DPrtImpMode::Activate() { DImpSteps::Activate(*this); }
 
 int DPrtImpMode::GetPropKind() { return propKind; }
 
@@ -64,11 +38,7 @@ void DPrtImpMode::Show(DContext& context) {
     draw(part);
     context.RemoveConverter(&converter);
   } else if (fragment) {
-    DImplementConverter converter(context, DPoint(fragment->reserved[0], fragment->reserved[1]), place, DAngle(0), 0,
-                                  0);
-    DrawGraphIterator draw(context);
-    ForEachSelected(*fragment, draw);
-    context.RemoveConverter(&converter);
+    DImpSteps::ShowFragment<DrawGraphIterator>(*this, context);
   }
 }
 
@@ -83,31 +53,11 @@ void DPrtImpMode::EnterPoint(DPoint point, DContext&) {
     prop.mirror = mirror;
     InsertObject(new DPrtImpPic(place, prop, part, 0));
   } else if (fragment) {
-    DSelectorPic copies(false);
-    {
-      DDestroyGuard guard;
-      // One action: one undo takes the whole fragment back.
-      DUndoAction action(undo, "Вставка фрагмента");
-      {
-        std::unique_ptr<DCopyIterator> iterator(
-            CreateCopyIterator(copies, point.x - fragment->reserved[0], point.y - fragment->reserved[1]));
-        if (!iterator) throw NError(53, "DPrtImpMode::EnterPoint: не создан итератор копирования");
-        ForEachSelected(*fragment, *iterator);
-      }
-      action.End();
-    }
-    copies.RemoveAll();
-    viewer->SetModified();
-    viewer->Redraw();
+    DImpSteps::InsertFragment(*this, point, 53, "DPrtImpMode::EnterPoint: не создан итератор копирования");
   }
 }
 
-void DPrtImpMode::CancelPoint(DPoint, DContext& context) {
-  context.SetInvertMode();
-  Hide(context);
-  DropChoice();
-  Choose();
-}
+void DPrtImpMode::CancelPoint(DPoint, DContext& context) { DImpSteps::Cancel(*this, context); }
 
 const char* DPrtImpMode::GetPrompt() {
   if (part) return "Укажите местрасположение компонента";

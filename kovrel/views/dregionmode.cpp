@@ -2,6 +2,7 @@
 
 #include "KovObj.h"
 #include "dcursors.h"
+#include "doutline.h"
 #include "dviewer.h"
 
 namespace {
@@ -28,16 +29,7 @@ void DRegionMode::EnterPoint(DPoint point, DContext& context) {
       SetState(1);
       return;
     }
-    DPoint lastVertex = vertices[vertices.Count() - 1];
-    DPoint c = ConstrainPoint(lastVertex, point, angleMode);
-    if (c == lastVertex) c = point;
-    if (c == vertices[0]) {
-      Close();
-      return;
-    }
-    vertices.Add(c);
-    pointer = point;
-    constrained = ConstrainPoint(c, point, angleMode);
+    if (DOutline::AddOrClose(vertices, point, angleMode, constrained, pointer)) Close();
   });
 }
 
@@ -76,6 +68,5 @@ void DRegionMode::SetProp(DProp& prop) {
 }
 
 void DRegionMode::MoveTo(DPoint point) {
-  pointer = point;
-  if (state == 1 && vertices.Count()) constrained = ConstrainPoint(vertices[vertices.Count() - 1], point, angleMode);
+  DOutline::Follow(vertices, point, angleMode, state == 1, constrained, pointer);
 }

@@ -1,10 +1,9 @@
 #include "dsymimpmode.h"
 
 #include <cstring>
-#include <memory>
 
+#include "dimpsteps.h"
 #include "dviewer.h"
-#include "dundoaction.h"
 
 using NCommon::NError;
 
@@ -16,34 +15,11 @@ DSymImpMode::DSymImpMode(DViewer* viewer, DOwnerPic* document)
 
 DSymImpMode::~DSymImpMode() { DropChoice(); }
 
-void DSymImpMode::DropChoice() {
-  component = nullptr;
-  delete fragment;
-  fragment = nullptr;
-  // The object may belong to the project: it goes first.
-  if (ownsObject) delete object;
-  object = nullptr;
-  ownsObject = 0;
-  if (ownsProject) delete project;
-  project = nullptr;
-  ownsProject = 0;
-}
+void DSymImpMode::DropChoice() { DImpSteps::DropChoice(*this, component); }
 
-void DSymImpMode::Choose() {
-  if (!BrowseObject()) {
-    viewer->CancelMode();
-    return;
-  }
-  // The prompt and the guide page follow what was chosen.
-  SetState(0);
-  viewer->Redraw();
-}
+void DSymImpMode::Choose() { DImpSteps::Choose(*this); }
 
-void DSymImpMode::Activate() {
-  DCommonMode::Activate();
-  if (DProp* defaults = viewer->GetDefProp()) SetProp(*defaults);
-  Choose();
-}
+void DSymImpMode::Activate() { DImpSteps::Activate(*this); }
 
 int DSymImpMode::GetPropKind() { return propKind; }
 
@@ -63,11 +39,7 @@ void DSymImpMode::Show(DContext& context) {
     draw(symbol);
     context.RemoveConverter(&converter);
   } else if (fragment) {
-    DImplementConverter converter(context, DPoint(fragment->reserved[0], fragment->reserved[1]), place, DAngle(0), 0,
-                                  0);
-    DrawCopyIterator draw(context);
-    ForEachSelected(*fragment, draw);
-    context.RemoveConverter(&converter);
+    DImpSteps::ShowFragment<DrawCopyIterator>(*this, context);
   }
 }
 
@@ -82,31 +54,11 @@ void DSymImpMode::EnterPoint(DPoint point, DContext&) {
     InsertObject(
         new DSymImpPic(place, prop, component->GetName(), component->symbol, component->prt, component->param.Text()));
   } else if (fragment) {
-    DSelectorPic copies(false);
-    {
-      DDestroyGuard guard;
-      // One action: undo takes the whole fragment back, nets merged included.
-      DUndoAction action(undo, "Вставка фрагмента");
-      {
-        std::unique_ptr<DCopyIterator> iterator(
-            CreateCopyIterator(copies, point.x - fragment->reserved[0], point.y - fragment->reserved[1]));
-        if (!iterator) throw NError(0, "DSymImpMode::EnterPoint: не создан итератор копирования");
-        ForEachSelected(*fragment, *iterator);
-      }
-      action.End();
-    }
-    copies.RemoveAll();
-    viewer->SetModified();
-    viewer->Redraw();
+    DImpSteps::InsertFragment(*this, point, 0, "DSymImpMode::EnterPoint: не создан итератор копирования");
   }
 }
 
-void DSymImpMode::CancelPoint(DPoint, DContext& context) {
-  context.SetInvertMode();
-  Hide(context);
-  DropChoice();
-  Choose();
-}
+void DSymImpMode::CancelPoint(DPoint, DContext& context) { DImpSteps::Cancel(*this, context); }
 
 void DSymImpMode::Finish(DContext&) {}
 

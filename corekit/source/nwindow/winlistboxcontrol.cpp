@@ -28,6 +28,54 @@ int Step(int cur, int count, int by) {
   if (cur < 0) cur = by > 0 ? -1 : 0;
   return (cur + count + by) % count;
 }
+
+// The messages and notifications of a list box or a combo box.
+struct ListKind {
+  UINT getCount, getCurSel, setCurSel, findString, textLen, text;
+  WORD selChange, doubleClick;
+};
+const ListKind listBox = {LB_GETCOUNT,   LB_GETCURSEL, LB_SETCURSEL,  LB_FINDSTRING,
+                          LB_GETTEXTLEN, LB_GETTEXT,   LBN_SELCHANGE, LBN_DBLCLK};
+const ListKind comboBox = {CB_GETCOUNT,     CB_GETCURSEL, CB_SETCURSEL,  CB_FINDSTRING,
+                           CB_GETLBTEXTLEN, CB_GETLBTEXT, CBN_SELCHANGE, CBN_DBLCLK};
+
+void StoreSel(NControl* c, const ListKind& k, int* value) {
+  if (value) *value = static_cast<int>(c->Send(k.getCurSel));
+}
+
+void StepSel(NControl* c, const ListKind& k, int by) {
+  int count = static_cast<int>(c->Send(k.getCount));
+  if (count > 0) c->Send(k.setCurSel, Step(static_cast<int>(c->Send(k.getCurSel)), count, by));
+}
+
+int Find(NControl* c, const ListKind& k, const char* text) {
+  int i = static_cast<int>(c->Send(k.findString, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(text ? text : "")));
+  return i < 0 ? -1 : i;
+}
+
+// C is NListBoxControl or NComboBoxControl.
+template <class C>
+void ShowInLink(C& c, int index) {
+  if (!c.link) return;
+  NCommon::NString s;
+  c.GetItemText(s, index);
+  c.link->SetText(s.Text());
+}
+
+template <class C>
+bool ListCommand(C& c, const ListKind& k, WPARAM wParam) {
+  if (HIWORD(wParam) == k.selChange) {
+    c.SelectionChanged(static_cast<int>(c.Send(k.getCurSel)));
+    c.dialog->Changed();
+    c.dialog->ControlCommand(&c, 1, 0);
+    return true;
+  }
+  if (HIWORD(wParam) == k.doubleClick) {
+    c.DoubleClicked();
+    return true;
+  }
+  return false;
+}
 }  // namespace
 
 int NListBoxControl::SetCurSel(int i) { return static_cast<int>(Send(LB_SETCURSEL, i)); }
@@ -36,102 +84,48 @@ void NListBoxControl::Load() {
   if (value) SetCurSel(*value);
 }
 
-void NListBoxControl::Store() {
-  if (value) *value = static_cast<int>(Send(LB_GETCURSEL));
-}
+void NListBoxControl::Store() { StoreSel(this, listBox, value); }
 
-void NListBoxControl::Next() {
-  int count = static_cast<int>(Send(LB_GETCOUNT));
-  if (count > 0) Send(LB_SETCURSEL, Step(static_cast<int>(Send(LB_GETCURSEL)), count, 1));
-}
+void NListBoxControl::Next() { StepSel(this, listBox, 1); }
 
-void NListBoxControl::Prev() {
-  int count = static_cast<int>(Send(LB_GETCOUNT));
-  if (count > 0) Send(LB_SETCURSEL, Step(static_cast<int>(Send(LB_GETCURSEL)), count, -1));
-}
+void NListBoxControl::Prev() { StepSel(this, listBox, -1); }
 
 int NListBoxControl::SelectString(const char* text) {
-  int i = static_cast<int>(Send(LB_FINDSTRING, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(text ? text : "")));
-  if (i < 0) return -1;
-  return SetCurSel(i);
+  int i = Find(this, listBox, text);
+  return i < 0 ? -1 : SetCurSel(i);
 }
 
 void NListBoxControl::GetItemText(NCommon::NString& s, int index) {
-  ItemText(this, LB_GETTEXTLEN, LB_GETTEXT, s, index);
+  ItemText(this, listBox.textLen, listBox.text, s, index);
 }
 
 void NListBoxControl::DoubleClicked() { dialog->CmOk(); }
 
-void NListBoxControl::SelectionChanged(int index) {
-  if (!link) return;
-  NCommon::NString s;
-  GetItemText(s, index);
-  link->SetText(s.Text());
-}
+void NListBoxControl::SelectionChanged(int index) { ShowInLink(*this, index); }
 
-bool NListBoxControl::OnCommand(WPARAM wParam, LPARAM lParam) {
-  if (HIWORD(wParam) == LBN_SELCHANGE) {
-    SelectionChanged(static_cast<int>(Send(LB_GETCURSEL)));
-    dialog->Changed();
-    dialog->ControlCommand(this, 1, 0);
-    return true;
-  }
-  if (HIWORD(wParam) == LBN_DBLCLK) {
-    DoubleClicked();
-    return true;
-  }
-  return false;
-}
+bool NListBoxControl::OnCommand(WPARAM wParam, LPARAM) { return ListCommand(*this, listBox, wParam); }
 
 void NComboBoxControl::Load() {
   if (value) Send(CB_SETCURSEL, *value);
 }
 
-void NComboBoxControl::Store() {
-  if (value) *value = static_cast<int>(Send(CB_GETCURSEL));
-}
+void NComboBoxControl::Store() { StoreSel(this, comboBox, value); }
 
-void NComboBoxControl::Next() {
-  int count = static_cast<int>(Send(CB_GETCOUNT));
-  if (count > 0) Send(CB_SETCURSEL, Step(static_cast<int>(Send(CB_GETCURSEL)), count, 1));
-}
+void NComboBoxControl::Next() { StepSel(this, comboBox, 1); }
 
-void NComboBoxControl::Prev() {
-  int count = static_cast<int>(Send(CB_GETCOUNT));
-  if (count > 0) Send(CB_SETCURSEL, Step(static_cast<int>(Send(CB_GETCURSEL)), count, -1));
-}
+void NComboBoxControl::Prev() { StepSel(this, comboBox, -1); }
 
-int NComboBoxControl::SelectString(const char* text) {
-  int i = static_cast<int>(Send(CB_FINDSTRING, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(text ? text : "")));
-  return i < 0 ? -1 : i;
-}
+int NComboBoxControl::SelectString(const char* text) { return Find(this, comboBox, text); }
 
 void NComboBoxControl::GetItemText(NCommon::NString& s, int index) {
-  ItemText(this, CB_GETLBTEXTLEN, CB_GETLBTEXT, s, index);
+  ItemText(this, comboBox.textLen, comboBox.text, s, index);
 }
 
 void NComboBoxControl::DoubleClicked() { dialog->CmOk(); }
 
-void NComboBoxControl::SelectionChanged(int index) {
-  if (!link) return;
-  NCommon::NString s;
-  GetItemText(s, index);
-  link->SetText(s.Text());
-}
+void NComboBoxControl::SelectionChanged(int index) { ShowInLink(*this, index); }
 
-bool NComboBoxControl::OnCommand(WPARAM wParam, LPARAM lParam) {
-  if (HIWORD(wParam) == CBN_SELCHANGE) {
-    SelectionChanged(static_cast<int>(Send(CB_GETCURSEL)));
-    dialog->Changed();
-    dialog->ControlCommand(this, 1, 0);
-    return true;
-  }
-  if (HIWORD(wParam) == CBN_DBLCLK) {
-    DoubleClicked();
-    return true;
-  }
-  return false;
-}
+bool NComboBoxControl::OnCommand(WPARAM wParam, LPARAM) { return ListCommand(*this, comboBox, wParam); }
 
 bool NScrollControl::OnVScroll(WPARAM wParam) {
   if (target) {

@@ -28,4 +28,24 @@ DContainerPic* BrowseOnce(M& mode, NWindow* window, int kind, int kind2) {
                     mode.project, mode.ownsProject);
 }
 
+// A new run drops the mode's fragment and its pick (the component or the part).
+template <class M, class T>
+void DropPick(M& mode, T*& pick) {
+  delete mode.fragment;
+  mode.fragment = nullptr;
+  pick = nullptr;
+}
+
+// When the chosen object is a Doc: a fragment of everything on it.
+template <class Doc, class M>
+bool TakeWhole(M& mode, DContainerPic* chosen) {
+  auto* doc = dynamic_cast<Doc*>(chosen);
+  if (!doc) return false;
+  auto* all = new DSelectorPic(false);
+  SelectAllIterator select(*all);
+  select(doc);
+  mode.fragment = all;
+  return true;
+}
+
 #endif

@@ -12,9 +12,7 @@ DCopyIterator* WinPrtImpMode::CreateCopyIterator(DSelectorPic& target, int dx, i
 }
 
 bool WinPrtImpMode::BrowseObject() {
-  delete fragment;
-  fragment = nullptr;
-  part = nullptr;
+  DropPick(*this, part);
   for (;;) {
     DContainerPic* chosen = BrowseOnce(*this, window, otPrt, otPlate);
     if (!chosen) return false;
@@ -24,13 +22,7 @@ bool WinPrtImpMode::BrowseObject() {
       part = own && chosenPart->GetProject() != own ? NCHECKCAST(DPrtPic, own->CheckPresent(chosenPart)) : chosenPart;
       return true;
     }
-    if (auto* board = dynamic_cast<DPlatePic*>(chosen)) {
-      auto* all = new DSelectorPic(false);
-      SelectAllIterator select(*all);
-      select(board);
-      fragment = all;
-      return true;
-    }
+    if (TakeWhole<DPlatePic>(*this, chosen)) return true;
     BrowseRefusal(window, "Выбранный Вами объект не подходит для вставки в лист схемы!");
   }
 }

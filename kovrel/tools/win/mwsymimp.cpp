@@ -14,9 +14,7 @@ DCopyIterator* WinSymImpMode::CreateCopyIterator(DSelectorPic& target, int dx, i
 }
 
 bool WinSymImpMode::BrowseObject() {
-  delete fragment;
-  fragment = nullptr;
-  component = nullptr;
+  DropPick(*this, component);
   for (;;) {
     DContainerPic* chosen = BrowseOnce(*this, window, otAlias, otSheet);
     if (!chosen) return false;
@@ -30,13 +28,7 @@ bool WinSymImpMode::BrowseObject() {
       component = alias;
       return true;
     }
-    if (auto* sheet = dynamic_cast<DSheetPic*>(chosen)) {
-      auto* all = new DSelectorPic(false);
-      SelectAllIterator select(*all);
-      select(sheet);
-      fragment = all;
-      return true;
-    }
+    if (TakeWhole<DSheetPic>(*this, chosen)) return true;
     BrowseRefusal(window, "Выбранный Вами объект не подходит для вставки в лист схемы!");
   }
 }
