@@ -1,6 +1,7 @@
-// The program's frame in the test's own process, as the window tests of this
-// folder share it: started once a suite (its help pages beside it), closed with
-// its projects unmodified, documents shown in tabs, screenshots checked.
+// The program's frame in the test's own process, as the window tests share it:
+// started once a suite (its help pages beside it), closed with its projects
+// unmodified, documents shown in tabs, screenshots checked. Its tests name the
+// program folder (KOV_PROGRAM_DIR) and link the shell's and the views' windows.
 #ifndef KOVREL_TEST_FRAMEFIXTURE_H
 #define KOVREL_TEST_FRAMEFIXTURE_H
 
