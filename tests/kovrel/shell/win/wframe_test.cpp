@@ -19,15 +19,12 @@ using namespace framefixture;
 std::string InFolder(const NProgram& p, const std::string& name) { return std::string(p.GetFolder()) + name; }
 bool Exists(const std::string& path) { return GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES; }
 
-// The frame as it starts the first time, its guide pane as the defaults have it.
+// The test starts the frame and closes it.
 class WFrameStart : public FrameSuite {};
 }  // namespace
 
 TEST_F(WFrameStart, RefusedCloseKeepsFrameAndProfileThenChangeUser) {
-  FrameStart start;
-  start.hideGuide = false;
-  start.firstStart = true;
-  ASSERT_TRUE(StartFrame(start));
+  ASSERT_TRUE(StartFrame(FirstStart()));
   std::string mine = InFolder(*program, UserName() + ".kcfg");
   std::string other = InFolder(*program, "Другой пользователь.kcfg");
   DeleteFileA(other.c_str());

@@ -32,17 +32,13 @@ LRESULT CALLBACK Spy(HWND w, UINT msg, WPARAM wParam, LPARAM lParam) {
   }
 }
 
-// The frame as it starts the first time, its guide pane shown.
+// The test starts the frame and closes it.
 class WFrameHelp : public FrameSuite {};
 
 }  // namespace
 
 TEST_F(WFrameHelp, HelpWindowLinksGuidePaneAndBottomBar) {
-  FrameStart start;
-  start.hideGuide = false;
-  start.firstStart = true;
-  start.help = {"Contens.htm", "CFind.htm", "guider\\Guider.htm", "guider\\GuidFirst.htm"};
-  ASSERT_TRUE(StartFrame(start));
+  ASSERT_TRUE(StartFrame(FirstStart({"Contens.htm", "CFind.htm", "guider\\Guider.htm", "guider\\GuidFirst.htm"})));
   const std::string folder = program->GetFolder();
   std::string profile = folder + UserName() + ".kcfg";
   HWND h = frame->GetHWND();

@@ -59,7 +59,7 @@ void CheckRow(NToolButtonWindow* row, const Button* buttons, int n, HINSTANCE ex
 
 using namespace framefixture;
 
-// The frame with its guide pane as the profile has it.
+// The test starts the frame (its guide pane as the profile has it) and closes it.
 class GraphRows : public FrameSuite {};
 }  // namespace
 
