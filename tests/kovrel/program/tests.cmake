@@ -1,6 +1,6 @@
-# kovrel.exe: its error handler and resources in window tests with the program's
-# resource script, and scenarios that start the built program folder.
-# The page forms too: a frame in the test's own process opens text documents.
+# kovrel.exe: its resources, the document area and the text mode in window tests
+# with the program's resource script, and scenarios that start the built program
+# folder. The page forms too: a frame in the test's own process opens text documents.
 kov_window_tests(program ${CMAKE_CURRENT_LIST_DIR} LIBS kovshell_win kovviews_win
                  RC ${CMAKE_SOURCE_DIR}/kovrel/kovrel.rc ${CMAKE_SOURCE_DIR}/kovrel/reports/win/rforms.rc)
 if(KOV_WIN32)
@@ -15,18 +15,15 @@ if(KOV_WIN32)
   # One at a time: they share the desktop, the clipboard and the user's profile
   # (the frames of the test's own process write it beside the test; scenarios
   # start the program folder and its profile in the Windows folder).
-  set(kov_program_locked
-      startup wframe whelp bottombar wprojectcommands wprojectdocuments wprojectcheck wframecommands projectdoctor
-      wselectmode documents wdoptions wpropbars propbarsdriven pbaseprobe wprojectscenario wframescenario wgraphrows
-      wgraphcommands wgraphwindow textmodes graphprobe graphclipboard wkindwindows wselectdialogs graphscene
-      textpinscenario propbarscenario selectsymbolscene drawmodes wkindscenario wmasteralias wselectclip
-      selectclipscenario zoomscene wirescene boardtoolscene samplescenario insertscene identdimscene placescene sheettoolscene)
+  set(kov_program_locked startup bottombar projectdoctor documents wdoptions propbarsdriven pbaseprobe
+      wprojectscenario wframescenario textmodes graphprobe graphclipboard graphscene textpinscenario
+      propbarscenario selectsymbolscene drawmodes wkindscenario selectclipscenario zoomscene wirescene
+      boardtoolscene samplescenario insertscene identdimscene placescene sheettoolscene)
   # Scenarios that start kovrel.exe again and again.
-  set(kov_program_long startup wprojectcommands wprojectdocuments wprojectcheck wdoptions wprojectscenario
-      wframescenario graphscene textpinscenario propbarscenario selectsymbolscene drawmodes wkindscenario
-      selectclipscenario samplescenario insertscene)
+  set(kov_program_long startup wdoptions wprojectscenario wframescenario graphscene textpinscenario
+      propbarscenario selectsymbolscene drawmodes wkindscenario selectclipscenario samplescenario insertscene)
   # The probe plug-in beside the test (kovprobe) or in kovrel.exe's bin/plugins (kovprobe_host).
-  set(kov_program_probe whelp bottombar wframecommands)
+  set(kov_program_probe bottombar)
   set(kov_program_probe_host projectdoctor propbarsdriven pbaseprobe wprojectscenario wframescenario graphprobe
       graphclipboard graphscene textpinscenario propbarscenario selectsymbolscene drawmodes wkindscenario
       selectclipscenario zoomscene wirescene boardtoolscene samplescenario insertscene identdimscene placescene sheettoolscene)
@@ -42,6 +39,4 @@ if(KOV_WIN32)
   foreach(t ${kov_program_probe_host})
     add_dependencies(program_${t}_test kovprobe_host)
   endforeach()
-  # The property bars: a recording DAutomation stands in for the program's.
-  target_sources(program_wpropbars_test PRIVATE ${CMAKE_SOURCE_DIR}/tests/support/twin/automationtwin.cpp)
 endif()

@@ -13,3 +13,7 @@ if(TARGET shellwin_pluginhost_test)
   add_dependencies(shellwin_pluginhost_test kovplugin_testa kovplugin_testb kovplugin_testc kovplugin_testnoentry
                    kovplugin_testthrows kovplugin_testscan)
 endif()
+# The frame, its commands and help, and the project window in the test's own process.
+kov_frame_tests(shellwin TESTS koverrorhandler wprojectwindow
+                LOCKED wframe wframecommands whelp wprojectcheck wprojectcommands wprojectdocuments
+                LONG wprojectcheck wprojectcommands wprojectdocuments PROBE wframecommands whelp)

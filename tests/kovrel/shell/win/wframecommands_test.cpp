@@ -47,11 +47,7 @@ TEST(WFrameCommandsWithoutFrame, AutomationAnswersZero) { EXPECT_EQ(DAutomation(
 class WFrameCommands : public FrameSuite {
  protected:
   static void SetUpTestSuite() {
-    FrameStart start;
-    start.hideGuide = false;
-    start.firstStart = true;
-    start.help = {"Contens.htm", "guider\\Guider.htm", "guider\\GuidFirst.htm"};
-    ASSERT_TRUE(StartFrame(start));
+    ASSERT_TRUE(StartFrame(FirstStart({"Contens.htm", "guider\\Guider.htm", "guider\\GuidFirst.htm"})));
   }
   // The probe's master stays in the frame's list: its library goes after the frame.
   static void TearDownTestSuite() {

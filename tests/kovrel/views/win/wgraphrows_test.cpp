@@ -8,6 +8,7 @@
 #include "ExpKovrel.h"
 #include "NControlBar.h"
 #include "NToolButton.h"
+#include "framefixture.h"
 #include "kovwintest.h"
 #include "wframe.h"
 #include "wgraphcommands.h"
@@ -55,14 +56,15 @@ void CheckRow(NToolButtonWindow* row, const Button* buttons, int n, HINSTANCE ex
     DeleteObject(b);
   }
 }
+
+using namespace framefixture;
+
+// The test starts the frame (its guide pane as the profile has it) and closes it.
+class GraphRows : public FrameSuite {};
 }  // namespace
 
-TEST(GraphRows, ViewAndDrawingRowsAfterTheStandardRow) {
-  WProgram program(GetModuleHandleA(nullptr), SW_SHOW, "");
-  ASSERT_TRUE(program.InitInstance());
-  WFrame* frame = GetKovrelWindow();
-  ASSERT_TRUE(frame);
-  SetWindowPos(frame->GetHWND(), nullptr, 0, 0, 1000, 500, SWP_NOZORDER);
+TEST_F(GraphRows, ViewAndDrawingRowsAfterTheStandardRow) {
+  ASSERT_TRUE(StartFrame({1000, 500, false}));
   NControlBar* bar = frame->CreateControlBar(NextControlBarId());
   ASSERT_TRUE(bar);
   WObjectView::AddStdButtons(bar);
@@ -70,12 +72,13 @@ TEST(GraphRows, ViewAndDrawingRowsAfterTheStandardRow) {
   WGraphCommands::AddDrawButtons(bar);
   WGraphCommands::AddViewButtons(nullptr);
   ASSERT_EQ(bar->items.Count(), 3);
-  CheckRow(static_cast<NToolButtonWindow*>(bar->items[1].window), viewRow, 9, program.GetInstance());
-  CheckRow(static_cast<NToolButtonWindow*>(bar->items[2].window), drawRow, 8, program.GetInstance());
+  CheckRow(static_cast<NToolButtonWindow*>(bar->items[1].window), viewRow, 9, program->GetInstance());
+  CheckRow(static_cast<NToolButtonWindow*>(bar->items[2].window), drawRow, 8, program->GetInstance());
   frame->SetControlBar(bar);
   SendMessageA(frame->GetHWND(), WM_SIZE, SIZE_RESTORED, 0);
   kovtest::PumpMessages(200);
   EXPECT_FALSE(kovtest::SaveScreenshot(frame->GetHWND(), "graphrows").empty());
   SendMessageA(frame->GetHWND(), WM_CLOSE, 0, 0);
   kovtest::PumpMessages(100);
+  frame = nullptr;
 }

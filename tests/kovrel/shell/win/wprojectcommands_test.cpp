@@ -6,13 +6,56 @@
 
 using namespace projecttest;
 
-TEST_F(ProjectCommands, SaveCloseTreeAndHiding) {
-  std::string line = MissingLine();
-  WProgram program(GetModuleHandleA(nullptr), SW_SHOW, line.c_str());
-  ASSERT_TRUE(Launch(program));
-  HWND h = frame->GetHWND();
-  WProjectWindow* w = frame->GetProjectWindow();
-  UserConfig* profile = frame->GetProfile();
+namespace {
+
+// One frame for the suite, in the order below: each test goes on from the state
+// the one before left (the first starts the frame on a cleared folder, the last
+// closes it); after a failed step the rest are skipped.
+class ProjectCommandsInOrder : public ProjectCommands {
+ protected:
+  void SetUp() override {
+    if (!program) return ProjectCommands::SetUp();
+    if (broken) GTEST_SKIP() << "an earlier step failed";
+    dir = kept.dir;
+    profilePath = kept.profilePath;
+    frame = kept.frame;
+  }
+  void TearDown() override {
+    if (broken) return;
+    kept = {dir, profilePath, frame};
+    broken = HasFailure();
+  }
+  static void TearDownTestSuite() {
+    DeleteFileA(kept.profilePath.c_str());
+    delete program;
+    program = nullptr;
+  }
+  HWND Frame() const { return frame->GetHWND(); }
+  WProjectWindow* Window() const { return frame->GetProjectWindow(); }
+
+  struct Kept {
+    std::string dir, profilePath;
+    WFrame* frame = nullptr;
+  };
+  static std::string line;
+  static WProgram* program;
+  static Kept kept;
+  static bool broken;
+};
+
+std::string ProjectCommandsInOrder::line;
+WProgram* ProjectCommandsInOrder::program = nullptr;
+ProjectCommandsInOrder::Kept ProjectCommandsInOrder::kept;
+bool ProjectCommandsInOrder::broken = false;
+
+}  // namespace
+
+TEST_F(ProjectCommandsInOrder, StartsUntitledWithItsToolBarAndFolders) {
+  line = MissingLine();
+  program = new WProgram(GetModuleHandleA(nullptr), SW_SHOW, line.c_str());
+  ASSERT_TRUE(Launch(*program));
+  HWND h = Frame();
+  WProjectWindow* w = Window();
   DeleteFileA(profilePath.c_str());  // read at the start; from now on only the close writes it
   kovtest::PumpMessages(200);
   ASSERT_EQ(w->projects.Count(), 1);
@@ -37,8 +80,12 @@ TEST_F(ProjectCommands, SaveCloseTreeAndHiding) {
   EXPECT_EQ(Children(tree, nullptr),
             (std::vector<std::string>{"Схемы", "Платы", "Компоненты", "Символы", "Корпуса", "Разные документы"}));
   kovtest::SaveScreenshot(h, "projectcommands_frame");
+}
 
+TEST_F(ProjectCommandsInOrder, SaveAsAddsTheExtensionAndTheUser) {
   // A new project saved as "a.txt" becomes "a.kvp", written by this user; 116 then greys.
+  HWND h = Frame();
+  WProjectWindow* w = Window();
   EXPECT_EQ(frame->GetCommandState(116), 0);
   w->projects[0].project->modified = 1;
   EXPECT_EQ(frame->GetCommandState(116), 1);
@@ -60,8 +107,12 @@ TEST_F(ProjectCommands, SaveCloseTreeAndHiding) {
   DProjectPic stranger("", false);
   GetProjectFileName(name, &stranger);
   EXPECT_STREQ(name, "a.kvp");
+}
 
+TEST_F(ProjectCommandsInOrder, SaveOfAnUntitledProjectAsksForAName) {
   // Save of an untitled project asks for a name; No to the existing file keeps it untitled.
+  HWND h = Frame();
+  WProjectWindow* w = Window();
   SendMessageA(h, WM_COMMAND, 102, 0);
   ASSERT_EQ(w->projects.Count(), 2);
   WProject& second = w->projects[1];
@@ -73,10 +124,14 @@ TEST_F(ProjectCommands, SaveCloseTreeAndHiding) {
   EXPECT_STREQ(second.path, "Без имени 1.kvp");
   EXPECT_EQ(second.project->modified, 1);
   EXPECT_EQ(ReadWhole(dir + "a.kvp"), aBytes);
+}
 
+TEST_F(ProjectCommandsInOrder, AnotherUsersProjectGoesToSaveAs) {
   // Another user's project goes to save as, and the copy is this user's.
+  WProjectWindow* w = Window();
+  WProject& second = w->projects[1];
   second.project->creator.Assign("Чужой");
-  seen = Command(116, {{"Ошибка!", "", IDOK}, {saveTitle, dir + "c", 0}});
+  std::vector<Seen> seen = Command(116, {{"Ошибка!", "", IDOK}, {saveTitle, dir + "c", 0}});
   ASSERT_EQ(seen.size(), 2u);
   EXPECT_EQ(seen[0].text,
             "Этот файл создан пользователем с именем \"Чужой\". Вы не можете его затереть, но можете переписать с "
@@ -84,12 +139,17 @@ TEST_F(ProjectCommands, SaveCloseTreeAndHiding) {
   EXPECT_STREQ(second.path, (dir + "c.kvp").c_str());
   EXPECT_EQ(std::string(Saved(dir + "c.kvp").project.creator.Text()), UserName());
   EXPECT_EQ(second.project->modified, 0);
+}
 
+TEST_F(ProjectCommandsInOrder, AFailedSaveAsGivesBackTheNameCreatorAndCombo) {
   // A save as that cannot write gives back the name, the creator and the combo text.
+  HWND h = Frame();
+  WProjectWindow* w = Window();
+  WProject& second = w->projects[1];
   ASSERT_TRUE(CreateDirectoryA((dir + "b.kvp").c_str(), nullptr));
   second.project->creator.Assign("Любой пользователь.profile");
   second.project->modified = 1;
-  seen = Command(117, {{saveTitle, dir + "b", 0}, {"Ошибка!", "", IDOK}});
+  std::vector<Seen> seen = Command(117, {{saveTitle, dir + "b", 0}, {"Ошибка!", "", IDOK}});
   ASSERT_EQ(seen.size(), 2u);
   EXPECT_FALSE(seen[1].text.empty());
   EXPECT_STREQ(second.path, (dir + "c.kvp").c_str());
@@ -97,9 +157,14 @@ TEST_F(ProjectCommands, SaveCloseTreeAndHiding) {
   EXPECT_EQ(kovtest::WindowText(h), "Kovrel V10 B061 [c.kvp]");
   EXPECT_EQ(kovtest::WindowText(w->comboBox->GetHWND()), "c.kvp");
   EXPECT_EQ(second.project->modified, 1);
+}
 
+TEST_F(ProjectCommandsInOrder, SaveKeepsTheOldFileAsBackup) {
   // Saving over a file keeps the old one as ".bak"; without the option none comes;
   // a ".bak" that cannot be replaced stops the save.
+  WProjectWindow* w = Window();
+  UserConfig* profile = frame->GetProfile();
+  WProject& second = w->projects[1];
   std::string cBytes = ReadWhole(dir + "c.kvp");
   second.project->remark.Assign("Второй");
   Command(116, {});
@@ -116,15 +181,20 @@ TEST_F(ProjectCommands, SaveCloseTreeAndHiding) {
   cBytes = ReadWhole(dir + "c.kvp");
   second.project->remark.Assign("Третий");
   second.project->modified = 1;
-  seen = Command(116, {{"Ошибка!", "", IDOK}});
+  std::vector<Seen> seen = Command(116, {{"Ошибка!", "", IDOK}});
   ASSERT_EQ(seen.size(), 1u);
   EXPECT_NE(seen[0].text.find("c.bak"), std::string::npos) << seen[0].text;
   EXPECT_EQ(ReadWhole(dir + "c.kvp"), cBytes);
   EXPECT_EQ(second.project->modified, 1);
   second.project->modified = 0;
+}
 
+TEST_F(ProjectCommandsInOrder, DocumentsInTheTreeStatesAndRenaming) {
   // Documents in the tree: the states of the document commands and renaming.
-  tree = second.tree->GetHWND();
+  HWND h = Frame();
+  WProjectWindow* w = Window();
+  WProject& second = w->projects[1];
+  HWND tree = second.tree->GetHWND();
   DTextDocPic* one = new DTextDocPic("Документ 1", "");
   DTextDocPic* two = new DTextDocPic("Документ 2", "");
   second.project->Insert(one);
@@ -169,8 +239,12 @@ TEST_F(ProjectCommands, SaveCloseTreeAndHiding) {
   DBasePic::Dispose(two);
   EXPECT_EQ(Children(tree, texts), (std::vector<std::string>{"Обзор"}));
   second.project->modified = 0;
+}
 
+TEST_F(ProjectCommandsInOrder, RightClickTracksTheTreeMenu) {
   // A right click on the tree tracks the first popup of menu 6.
+  WProjectWindow* w = Window();
+  HWND tree = w->projects[1].tree->GetHWND();
   {
     std::atomic<int> items{-1};
     std::thread closer([&] {
@@ -188,7 +262,9 @@ TEST_F(ProjectCommands, SaveCloseTreeAndHiding) {
     closer.join();
     EXPECT_EQ(items, 13);
   }
+}
 
+TEST_F(ProjectCommandsInOrder, PasteOnlyForDataHoldingADocument) {
   // Paste is offered only for data that holds a document.
   PutClipboard(0x1 | 0x4 | 0x100);
   EXPECT_EQ(frame->GetCommandState(124), 0);
@@ -197,9 +273,15 @@ TEST_F(ProjectCommands, SaveCloseTreeAndHiding) {
   OpenClipboard(nullptr);
   EmptyClipboard();
   CloseClipboard();
+}
 
+TEST_F(ProjectCommandsInOrder, ThePaneHidesAndComesBack) {
   // Hiding: 5 seconds after the focus left, the pane goes; an opened project
   // brings it back; 212 shows it where it was.
+  HWND h = Frame();
+  WProjectWindow* w = Window();
+  UserConfig* profile = frame->GetProfile();
+  HWND tree = w->projects[1].tree->GetHWND();
   WSplitterWindow* inner = frame->GetInnerSplitter();
   int place = inner->GetBarPerMille();
   ASSERT_GT(place, 0);
@@ -226,11 +308,15 @@ TEST_F(ProjectCommands, SaveCloseTreeAndHiding) {
   SendMessageA(h, WM_COMMAND, 212, 0);
   EXPECT_EQ(inner->GetBarPerMille(), place);
   EXPECT_EQ(frame->GetCommandState(212), 3);
+}
 
+TEST_F(ProjectCommandsInOrder, ClosingAsksAndCancelKeepsProjectAndFrame) {
   // Closing: Cancel keeps the project, and at the frame's close the frame.
+  HWND h = Frame();
+  WProjectWindow* w = Window();
   ASSERT_EQ(w->projects.Count(), 3);
   w->projects[2].project->modified = 1;
-  seen = Command(3, {{"Внимание!", "", IDCANCEL}});
+  std::vector<Seen> seen = Command(3, {{"Внимание!", "", IDCANCEL}});
   ASSERT_EQ(seen.size(), 1u);
   EXPECT_EQ(seen[0].text, "Проект \"" + dir + "d.kvp\" изменен. Сохранить?");
   EXPECT_EQ(w->projects.Count(), 3);
@@ -260,9 +346,14 @@ TEST_F(ProjectCommands, SaveCloseTreeAndHiding) {
   EXPECT_TRUE(IsWindow(h));
   EXPECT_EQ(w->projects.Count(), 1);
   w->projects[0].project->modified = 0;
+}
 
+TEST_F(ProjectCommandsInOrder, TheCloseWritesTheRecentProjects) {
   // Three projects at the close: the recent paths list them last first; the pane
   // hidden at the close stays hidden. Open takes its folder as the work folder.
+  HWND h = Frame();
+  WProjectWindow* w = Window();
+  UserConfig* profile = frame->GetProfile();
   profile->shell.workFolder = "";
   Command(101, {{"Открыть файл.", dir + "c.kvp", 0}});
   ASSERT_EQ(w->projects.Count(), 2);

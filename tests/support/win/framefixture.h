@@ -1,6 +1,7 @@
-// The program's frame in the test's own process, as the window tests of this
-// folder share it: started once a suite (its help pages beside it), closed with
-// its projects unmodified, documents shown in tabs, screenshots checked.
+// The program's frame in the test's own process, as the window tests share it:
+// started once a suite (its help pages beside it), closed with its projects
+// unmodified, documents shown in tabs, screenshots checked. Its tests name the
+// program folder (KOV_PROGRAM_DIR) and link the shell's and the views' windows.
 #ifndef KOVREL_TEST_FRAMEFIXTURE_H
 #define KOVREL_TEST_FRAMEFIXTURE_H
 
@@ -9,6 +10,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "KovObj.h"
@@ -83,6 +85,16 @@ struct FrameStart {
   std::vector<const char*> help;  // shipped pages put beside the program before it starts
   bool firstStart = false;        // no user's profile beside the program: the defaults
 };
+
+// The frame as it starts the first time: no profile, the guide pane shown, the
+// shipped pages put beside it.
+inline FrameStart FirstStart(std::vector<const char*> help = {}) {
+  FrameStart how;
+  how.hideGuide = false;
+  how.firstStart = true;
+  how.help = std::move(help);
+  return how;
+}
 
 // A suite on one frame; its SetUpTestSuite calls ASSERT_TRUE(StartFrame(...)).
 class FrameSuite : public ::testing::Test {

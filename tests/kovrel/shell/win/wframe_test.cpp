@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "framefixture.h"
 #include "kovwintest.h"
 #include "userconfig.h"
 #include "wframe.h"
@@ -13,21 +14,20 @@
 #include "wsplitterwindow.h"
 
 namespace {
+using namespace framefixture;
+
 std::string InFolder(const NProgram& p, const std::string& name) { return std::string(p.GetFolder()) + name; }
 bool Exists(const std::string& path) { return GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES; }
 
-using kovtest::UserName;
+// The test starts the frame and closes it.
+class WFrameStart : public FrameSuite {};
 }  // namespace
 
-TEST(WFrame, RefusedCloseKeepsFrameAndProfileThenChangeUser) {
-  WProgram program(GetModuleHandleA(nullptr), SW_SHOW, "");
-  std::string mine = InFolder(program, UserName() + ".kcfg");
-  std::string other = InFolder(program, "Другой пользователь.kcfg");
-  DeleteFileA(mine.c_str());
+TEST_F(WFrameStart, RefusedCloseKeepsFrameAndProfileThenChangeUser) {
+  ASSERT_TRUE(StartFrame(FirstStart()));
+  std::string mine = InFolder(*program, UserName() + ".kcfg");
+  std::string other = InFolder(*program, "Другой пользователь.kcfg");
   DeleteFileA(other.c_str());
-  ASSERT_TRUE(program.InitInstance());
-  WFrame* frame = GetKovrelWindow();
-  ASSERT_TRUE(frame);
   HWND h = frame->GetHWND();
   EXPECT_EQ(kovtest::WindowText(h), "Kovrel V10 B061 [Без имени 0.kvp]");
   EXPECT_EQ(frame->masters.Count(), 4);
@@ -61,6 +61,7 @@ TEST(WFrame, RefusedCloseKeepsFrameAndProfileThenChangeUser) {
   SendMessageA(h, WM_CLOSE, 0, 0);
   EXPECT_FALSE(IsWindow(h));
   EXPECT_FALSE(GetKovrelWindow());
+  frame = nullptr;
   DeleteFileA(mine.c_str());
   DeleteFileA(other.c_str());
 }

@@ -32,22 +32,19 @@ LRESULT CALLBACK Spy(HWND w, UINT msg, WPARAM wParam, LPARAM lParam) {
   }
 }
 
+// The test starts the frame and closes it.
+class WFrameHelp : public FrameSuite {};
+
 }  // namespace
 
-TEST(WFrameHelp, HelpWindowLinksGuidePaneAndBottomBar) {
-  WProgram program(GetModuleHandleA(nullptr), SW_SHOW, "");
-  const std::string folder = program.GetFolder();
-  ShipHelp(folder, {"Contens.htm", "CFind.htm", "guider\\Guider.htm", "guider\\GuidFirst.htm"});
-  if (HasFatalFailure()) return;
+TEST_F(WFrameHelp, HelpWindowLinksGuidePaneAndBottomBar) {
+  ASSERT_TRUE(StartFrame(FirstStart({"Contens.htm", "CFind.htm", "guider\\Guider.htm", "guider\\GuidFirst.htm"})));
+  const std::string folder = program->GetFolder();
   std::string profile = folder + UserName() + ".kcfg";
-  DeleteFileA(profile.c_str());
-  ASSERT_TRUE(program.InitInstance());
-  WFrame* frame = GetKovrelWindow();
-  ASSERT_TRUE(frame);
   HWND h = frame->GetHWND();
   NHHelpSystem* help = frame->GetHelpSystem();
   ASSERT_TRUE(help);
-  EXPECT_EQ(program.GetHelpSystem(), help);
+  EXPECT_EQ(program->GetHelpSystem(), help);
   EXPECT_STREQ(help->GetTitle(), "Система помощи Kovrel V10 B061");
   EXPECT_EQ(help->GetFolder(), folder + "help\\");
   EXPECT_FALSE(help->GetWindow());
@@ -79,7 +76,7 @@ TEST(WFrameHelp, HelpWindowLinksGuidePaneAndBottomBar) {
   EXPECT_STREQ(response->FollowLink("CFind.htm"), "CFind.htm");
 
   // Help by topic through the program: the caption names the page; no page, a notice.
-  program.ShowTopic("WDApplet");
+  program->ShowTopic("WDApplet");
   HWND window = help->GetWindow();
   ASSERT_TRUE(window);
   EXPECT_NE(kovtest::WindowText(window).find("WDApplet.htm"), std::string::npos);
@@ -88,7 +85,7 @@ TEST(WFrameHelp, HelpWindowLinksGuidePaneAndBottomBar) {
   kovtest::PumpMessages(100);
   kovtest::SaveScreenshot(window, "help_notice");
   // Help by number: the contents; the same window.
-  program.ShowContext(166);
+  program->ShowContext(166);
   EXPECT_EQ(help->GetWindow(), window);
   EXPECT_EQ(kovtest::WindowText(window), "Система помощи Kovrel V10 B061 - Contens.htm");
   EXPECT_TRUE(help->PageFound());
@@ -169,7 +166,8 @@ TEST(WFrameHelp, HelpWindowLinksGuidePaneAndBottomBar) {
   SendMessageA(h, WM_CLOSE, 0, 0);
   EXPECT_FALSE(IsWindow(h));
   EXPECT_FALSE(IsWindow(window));
-  EXPECT_FALSE(program.GetHelpSystem());
+  EXPECT_FALSE(program->GetHelpSystem());
+  frame = nullptr;
   DeleteFileA(profile.c_str());
   FreeLibrary(probe);
 }
