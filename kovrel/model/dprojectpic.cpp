@@ -61,11 +61,15 @@ void SortByName(DVector<T>& list) {
 
 char defObjectName[DProjectPic::defNameSize];
 
-// Counts the uses the loaded objects hold, under the same conditions they take
-// them: a stored count lower than that would free a document still in use.
-// Objects are told by their type number; the tree holds each object once.
-class RealUsesIterator : public DownIterator {
+// The one walk after a load: renumbers the layers (and the fonts of a version-11
+// file) as CorrectLayersFontsIterator does, and counts the uses the loaded
+// objects hold, under the same conditions they take them: a stored count lower
+// than that would free a document still in use. Objects are told by their type
+// number; the tree holds each object once.
+class LoadWalk : public CorrectLayersFontsIterator {
  public:
+  explicit LoadWalk(bool fonts) : CorrectLayersFontsIterator(true, fonts) {}
+
   bool operator()(DBasePic* object) override {
     if (!object) return true;
     switch (object->GetObjType()) {
@@ -75,7 +79,7 @@ class RealUsesIterator : public DownIterator {
           Use(alias->symbol);
           Use(alias->prt);
         }
-        return true;
+        break;
       }
       case otSymImp: {
         auto* placed = static_cast<DSymImpPic*>(object);
@@ -83,24 +87,32 @@ class RealUsesIterator : public DownIterator {
           Use(placed->symbol);
           Use(placed->package);
         }
-        return true;
+        return Correct(placed);
       }
       case otPrtImp: {
         auto* part = static_cast<DPrtImpPic*>(object);
         if (part->attached) Use(part->part);
-        return true;
+        return Correct(part);
       }
       case otPlate:
         for (const DPadAssotiation& entry : static_cast<DPlatePic*>(object)->padTable) Use(entry.pad);
         break;
-      // Nets hold wires and roads only, which take no uses of documents.
-      case otSheetNet:
-      case otPlateNet: return true;
+      case otPlateNet:
+        // Most of a board's objects: its roads, which own nothing, go straight
+        // to their renumbering.
+        for (DRoadPic* road : static_cast<DPlateNetPic*>(object)->roads) Correct(road);
+        return true;
       default: break;
     }
-    return DownIterator::operator()(object);
+    return CorrectLayersFontsIterator::operator()(object);
   }
-  bool OnLeaf(DBasePic*) override { return true; }
+
+  // What OnLeaf does for a graphic object (one owns nothing).
+  bool Correct(DGraphObjectPic* object) {
+    if (layers) object->CorrectLayers();
+    if (fonts) object->CorrectFonts();
+    return true;
+  }
 
   // A count that is too high only keeps a document alive: it stays.
   void RaiseCounts() {
@@ -428,8 +440,6 @@ void DProjectPic::Load11(DStream& stream) {
   stream.EndRead();
   DLayerManager::man.AddLayerTable(layers);
   DFontManager::man.AddFontTable(fonts);
-  CorrectLayersFontsIterator correct(true, true);
-  correct(this);
 }
 
 void DProjectPic::Load10(DStream& stream) {
@@ -460,8 +470,6 @@ void DProjectPic::Load10(DStream& stream) {
     DFontManager::man.AddFont(font);
   }
   DLayerManager::man.AddLayerTable(layers);
-  CorrectLayersFontsIterator correct(true, false);
-  correct(this);
 }
 
 void DProjectPic::Load(DStream& stream) {
@@ -483,9 +491,10 @@ void DProjectPic::Load(DStream& stream) {
       Load11(stream);
     else
       Load10(stream);
-    RealUsesIterator uses;
-    uses(this);
-    uses.RaiseCounts();
+    // Version-10 files name no fonts of their own.
+    LoadWalk walk(version == 11);
+    walk(this);
+    walk.RaiseCounts();
     modified = 0;
     // Links a damaged file leaves are mended, or the file is refused.
     DLinkRepair::Repair(*this);
