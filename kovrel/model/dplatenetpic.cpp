@@ -42,8 +42,9 @@ DIntProp<char> DNetPinPoint::GetSide() {
   return part->pins[part->CheckPinBound(pin)].padProp.flags;
 }
 
+// Made for reading: the lists take their room when the record says how much.
 DPlateNetPic::DPlateNetPic(DOwnerPic* owner)
-    : DOwnerPic(owner), roads(10, 10), pinPoints(50, 50), selector(nullptr), destroying(0) {}
+    : DOwnerPic(owner), roads(0, 10), pinPoints(0, 50), selector(nullptr), destroying(0) {}
 
 DPlateNetPic::DPlateNetPic(const char* netName)
     : DOwnerPic(nullptr), name(netName), roads(10, 10), pinPoints(50, 50), selector(nullptr), destroying(0) {}
@@ -152,6 +153,7 @@ void DPlateNetPic::Read(DStream& stream) {
   stream >> n;
   // Each pin point takes 10 bytes: a count beyond the bytes left is damage.
   if (n < 0 || static_cast<int64_t>(n) * 10 > stream.BytesLeft()) throw NError(0, "DPlateNetPic::Read");
+  if (pinPoints.size < n) pinPoints.Resize(n);
   for (int i = 0; i < n; ++i) {
     DNetPinPoint pp;
     pp.Read(stream);
