@@ -116,16 +116,30 @@ class LoadWalk : public CorrectLayersFontsIterator {
 
   // A count that is too high only keeps a document alive: it stays.
   void RaiseCounts() {
+    Settle();
     for (auto& [document, uses] : counts)
       if (document->useCount < uses) document->useCount = uses;
   }
 
  private:
+  // Neighbours mostly use the same document: its uses are gathered before the map sees them.
   void Use(DContainerPic* document) {
-    if (document) ++counts[document];
+    if (!document) return;
+    if (document != last) {
+      Settle();
+      last = document;
+    }
+    ++lastUses;
+  }
+  void Settle() {
+    if (last) counts[last] += lastUses;
+    last = nullptr;
+    lastUses = 0;
   }
 
   std::unordered_map<DContainerPic*, int32_t> counts;
+  DContainerPic* last = nullptr;
+  int32_t lastUses = 0;
 };
 
 }  // namespace
