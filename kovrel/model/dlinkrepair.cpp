@@ -35,6 +35,13 @@ long long Key(DPrtImpPic* part, int pin) {
   return static_cast<long long>(part->GetSerial()) << 32 | static_cast<uint32_t>(pin);
 }
 
+struct PinPoint {
+  long long key;
+  const DPlateNetPic* net;
+};
+
+bool ByKey(const PinPoint& a, const PinPoint& b) { return a.key < b.key; }
+
 // Sections: the part that holds one lists it where its index says.
 int MendSections(DProjectPic& project) {
   int count = 0;
@@ -80,13 +87,14 @@ int MendSections(DProjectPic& project) {
 int MendPins(DProjectPic& project) {
   int count = 0;
   for (DPlatePic* board : project.boards) {
-    // The pin points of the board, looked up by part and pin (sorted: one
-    // block, not a node per point).
-    std::vector<long long> points;
+    // The pin points of the board with their nets, looked up by part and pin
+    // (sorted: one block, not a node per point; a net of many pins is not
+    // searched once per pin).
+    std::vector<PinPoint> points;
     for (DPlateNetPic* net : board->nets)
       for (const DNetPinPoint& point : net->pinPoints)
-        if (point.part) points.push_back(Key(point.part, point.pin));
-    std::sort(points.begin(), points.end());
+        if (point.part) points.push_back(PinPoint{Key(point.part, point.pin), net});
+    std::sort(points.begin(), points.end(), ByKey);
     std::vector<const DSymImpPin*> last;
     for (DPrtImpPic* part : board->parts) {
       // The last connected section pin of a part pin names its net, as when the
@@ -106,9 +114,13 @@ int MendPins(DProjectPic& project) {
       for (int i = 0; i < part->pins.Count(); ++i) {
         DPrtImpPin& pin = part->pins[i];
         if (!pin.connected) continue;
-        if (std::binary_search(points.begin(), points.end(), Key(part, i))) {
+        auto [from, to] = std::equal_range(points.begin(), points.end(), PinPoint{Key(part, i), nullptr}, ByKey);
+        if (from != to) {
+          // The net's list as it was before this part's mends, else as it is now.
           DPlateNetPic* net = board->GetNet(pin.net);
-          if (net && net->FindPinPoint(part, i) >= 0) continue;
+          bool listed = false;
+          for (auto at = from; at != to && !listed; ++at) listed = at->net == net;
+          if (net && (listed || net->FindPinPoint(part, i) >= 0)) continue;
         }
         // A pin whose net has no name can be on no board's net.
         if (!pin.net[0]) {
