@@ -141,6 +141,8 @@ void DPlateNetPic::Write(DStream& stream) {
   for (DNetPinPoint& pp : pinPoints) pp.Write(stream);
 }
 
+bool DPlateNetPic::renumberOnRead = false;
+
 void DPlateNetPic::Read(DStream& stream) {
   name.ReadRecord(stream.File());
   roads.Read(stream, this);
@@ -149,6 +151,8 @@ void DPlateNetPic::Read(DStream& stream) {
     CollectPinPoints10();
     return;
   }
+  if (renumberOnRead)
+    for (DRoadPic* road : roads) road->CorrectLayers();
   int32_t n = 0;
   stream >> n;
   // Each pin point takes 10 bytes: a count beyond the bytes left is damage.

@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <cstring>
 #include <unordered_map>
+#include <utility>
+#include <vector>
 
 #include "KovObj.h"
 #include "dtexts.h"
@@ -68,7 +70,8 @@ char defObjectName[DProjectPic::defNameSize];
 // number; the tree holds each object once.
 class LoadWalk : public CorrectLayersFontsIterator {
  public:
-  explicit LoadWalk(bool fonts) : CorrectLayersFontsIterator(true, fonts) {}
+  // The roads of the nets of boards from read on were renumbered as they were read.
+  LoadWalk(bool fonts, std::vector<DPlatePic*> read) : CorrectLayersFontsIterator(true, fonts), read(std::move(read)) {}
 
   bool operator()(DBasePic* object) override {
     if (!object) return true;
@@ -94,13 +97,20 @@ class LoadWalk : public CorrectLayersFontsIterator {
         if (part->attached) Use(part->part);
         return Correct(part);
       }
-      case otPlate:
-        for (const DPadAssotiation& entry : static_cast<DPlatePic*>(object)->padTable) Use(entry.pad);
-        break;
+      case otPlate: {
+        auto* board = static_cast<DPlatePic*>(object);
+        for (const DPadAssotiation& entry : board->padTable) Use(entry.pad);
+        bool before = roadsDone;
+        roadsDone = std::find(read.begin(), read.end(), board) != read.end();
+        bool go = CorrectLayersFontsIterator::operator()(object);
+        roadsDone = before;
+        return go;
+      }
       case otPlateNet:
         // Most of a board's objects: its roads, which own nothing, go straight
         // to their renumbering.
-        for (DRoadPic* road : static_cast<DPlateNetPic*>(object)->roads) Correct(road);
+        if (!roadsDone)
+          for (DRoadPic* road : static_cast<DPlateNetPic*>(object)->roads) Correct(road);
         return true;
       default: break;
     }
@@ -137,6 +147,8 @@ class LoadWalk : public CorrectLayersFontsIterator {
     lastUses = 0;
   }
 
+  std::vector<DPlatePic*> read;
+  bool roadsDone = false;
   std::unordered_map<DContainerPic*, int32_t> counts;
   DContainerPic* last = nullptr;
   int32_t lastUses = 0;
@@ -449,10 +461,20 @@ void DProjectPic::Load11(DStream& stream) {
   NCommon::NVector<DFont> fonts(0, DFontManager::growth);
   DLayerManager::ReadLayers(stream, layers);
   DFontManager::ReadFonts(stream, fonts);
-  Read(stream);
+  // The layers merged first: the boards' nets renumber their roads as they
+  // read them (the walk after the load leaves those roads out).
+  DLayerManager::man.AddLayerTable(layers);
+  struct Renumbering {
+    bool before = DPlateNetPic::renumberOnRead;
+    Renumbering() { DPlateNetPic::renumberOnRead = true; }
+    ~Renumbering() { DPlateNetPic::renumberOnRead = before; }
+  };
+  {
+    Renumbering renumbering;
+    Read(stream);
+  }
   // A reference whose document never came would leave a pointer to nothing.
   stream.EndRead();
-  DLayerManager::man.AddLayerTable(layers);
   DFontManager::man.AddFontTable(fonts);
 }
 
@@ -505,8 +527,11 @@ void DProjectPic::Load(DStream& stream) {
       Load11(stream);
     else
       Load10(stream);
-    // Version-10 files name no fonts of their own.
-    LoadWalk walk(version == 11);
+    // Version-10 files name no fonts of their own, and their roads are
+    // renumbered by the walk.
+    std::vector<DPlatePic*> read;
+    for (int i = keep[4]; version == 11 && i < boards.Count(); ++i) read.push_back(boards[i]);
+    LoadWalk walk(version == 11, std::move(read));
     walk(this);
     walk.RaiseCounts();
     modified = 0;
