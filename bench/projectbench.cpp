@@ -11,6 +11,8 @@
 //   kovrel_bench --generate OUT.kvp MB  writes a project of about MB megabytes
 //   kovrel_bench --peak FILE.kvp        (run by the benchmark itself) loads FILE and
 //                                       prints the memory the load took
+//   kovrel_bench --loads FILE.kvp N     loads and frees FILE N times, nothing else
+//                                       (for a profiler), and prints the load times
 //
 // Every time is the median of the rounds (5 unless told), every step of a round
 // run once, in turn, in this process: the two floors and the program's paths see
@@ -576,6 +578,18 @@ int main(int argc, char** argv) {
     self = argv[0];
     std::string first = argc >= 2 ? argv[1] : "";
     if (first == "--peak" && argc >= 3) return PeakChild(argv[2]);
+    if (first == "--loads" && argc >= 3) {
+      std::vector<double> t;
+      for (int i = 0, n = argc >= 4 ? std::atoi(argv[3]) : 10; i < n; ++i) {
+        DProjectPic project("bench", false);
+        auto t0 = Clock::now();
+        LoadFile(argv[2], project);
+        t.push_back(std::chrono::duration<double>(Clock::now() - t0).count());
+      }
+      if (!t.empty())
+        std::printf("load s: median %.4f, fastest %.4f\n", Median(t), *std::min_element(t.begin(), t.end()));
+      return 0;
+    }
     if (first == "--generate" && argc >= 3) {
       GenerateFile(argv[2], argc >= 4 ? std::atof(argv[3]) : kShapeMB);
       return 0;

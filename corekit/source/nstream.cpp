@@ -102,8 +102,10 @@ void NMemoryFile::Reset() {
   pos = length = 0;
 }
 
+// Length and Pos leave a read window open (readers ask for the bytes left at
+// nearly every record).
 int NMemoryFile::Length() {
-  Settle();
+  if (putNext) Settle();
   return length;
 }
 
@@ -113,8 +115,8 @@ bool NMemoryFile::Eof() {
 }
 
 int NMemoryFile::Pos() {
-  Settle();
-  return pos;
+  if (putNext) Settle();
+  return getNext ? static_cast<int>(getNext - buffer.data) : pos;
 }
 
 char NMemoryFile::Peek() {

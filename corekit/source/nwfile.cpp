@@ -242,8 +242,10 @@ void NWFile::Reset() {
   length = static_cast<int>(size);
 }
 
+// Length and Pos leave a read window open: readers ask for the bytes left at
+// nearly every record, and closing it sent the next field through Read.
 int NWFile::Length() {
-  Settle();
+  if (putNext) Settle();
   Require(errNoLength);
   return length;
 }
@@ -255,9 +257,9 @@ bool NWFile::Eof() {
 }
 
 int NWFile::Pos() {
-  Settle();
+  if (putNext) Settle();
   Require(errNoPos);
-  return pos;
+  return getNext ? io.PosOf(getNext) : pos;
 }
 
 char NWFile::Peek() {

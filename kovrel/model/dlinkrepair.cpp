@@ -1,7 +1,7 @@
 #include "dlinkrepair.h"
 
+#include <algorithm>
 #include <cstring>
-#include <unordered_set>
 #include <vector>
 
 #include "KovObj.h"
@@ -21,24 +21,37 @@ bool Lists(DPrtImpPic* part, DSymImpPic* section, int& at) {
   return false;
 }
 
-bool OnBoard(DProjectPic& project, DPrtImpPic* part) {
+// Whether the part lies on one of the project's boards; the last board found is
+// remembered (a sheet's sections mostly lie on one board).
+bool OnBoard(DProjectPic& project, DPrtImpPic* part, DOwnerPic*& known) {
+  if (part->owner && part->owner == known) return true;
   auto* board = dynamic_cast<DPlatePic*>(part->owner);
-  return board && project.boards.IndexOf(board) >= 0;
+  if (!board || project.boards.IndexOf(board) < 0) return false;
+  known = board;
+  return true;
 }
 
 long long Key(DPrtImpPic* part, int pin) {
   return static_cast<long long>(part->GetSerial()) << 32 | static_cast<uint32_t>(pin);
 }
 
+struct PinPoint {
+  long long key;
+  const DPlateNetPic* net;
+};
+
+bool ByKey(const PinPoint& a, const PinPoint& b) { return a.key < b.key; }
+
 // Sections: the part that holds one lists it where its index says.
 int MendSections(DProjectPic& project) {
   int count = 0;
+  DOwnerPic* board = nullptr;
   for (DSheetPic* sheet : project.sheets)
     for (DSymImpPic* placed : sheet->symbols) {
       DPrtImpPic* part = placed->placedPart;
       if (!part) continue;
       int at = -1;
-      if (!OnBoard(project, part) || !Lists(part, placed, at)) {
+      if (!OnBoard(project, part, board) || !Lists(part, placed, at)) {
         for (DSymImpPin& pin : placed->pins) pin.partPin = -1;
         placed->placedPart = nullptr;
         ++count;
@@ -74,15 +87,19 @@ int MendSections(DProjectPic& project) {
 int MendPins(DProjectPic& project) {
   int count = 0;
   for (DPlatePic* board : project.boards) {
-    // The pin points of the board, looked up by part and pin.
-    std::unordered_set<long long> points;
+    // The pin points of the board with their nets, looked up by part and pin
+    // (sorted: one block, not a node per point; a net of many pins is not
+    // searched once per pin).
+    std::vector<PinPoint> points;
     for (DPlateNetPic* net : board->nets)
       for (const DNetPinPoint& point : net->pinPoints)
-        if (point.part) points.insert(Key(point.part, point.pin));
+        if (point.part) points.push_back(PinPoint{Key(point.part, point.pin), net});
+    std::sort(points.begin(), points.end(), ByKey);
+    std::vector<const DSymImpPin*> last;
     for (DPrtImpPic* part : board->parts) {
       // The last connected section pin of a part pin names its net, as when the
       // sections were connected one after another.
-      std::vector<const DSymImpPin*> last(static_cast<size_t>(part->pins.Count()), nullptr);
+      last.assign(static_cast<size_t>(part->pins.Count()), nullptr);
       for (int i = 0; i < part->sectionCount; ++i)
         for (const DSymImpPin& pin : part->sections[i]->pins)
           if (pin.connected && pin.IsLinked(part)) last[static_cast<size_t>(pin.partPin)] = &pin;
@@ -97,9 +114,13 @@ int MendPins(DProjectPic& project) {
       for (int i = 0; i < part->pins.Count(); ++i) {
         DPrtImpPin& pin = part->pins[i];
         if (!pin.connected) continue;
-        if (points.count(Key(part, i))) {
+        auto [from, to] = std::equal_range(points.begin(), points.end(), PinPoint{Key(part, i), nullptr}, ByKey);
+        if (from != to) {
+          // The net's list as it was before this part's mends, else as it is now.
           DPlateNetPic* net = board->GetNet(pin.net);
-          if (net && net->FindPinPoint(part, i) >= 0) continue;
+          bool listed = false;
+          for (auto at = from; at != to && !listed; ++at) listed = at->net == net;
+          if (net && (listed || net->FindPinPoint(part, i) >= 0)) continue;
         }
         // A pin whose net has no name can be on no board's net.
         if (!pin.net[0]) {

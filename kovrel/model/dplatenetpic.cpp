@@ -42,8 +42,9 @@ DIntProp<char> DNetPinPoint::GetSide() {
   return part->pins[part->CheckPinBound(pin)].padProp.flags;
 }
 
+// Made for reading: the lists take their room when the record says how much.
 DPlateNetPic::DPlateNetPic(DOwnerPic* owner)
-    : DOwnerPic(owner), roads(10, 10), pinPoints(50, 50), selector(nullptr), destroying(0) {}
+    : DOwnerPic(owner), roads(0, 10), pinPoints(0, 50), selector(nullptr), destroying(0) {}
 
 DPlateNetPic::DPlateNetPic(const char* netName)
     : DOwnerPic(nullptr), name(netName), roads(10, 10), pinPoints(50, 50), selector(nullptr), destroying(0) {}
@@ -140,6 +141,8 @@ void DPlateNetPic::Write(DStream& stream) {
   for (DNetPinPoint& pp : pinPoints) pp.Write(stream);
 }
 
+bool DPlateNetPic::renumberOnRead = false;
+
 void DPlateNetPic::Read(DStream& stream) {
   name.ReadRecord(stream.File());
   roads.Read(stream, this);
@@ -148,10 +151,13 @@ void DPlateNetPic::Read(DStream& stream) {
     CollectPinPoints10();
     return;
   }
+  if (renumberOnRead)
+    for (DRoadPic* road : roads) road->CorrectLayers();
   int32_t n = 0;
   stream >> n;
   // Each pin point takes 10 bytes: a count beyond the bytes left is damage.
   if (n < 0 || static_cast<int64_t>(n) * 10 > stream.BytesLeft()) throw NError(0, "DPlateNetPic::Read");
+  if (pinPoints.size < n) pinPoints.Resize(n);
   for (int i = 0; i < n; ++i) {
     DNetPinPoint pp;
     pp.Read(stream);

@@ -71,6 +71,10 @@ class KOV_EXPORT DPlateNetPic : public DOwnerPic {
   // Lines joining the pins that no road reaches.
   void DrawRatNet(DContext& context);
 
+  // While true (a project's load, its layer table merged before its tree), a
+  // net renumbers its roads' layers as it reads them, while they are at hand.
+  static bool renumberOnRead;
+
   NCommon::NConstString<nameSize> name;
   DVector<DRoadPic> roads;
   NCommon::NVector<DNetPinPoint> pinPoints;

@@ -69,17 +69,6 @@ enum { entrySize11 = 9, entrySize10 = 12 };
 
 int RealOrNone(int type) { return type == -1 || type == -2 ? -1 : type; }
 
-class DIConnectPads : public DBaseIterator<DBasePic> {
- public:
-  DIConnectPads(bool enable, DPadTable& table) : enable(enable), table(table) {}
-  bool operator()(DBasePic* object) override {
-    if (auto* via = DCast<DViaPic>(object)) via->ConnectPads(enable, table);
-    return true;
-  }
-  bool enable;
-  DPadTable& table;
-};
-
 class DIAccumPads : public DBaseIterator<DBasePic> {
  public:
   explicit DIAccumPads(DPadTable& table) : table(table) {}
@@ -389,8 +378,10 @@ DPlateNetPic* DPlatePic::GetNetByWalk(const char* name) {
 void DPlatePic::ConnectPads(bool enable) {
   padsEnabled = enable ? 1 : 0;
   for (DPrtImpPic* part : parts) part->ConnectPads(enable, padTable);
-  DIConnectPads vias(enable, padTable);
-  for (DPlateNetPic* net : nets) net->ForEach(vias);
+  // Every road of the board is met after each load: told by its type, not by a cast.
+  for (DPlateNetPic* net : nets)
+    for (DRoadPic* road : net->roads)
+      if (road->GetObjType() == otVia) static_cast<DViaPic*>(road)->ConnectPads(enable, padTable);
 }
 
 void DPlatePic::AccumUsedPads() {

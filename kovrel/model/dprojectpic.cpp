@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <cstring>
 #include <unordered_map>
+#include <utility>
+#include <vector>
 
 #include "KovObj.h"
 #include "dtexts.h"
@@ -61,11 +63,16 @@ void SortByName(DVector<T>& list) {
 
 char defObjectName[DProjectPic::defNameSize];
 
-// Counts the uses the loaded objects hold, under the same conditions they take
-// them: a stored count lower than that would free a document still in use.
-// Objects are told by their type number; the tree holds each object once.
-class RealUsesIterator : public DownIterator {
+// The one walk after a load: renumbers the layers (and the fonts of a version-11
+// file) as CorrectLayersFontsIterator does, and counts the uses the loaded
+// objects hold, under the same conditions they take them: a stored count lower
+// than that would free a document still in use. Objects are told by their type
+// number; the tree holds each object once.
+class LoadWalk : public CorrectLayersFontsIterator {
  public:
+  // The roads of the nets of boards from read on were renumbered as they were read.
+  LoadWalk(bool fonts, std::vector<DPlatePic*> read) : CorrectLayersFontsIterator(true, fonts), read(std::move(read)) {}
+
   bool operator()(DBasePic* object) override {
     if (!object) return true;
     switch (object->GetObjType()) {
@@ -75,7 +82,7 @@ class RealUsesIterator : public DownIterator {
           Use(alias->symbol);
           Use(alias->prt);
         }
-        return true;
+        break;
       }
       case otSymImp: {
         auto* placed = static_cast<DSymImpPic*>(object);
@@ -83,37 +90,68 @@ class RealUsesIterator : public DownIterator {
           Use(placed->symbol);
           Use(placed->package);
         }
-        return true;
+        return Correct(placed);
       }
       case otPrtImp: {
         auto* part = static_cast<DPrtImpPic*>(object);
         if (part->attached) Use(part->part);
-        return true;
+        return Correct(part);
       }
-      case otPlate:
-        for (const DPadAssotiation& entry : static_cast<DPlatePic*>(object)->padTable) Use(entry.pad);
-        break;
-      // Nets hold wires and roads only, which take no uses of documents.
-      case otSheetNet:
-      case otPlateNet: return true;
+      case otPlate: {
+        auto* board = static_cast<DPlatePic*>(object);
+        for (const DPadAssotiation& entry : board->padTable) Use(entry.pad);
+        bool before = roadsDone;
+        roadsDone = std::find(read.begin(), read.end(), board) != read.end();
+        bool go = CorrectLayersFontsIterator::operator()(object);
+        roadsDone = before;
+        return go;
+      }
+      case otPlateNet:
+        // Most of a board's objects: its roads, which own nothing, go straight
+        // to their renumbering.
+        if (!roadsDone)
+          for (DRoadPic* road : static_cast<DPlateNetPic*>(object)->roads) Correct(road);
+        return true;
       default: break;
     }
-    return DownIterator::operator()(object);
+    return CorrectLayersFontsIterator::operator()(object);
   }
-  bool OnLeaf(DBasePic*) override { return true; }
+
+  // What OnLeaf does for a graphic object (one owns nothing).
+  bool Correct(DGraphObjectPic* object) {
+    if (layers) object->CorrectLayers();
+    if (fonts) object->CorrectFonts();
+    return true;
+  }
 
   // A count that is too high only keeps a document alive: it stays.
   void RaiseCounts() {
+    Settle();
     for (auto& [document, uses] : counts)
       if (document->useCount < uses) document->useCount = uses;
   }
 
  private:
+  // Neighbours mostly use the same document: its uses are gathered before the map sees them.
   void Use(DContainerPic* document) {
-    if (document) ++counts[document];
+    if (!document) return;
+    if (document != last) {
+      Settle();
+      last = document;
+    }
+    ++lastUses;
+  }
+  void Settle() {
+    if (last) counts[last] += lastUses;
+    last = nullptr;
+    lastUses = 0;
   }
 
+  std::vector<DPlatePic*> read;
+  bool roadsDone = false;
   std::unordered_map<DContainerPic*, int32_t> counts;
+  DContainerPic* last = nullptr;
+  int32_t lastUses = 0;
 };
 
 }  // namespace
@@ -423,13 +461,21 @@ void DProjectPic::Load11(DStream& stream) {
   NCommon::NVector<DFont> fonts(0, DFontManager::growth);
   DLayerManager::ReadLayers(stream, layers);
   DFontManager::ReadFonts(stream, fonts);
-  Read(stream);
+  // The layers merged first: the boards' nets renumber their roads as they
+  // read them (the walk after the load leaves those roads out).
+  DLayerManager::man.AddLayerTable(layers);
+  struct Renumbering {
+    bool before = DPlateNetPic::renumberOnRead;
+    Renumbering() { DPlateNetPic::renumberOnRead = true; }
+    ~Renumbering() { DPlateNetPic::renumberOnRead = before; }
+  };
+  {
+    Renumbering renumbering;
+    Read(stream);
+  }
   // A reference whose document never came would leave a pointer to nothing.
   stream.EndRead();
-  DLayerManager::man.AddLayerTable(layers);
   DFontManager::man.AddFontTable(fonts);
-  CorrectLayersFontsIterator correct(true, true);
-  correct(this);
 }
 
 void DProjectPic::Load10(DStream& stream) {
@@ -460,8 +506,6 @@ void DProjectPic::Load10(DStream& stream) {
     DFontManager::man.AddFont(font);
   }
   DLayerManager::man.AddLayerTable(layers);
-  CorrectLayersFontsIterator correct(true, false);
-  correct(this);
 }
 
 void DProjectPic::Load(DStream& stream) {
@@ -483,9 +527,13 @@ void DProjectPic::Load(DStream& stream) {
       Load11(stream);
     else
       Load10(stream);
-    RealUsesIterator uses;
-    uses(this);
-    uses.RaiseCounts();
+    // Version-10 files name no fonts of their own, and their roads are
+    // renumbered by the walk.
+    std::vector<DPlatePic*> read;
+    for (int i = keep[4]; version == 11 && i < boards.Count(); ++i) read.push_back(boards[i]);
+    LoadWalk walk(version == 11, std::move(read));
+    walk(this);
+    walk.RaiseCounts();
     modified = 0;
     // Links a damaged file leaves are mended, or the file is refused.
     DLinkRepair::Repair(*this);

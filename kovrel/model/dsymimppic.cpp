@@ -98,12 +98,19 @@ void DSymImpPin::Write(NCommon::NFile& f) const {
 }
 
 void DSymImpPin::Read(NCommon::NFile& f) {
+  // The record in one transfer (a placed symbol's pins are read by the million).
+  static_assert(storedSize == 2 + 3 * 4 + decltype(net)::Capacity() + 1, "stored pin");
+  unsigned char rec[storedSize];
+  f.Get(rec, storedSize);
   int16_t l = 0;
   int32_t pin = -1, x = 0, y = 0;
-  uint8_t on = 0;
-  f >> l >> pin >> x >> y;
-  net.ReadRecord(f);
-  f >> on;
+  uint8_t on = rec[storedSize - 1];
+  std::memcpy(&l, rec, 2);
+  std::memcpy(&pin, rec + 2, 4);
+  std::memcpy(&x, rec + 6, 4);
+  std::memcpy(&y, rec + 10, 4);
+  std::memcpy(net.text, rec + 14, sizeof net.text);
+  net.text[sizeof net.text - 1] = 0;
   layer = l;
   partPin = pin;
   point = DPoint(x, y);

@@ -223,6 +223,32 @@ TEST_F(LayerTableTest, MergeDefaultsInAnotherOrder) {
   }
 }
 
+// A loaded board's traces take the numbers their layers have in the program, once.
+TEST_F(LayerTableTest, LoadedBoardTakesTheProgramsNumbersOnce) {
+  DProjectPic saved("u", false);
+  auto* board = new DPlatePic("Плата", "");
+  saved.Insert(board);
+  auto* net = new DPlateNetPic("N1");
+  board->Insert(net);
+  DRoadProp road(250, 11);
+  auto* trace = new DTrasePic(DPoint(0, 0), DPoint(1000, 0), road);
+  net->Insert(trace);
+  kovtest::Bytes bytes = modeltest::SaveOf(saved);
+
+  // The program's table in the reverse order: every number moves.
+  NCommon::NVector<DLayer> reversed;
+  for (int i = 13; i >= 0; --i) reversed.Add(*man.GetLayer(i));
+  man.Flush();
+  for (DLayer& l : reversed) man.AddLayer(l);
+  DProjectPic project("u", false);
+  modeltest::LoadInto(project, bytes);
+  ASSERT_EQ(project.boards.Count(), 1);
+  ASSERT_EQ(project.boards[0]->nets.Count(), 1);
+  ASSERT_EQ(project.boards[0]->nets[0]->roads.Count(), 1);
+  auto* loaded = static_cast<DTrasePic*>(project.boards[0]->nets[0]->roads[0]);
+  EXPECT_STREQ(man.GetLayer(loaded->roadProp.layer)->name, layerNames[11]);
+}
+
 TEST_F(LayerTableTest, MergeAppendsNewNamesAndTranslatesPairs) {
   NCommon::NVector<DLayer> file;
   file.Add(Named("Верх", 2));     // file 0, paired with file 2
