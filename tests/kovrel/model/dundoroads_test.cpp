@@ -1,7 +1,7 @@
 // User roads over the stored fixtures, with and without a renamed default board
 // and a journal: after every step the links hold; after undoing everything the
 // project saves, loads and saves the same bytes, and with a journal gives back
-// the file of before.
+// the file of before. An edit outside any action leaves nothing older to undo.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -84,6 +84,15 @@ bool DeletePart(DProjectPic& p) {
   return true;
 }
 
+// The select mode's move of the first placed part.
+bool MovePart(DProjectPic& p) {
+  DPrtImpPic* part = FirstPart(p);
+  if (!part) return false;
+  part->SaveState();
+  part->Move(DPoint(2500, 0));
+  return true;
+}
+
 Step Both(Step a, Step b) {
   return [a, b](DProjectPic& p) { return a(p) && b(p); };
 }
@@ -93,6 +102,8 @@ struct Road {
   std::vector<Step> actions;
   // A placed symbol deleted and brought back tests its pins on the sheet again.
   bool deletesASymbol = false;
+  // The later steps join the first action, as a kind window's refresh on leaving.
+  bool joined = false;
 };
 
 const Road roads[] = {
@@ -102,6 +113,11 @@ const Road roads[] = {
     {"copy and delete in two actions", {CopyPlaced, DeleteFirstPlaced}, true},
     {"part deleted, then the symbol refreshed", {DeletePart, RefreshSymbol}},
     {"part deleted, then the package refreshed", {DeletePart, RefreshPackage}},
+    {"part deleted, the symbol refreshed into it", {DeletePart, RefreshSymbol}, false, true},
+    {"copy, the original deleted and the package refreshed into it",
+     {CopyPlaced, DeleteFirstPlaced, RefreshPackage},
+     true,
+     true},
 };
 
 struct Case {
@@ -155,13 +171,16 @@ TEST_P(UndoRoads, EveryStepHoldsAndUndoGivesBackTheFile) {
     Load(project, file, c.renamed);
     ASSERT_TRUE(kovtest::IsSound(project));
     kovtest::Bytes before = SaveOf(project);
-    int actions = 0;
+    int actions = 0, steps = 0;
     for (const Step& step : road.actions) {
-      DUndoAction action(project.undo, "road");
+      bool join = road.joined && steps > 0;
+      auto action = join ? std::make_unique<DUndoAction>(project.undo, DUndoAction::append)
+                         : std::make_unique<DUndoAction>(project.undo, "road");
       if (!step(project)) break;
-      action.End();
-      ++actions;
-      ASSERT_TRUE(kovtest::IsSound(project)) << "after action " << actions;
+      action->End();
+      ++steps;
+      if (!join) ++actions;
+      ASSERT_TRUE(kovtest::IsSound(project)) << "after step " << steps;
     }
     for (int i = 0; i < actions; ++i) {
       project.undo->Undo();
@@ -170,9 +189,55 @@ TEST_P(UndoRoads, EveryStepHoldsAndUndoGivesBackTheFile) {
     kovtest::Bytes after;
     ASSERT_NO_THROW(after = SaveOf(project));
     bool exact = !(c.pinsOffWires && road.deletesASymbol);
-    if (c.journal && exact && actions == static_cast<int>(road.actions.size())) {
+    if (c.journal && exact && steps == static_cast<int>(road.actions.size())) {
       EXPECT_TRUE(after == before);
     }
+    ExpectReloadsTheSame(after);
+  }
+}
+
+// Roads with an edit made outside any action after the actions: the journal no
+// longer describes the project, so nothing older may be undone over it.
+struct OutsideRoad {
+  const char* name;
+  std::vector<Step> actions;
+  Step outside;
+};
+
+const OutsideRoad outsideRoads[] = {
+    {"part deleted, then the symbol refreshed outside", {DeletePart}, RefreshSymbol},
+    {"symbol refreshed, then a part deleted outside", {RefreshSymbol}, DeletePart},
+    {"package refreshed, then the symbol refreshed outside", {RefreshPackage}, RefreshSymbol},
+    {"copy, then the original deleted outside", {CopyPlaced}, DeleteFirstPlaced},
+    {"the symbol refreshed outside only", {}, RefreshSymbol},
+    {"part moved, then the symbol refreshed outside", {MovePart}, RefreshSymbol},
+    {"part moved, then deleted outside", {MovePart}, DeletePart},
+};
+
+TEST_P(UndoRoads, AnEditOutsideAnyActionLeavesNothingOlderToUndo) {
+  const Case c = GetParam();
+  kovtest::Bytes file = Fixture(c.file);
+  ASSERT_FALSE(file.empty());
+  for (const OutsideRoad& road : outsideRoads) {
+    SCOPED_TRACE(road.name);
+    DProjectPic project("u", c.journal);
+    Load(project, file, c.renamed);
+    for (const Step& step : road.actions) {
+      DUndoAction action(project.undo, "road");
+      ASSERT_TRUE(step(project));
+      action.End();
+    }
+    ASSERT_TRUE(road.outside(project));
+    ASSERT_TRUE(kovtest::IsSound(project)) << "after the edit outside";
+    kovtest::Bytes edited = SaveOf(project);
+    if (project.undo) {
+      EXPECT_TRUE(project.undo->IsEmpty());
+      for (size_t i = 0; i < road.actions.size(); ++i) project.undo->Undo();
+    }
+    ASSERT_TRUE(kovtest::IsSound(project)) << "after the undo";
+    kovtest::Bytes after;
+    ASSERT_NO_THROW(after = SaveOf(project));
+    EXPECT_TRUE(after == edited);
     ExpectReloadsTheSame(after);
   }
 }
