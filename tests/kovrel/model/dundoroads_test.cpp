@@ -84,6 +84,13 @@ bool DeletePart(DProjectPic& p) {
   return true;
 }
 
+// A pin of the symbol's own drawing: its instances keep theirs till a refresh.
+bool DeleteSymbolPin(DProjectPic& p) {
+  if (!p.symbols.Count() || !p.symbols[0]->pins.Count()) return false;
+  p.symbols[0]->pins.At(0)->Destroy();
+  return true;
+}
+
 // The select mode's move of the first placed part.
 bool MovePart(DProjectPic& p) {
   DPrtImpPic* part = FirstPart(p);
@@ -113,6 +120,7 @@ const Road roads[] = {
     {"copy and delete in two actions", {CopyPlaced, DeleteFirstPlaced}, true},
     {"part deleted, then the symbol refreshed", {DeletePart, RefreshSymbol}},
     {"part deleted, then the package refreshed", {DeletePart, RefreshPackage}},
+    {"a symbol pin deleted, then the symbol refreshed", {DeleteSymbolPin, RefreshSymbol}},
     {"part deleted, the symbol refreshed into it", {DeletePart, RefreshSymbol}, false, true},
     {"copy, the original deleted and the package refreshed into it",
      {CopyPlaced, DeleteFirstPlaced, RefreshPackage},
@@ -240,6 +248,55 @@ TEST_P(UndoRoads, AnEditOutsideAnyActionLeavesNothingOlderToUndo) {
     EXPECT_TRUE(after == edited);
     ExpectReloadsTheSame(after);
   }
+}
+
+// The objects the edit scripts take, in the order they take them.
+class Editable : public DownIterator {
+ public:
+  bool operator()(DBasePic* object) override {
+    if (object && (dynamic_cast<DGraphObjectPic*>(object) || dynamic_cast<DPlateNetPic*>(object)))
+      serials.push_back(object->GetSerial());
+    return DownIterator::operator()(object);
+  }
+  bool OnLeaf(DBasePic*) override { return true; }
+  std::vector<uint32_t> serials;
+};
+
+DBasePic* EditableAt(DProjectPic& p, size_t index) {
+  Editable objects;
+  objects(&p);
+  return objects.serials.empty() ? nullptr : DBasePic::FindBySerial(objects.serials[index % objects.serials.size()]);
+}
+
+// A damaged sample the load accepts sound: two deletions and a refresh of the
+// symbol, each an action, are undone with every link whole.
+TEST_F(UndoRoads, DamagedPinDeletionsAndARefreshUndone) {
+  std::ifstream in(std::string(KOV_TEST_DATA) + "/../../fuzz/corpus/editscript_fuzz/damagedpindeleterefresh",
+                   std::ios::binary);
+  kovtest::Bytes seed(std::istreambuf_iterator<char>(in), {});
+  ASSERT_GT(seed.size(), 8u);
+  kovtest::Bytes file(seed.begin() + 2 + (seed[0] | seed[1] << 8), seed.end());
+  DProjectPic project("u", true);
+  Load(project, file, false);
+  ASSERT_TRUE(kovtest::IsSound(project));
+  kovtest::Bytes before = SaveOf(project);
+  const Step steps[] = {[](DProjectPic& p) { return EditableAt(p, 1) && (EditableAt(p, 1)->Destroy(), true); },
+                        [](DProjectPic& p) { return EditableAt(p, 2) && (EditableAt(p, 2)->Destroy(), true); },
+                        RefreshSymbol};
+  for (const Step& step : steps) {
+    DUndoAction action(project.undo, "road");
+    ASSERT_TRUE(step(project));
+    action.End();
+    ASSERT_TRUE(kovtest::IsSound(project));
+  }
+  for (size_t i = 0; i < std::size(steps); ++i) {
+    project.undo->Undo();
+    ASSERT_TRUE(kovtest::IsSound(project)) << "after undo " << i + 1;
+  }
+  kovtest::Bytes after;
+  ASSERT_NO_THROW(after = SaveOf(project));
+  EXPECT_TRUE(after == before);
+  ExpectReloadsTheSame(after);
 }
 
 INSTANTIATE_TEST_SUITE_P(Fixtures, UndoRoads,
