@@ -250,27 +250,10 @@ TEST_P(UndoRoads, AnEditOutsideAnyActionLeavesNothingOlderToUndo) {
   }
 }
 
-// The objects the edit scripts take, in the order they take them.
-class Editable : public DownIterator {
- public:
-  bool operator()(DBasePic* object) override {
-    if (object && (dynamic_cast<DGraphObjectPic*>(object) || dynamic_cast<DPlateNetPic*>(object)))
-      serials.push_back(object->GetSerial());
-    return DownIterator::operator()(object);
-  }
-  bool OnLeaf(DBasePic*) override { return true; }
-  std::vector<uint32_t> serials;
-};
-
-DBasePic* EditableAt(DProjectPic& p, size_t index) {
-  Editable objects;
-  objects(&p);
-  return objects.serials.empty() ? nullptr : DBasePic::FindBySerial(objects.serials[index % objects.serials.size()]);
-}
-
-// A damaged sample the load accepts sound: two deletions and a refresh of the
-// symbol, each an action, are undone with every link whole.
-TEST_F(UndoRoads, DamagedPinDeletionsAndARefreshUndone) {
+// A damaged sample the load accepts sound (a section pin on another net than
+// its part pin, another off its part pin): a pin of the symbol deleted, then
+// its instances refreshed, each an action, are undone with every link whole.
+TEST_F(UndoRoads, OnADamagedSampleASymbolPinDeletedAndARefreshAreUndone) {
   std::ifstream in(std::string(KOV_TEST_DATA) + "/../../fuzz/corpus/editscript_fuzz/damagedpindeleterefresh",
                    std::ios::binary);
   kovtest::Bytes seed(std::istreambuf_iterator<char>(in), {});
@@ -280,9 +263,7 @@ TEST_F(UndoRoads, DamagedPinDeletionsAndARefreshUndone) {
   Load(project, file, false);
   ASSERT_TRUE(kovtest::IsSound(project));
   kovtest::Bytes before = SaveOf(project);
-  const Step steps[] = {[](DProjectPic& p) { return EditableAt(p, 1) && (EditableAt(p, 1)->Destroy(), true); },
-                        [](DProjectPic& p) { return EditableAt(p, 2) && (EditableAt(p, 2)->Destroy(), true); },
-                        RefreshSymbol};
+  const Step steps[] = {DeleteSymbolPin, RefreshSymbol};
   for (const Step& step : steps) {
     DUndoAction action(project.undo, "road");
     ASSERT_TRUE(step(project));
