@@ -165,18 +165,26 @@ class UndoRoads : public modeltest::DefaultTables, public ::testing::WithParamIn
     EXPECT_TRUE(SaveOf(again) == bytes);
   }
 
+  // The body runs for each road on a fresh load of the case's fixture.
+  template <class R, size_t N, class Body>
+  void OnEachLoad(const R (&list)[N], Body body) {
+    const Case c = GetParam();
+    kovtest::Bytes file = Fixture(c.file);
+    ASSERT_FALSE(file.empty());
+    for (const R& road : list) {
+      SCOPED_TRACE(road.name);
+      DProjectPic project("u", c.journal);
+      Load(project, file, c.renamed);
+      body(road, project, c);
+    }
+  }
+
   DEnvir envir;
   DEnvir* saved = nullptr;
 };
 
 TEST_P(UndoRoads, EveryStepHoldsAndUndoGivesBackTheFile) {
-  const Case c = GetParam();
-  kovtest::Bytes file = Fixture(c.file);
-  ASSERT_FALSE(file.empty());
-  for (const Road& road : roads) {
-    SCOPED_TRACE(road.name);
-    DProjectPic project("u", c.journal);
-    Load(project, file, c.renamed);
+  OnEachLoad(roads, [](const Road& road, DProjectPic& project, const Case& c) {
     ASSERT_TRUE(kovtest::IsSound(project));
     kovtest::Bytes before = SaveOf(project);
     int actions = 0, steps = 0;
@@ -201,7 +209,7 @@ TEST_P(UndoRoads, EveryStepHoldsAndUndoGivesBackTheFile) {
       EXPECT_TRUE(after == before);
     }
     ExpectReloadsTheSame(after);
-  }
+  });
 }
 
 // Roads with an edit made outside any action after the actions: the journal no
@@ -223,13 +231,7 @@ const OutsideRoad outsideRoads[] = {
 };
 
 TEST_P(UndoRoads, AnEditOutsideAnyActionLeavesNothingOlderToUndo) {
-  const Case c = GetParam();
-  kovtest::Bytes file = Fixture(c.file);
-  ASSERT_FALSE(file.empty());
-  for (const OutsideRoad& road : outsideRoads) {
-    SCOPED_TRACE(road.name);
-    DProjectPic project("u", c.journal);
-    Load(project, file, c.renamed);
+  OnEachLoad(outsideRoads, [](const OutsideRoad& road, DProjectPic& project, const Case&) {
     for (const Step& step : road.actions) {
       DUndoAction action(project.undo, "road");
       ASSERT_TRUE(step(project));
@@ -247,7 +249,7 @@ TEST_P(UndoRoads, AnEditOutsideAnyActionLeavesNothingOlderToUndo) {
     ASSERT_NO_THROW(after = SaveOf(project));
     EXPECT_TRUE(after == edited);
     ExpectReloadsTheSame(after);
-  }
+  });
 }
 
 // A damaged sample the load accepts sound (a section pin on another net than
