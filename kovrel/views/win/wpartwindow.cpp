@@ -22,8 +22,10 @@ DPrtPic* PartOf(DOwnerPic* document) {
 void WDefinitionWindow::CmDeactivate() {
   if (modified && document) {
     // The refresh completes the newest action (the edit that made it), so one
-    // undo takes back both and the journal never meets an edit outside it.
-    DUndoAction action(document->GetUndo(), DUndoAction::append);
+    // undo takes back both and the journal never meets an edit outside it. An
+    // empty journal (everything undone) has nothing to join, nor to lose.
+    DUndo* undo = document->GetUndo();
+    DUndoAction action(undo && !undo->IsEmpty() ? undo : nullptr, DUndoAction::append);
     UpdateInstances();
     action.End();
     ++updates;
