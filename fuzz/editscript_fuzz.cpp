@@ -13,6 +13,7 @@
 // similar fragment. The sheet tools' edits run through their modes: a bus's
 // copies, a board area (on a board found, created or refused) and a net-list
 // block filled by Auto Net. A package wizard's template is built into a part.
+// An op byte of 0xC0 and above makes its edit outside any action.
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -434,9 +435,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         if (objects.serials.empty() && op != 5 && op < 8) continue;
         DBasePic* object =
             objects.serials.empty() ? nullptr : DBasePic::FindBySerial(objects.serials[arg % objects.serials.size()]);
-        DUndoAction action(undo, "fuzz");
-        Act(project, op, arg, object);
-        action.End();
+        if (script[i] >= 0xC0) {
+          Act(project, op, arg, object);
+        } else {
+          DUndoAction action(undo, "fuzz");
+          Act(project, op, arg, object);
+          action.End();
+        }
       }
     } catch (const NCommon::NError&) {
       // A refused edit ends the script; the project must still be sound.

@@ -263,7 +263,7 @@ void DPlatePic::Remove(DBasePic* object) {
 // The strip where new parts go, as it was before a part was put on it.
 void DPlatePic::JournalStrip() {
   DUndo* undo = GetUndo();
-  if (!undo || !undo->IsActionOpen()) return;
+  if (!undo || !undo->Recording()) return;
   undo->OpenObject();
   *undo << static_cast<int32_t>(undoStrip) << 0u << strip;
   undo->CloseObject(this);

@@ -692,7 +692,7 @@ void DPrtImpPic::SaveState() { JournalState(0); }
 
 void DPrtImpPic::JournalState(int32_t kind, int pin) {
   DUndo* undo = GetUndo();
-  if (!undo || !undo->IsActionOpen()) return;
+  if (!undo || !undo->Recording()) return;
   undo->OpenObject();
   int32_t x = position.x, y = position.y;
   *undo << kind << x << y << placement << identProp << overRect;

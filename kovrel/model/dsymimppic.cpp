@@ -677,6 +677,19 @@ void DSymImpPic::Restore(DUndo* undo) {
   if (placedPart)
     for (int i = 0; i < placedPart->sectionCount; ++i)
       if (placedPart->sections[i] == this) sectionIndex = i;
+  // A refresh brought an instance left behind by its changed symbol up to it:
+  // its old pins come back as they were, and the part's own records, replayed
+  // before this one, give back the part pins they drove.
+  if (!same && symbol && n != symbol->pins.Count() && KeepsPartInUndo()) {
+    pins.Flush();
+    for (DSymImpPin pin : old) {
+      if (pin.partPin >= placedPart->pins.Count()) pin.partPin = -1;
+      pins.Add(pin);
+    }
+    if (DSheetPic* sheet = GetSheet()) sheet->Reindex(this);
+    for (DSymImpPin& pin : pins) pin.IfConnect(placedPart);
+    return;
+  }
   // The pins go to the restored place before they are linked and tested there.
   GetPinInfo();
   // On the part the undo gave back, the pins take the part pins they had and

@@ -34,6 +34,19 @@ void Encode(uint8_t* b, uint8_t type, int32_t next, int32_t prev, uint32_t objec
   PutInt(b + 9, object);
 }
 
+// Sets the flag for its life, then gives back the value it had.
+class Busy {
+ public:
+  explicit Busy(uint8_t& flag) : flag(flag), was(flag) { flag = 1; }
+  ~Busy() { flag = was; }
+  Busy(const Busy&) = delete;
+  Busy& operator=(const Busy&) = delete;
+
+ private:
+  uint8_t& flag;
+  uint8_t was;
+};
+
 }  // namespace
 
 DUndo::DUndo(DProjectPic* project, int size)
@@ -229,8 +242,14 @@ void DUndo::GetActionName(NCommon::NString& name) const {
   name = text;
 }
 
+bool DUndo::Recording() {
+  if (actionOpen) return true;
+  if (!busy && !IsEmpty()) Reset();
+  return false;
+}
+
 void DUndo::OpenObject() {
-  if (!actionOpen) return;
+  if (!Recording()) return;
   if (objectOpen) throw NError(0, "DUndo::OpenObject");
   if (!EnsureStart()) return;
   objectOpen = 1;
@@ -268,7 +287,7 @@ void DUndo::Read(void* buf, int n) {
 
 void DUndo::DeleteObject(DBasePic* object) {
   if (!object) return;
-  if (actionOpen && ring.size > 0) {
+  if (Recording() && ring.size > 0) {
     if (objectOpen) throw NError(0, "DUndo::DeleteObject");
     if (EnsureStart()) {
       int pos = head;
@@ -291,6 +310,8 @@ bool DUndo::IsRestorable(DBasePic* object) const {
 
 void DUndo::Undo() {
   if (actionOpen) throw NError(0, "DUndo::Undo");
+  // Outlives the guard: what it frees at its end is part of the undo too.
+  Busy replaying(busy);
   DDestroyGuard guard;
   restored.clear();
   boardNets.Flush();
@@ -403,6 +424,7 @@ void DUndo::FreeLeftOut() {
 
 void DUndo::Reset() {
   if (ring.size == 0) return;
+  Busy clearing(busy);
   // An open object record has no valid next yet: the walk stops there.
   FreeKeptBetween(tail, objectOpen ? openRecord : head);
   tail = last = head;

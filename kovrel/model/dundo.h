@@ -67,6 +67,10 @@ class KOV_EXPORT DUndo : public NCommon::NFile {
   void NoteTakenOut(DBasePic* object);
 
   bool IsActionOpen() const { return actionOpen != 0; }
+  // Whether a change is recorded: only inside an open action. A change outside
+  // any action leaves the journal's actions describing states the project no
+  // longer reaches, so the journal forgets them rather than undo over it.
+  bool Recording();
   bool IsRestoring() const { return restoring != 0; }
   DProjectPic* GetProject() const { return project; }
   int Size() const { return ring.size; }
@@ -129,6 +133,8 @@ class KOV_EXPORT DUndo : public NCommon::NFile {
   // The action is open but its start record is not written yet, so an action
   // that stays empty never costs older actions their place in the ring.
   uint8_t startPending;
+  // Set while an undo replays or the journal is cleared: what these change is no edit.
+  uint8_t busy = 0;
   // Serials, filled while an undo replays (see NoteBoardNet, NoteTakenOut).
   NCommon::NVector<uint32_t> boardNets;
   NCommon::NVector<uint32_t> takenOut;

@@ -3,6 +3,9 @@
 
 #include <string>
 
+#include "dlibraryio.h"
+#include "dundoaction.h"
+
 void RegisterPackTable() {
   static NWindowClass<WPackTable> tableClass("DPackTableWnd", LoadCursor(nullptr, IDC_ARROW), nullptr, 0,
                                              static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)), 0, currentProgram,
@@ -68,6 +71,15 @@ bool WDPackPin::WmCommand(WPARAM wParam, LPARAM lParam) {
 }
 
 int RunPackPinDialog(NWindow* owner, DSymbolPic* symbol) {
+  // The cells change the pins as they are typed: the pins and the section count
+  // are journalled first, so the whole dialog is one action to undo.
+  DUndoAction action(symbol ? symbol->GetUndo() : nullptr, "Цоколевка");
+  if (symbol) {
+    DLibraryIO::SaveDocState(*symbol, symbol->sectionCount);
+    for (int i = 0; i < symbol->pins.Count(); ++i) symbol->pins.At(i)->SaveState();
+  }
   WDPackPin dialog(symbol);
-  return dialog.Execute(owner, currentProgram);
+  int result = dialog.Execute(owner, currentProgram);
+  action.End();
+  return result;
 }

@@ -7,6 +7,7 @@
 #include "NWHandleFile.h"
 #include "dbhistory.h"
 #include "ddocumentclip.h"
+#include "dundoaction.h"
 #include "projectdoctor.h"
 #include "wdbrowser.h"
 #include "wdeditremark.h"
@@ -183,6 +184,8 @@ void WProjectWindow::CmReplace() {
     }
   } owned{choice};
   if (!choice.chosen) return;
+  // The old contents and the instances' states are journalled: one undo.
+  DUndoAction action(document->GetUndo(), "Замена");
   if (type == otSymbol) {
     auto* symbol = dynamic_cast<DSymbolPic*>(document);
     auto* pattern = dynamic_cast<DSymbolPic*>(choice.chosen);
@@ -194,6 +197,7 @@ void WProjectWindow::CmReplace() {
     if (!part || !pattern) throw NError(0, "WProjectWindow::CmReplace::Prt");
     part->SetFromPattern(pattern);
   }
+  action.End();
   if (masterWindow)
     if (NWindow* active = masterWindow->GetActiveWindow()) InvalidateRect(active->GetHWND(), nullptr, TRUE);
 }

@@ -3,6 +3,7 @@
 #include "KovObj.h"
 #include "dprtpinmode.h"
 #include "dbhistory.h"
+#include "dundoaction.h"
 #include "kovcmd.h"
 #include "wkindshared.h"
 
@@ -20,7 +21,13 @@ DPrtPic* PartOf(DOwnerPic* document) {
 
 void WDefinitionWindow::CmDeactivate() {
   if (modified && document) {
+    // The refresh completes the newest action (the edit that made it), so one
+    // undo takes back both and the journal never meets an edit outside it. An
+    // empty journal (everything undone) has nothing to join, nor to lose.
+    DUndo* undo = document->GetUndo();
+    DUndoAction action(undo && !undo->IsEmpty() ? undo : nullptr, DUndoAction::append);
     UpdateInstances();
+    action.End();
     ++updates;
   }
   modified = false;

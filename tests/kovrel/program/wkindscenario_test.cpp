@@ -430,6 +430,18 @@ TEST(KovrelKindWindows, ASymbolEditedInItsTabReachesItsInstances) {
   ASSERT_TRUE(scene.Show("S"));
   EXPECT_EQ(UpdateState(scene), "4 0");
 
+  // The pinout's edits are one action: its undo, with the refresh that followed
+  // it on leaving, gives back the pins and their instances at once.
+  d.PostCommand(167);
+  RenumberPin(d, 1, "1");
+  ClickTab(scene, 0);
+  EXPECT_EQ(scene.Request("kindinstance Схема 0"), "A0,B0");
+  ClickTab(scene, 1);
+  scene.Command(215);
+  ASSERT_TRUE(scene.Show("Схема"));
+  EXPECT_EQ(scene.Request("kindinstance Схема 0"), "A2,B0");
+  EXPECT_EQ(SavedPins(scene.Save()), "A2,B0 A2,B0");
+
   // The pinout is grey for a symbol without pins.
   ASSERT_TRUE(scene.Show("EMPTY"));
   EXPECT_EQ(States(scene, "167"), "0");
