@@ -5,6 +5,8 @@
 #include <sstream>
 #include <thread>
 
+#include "kovremote.h"
+
 #ifndef KOV_SHOT_DIR
 #define KOV_SHOT_DIR "."
 #endif
@@ -179,6 +181,22 @@ void JoinBoxWatch() {
     delete watcher;
     watcher = nullptr;
   }
+}
+
+HWND WaitOwnDialog(const char* caption, int ms) {
+  for (int i = 0; i < ms / 50; ++i, Sleep(50))
+    for (HWND w : TopWindows(GetCurrentProcessId()))
+      if (IsWindowVisible(w) && RemoteClass(w) == "#32770" && RemoteText(w) == caption) return w;
+  return nullptr;
+}
+
+bool WaitOwnGone(HWND w, int settle) {
+  for (int i = 0; i < 100; ++i, Sleep(50))
+    if (!IsWindow(w) || !IsWindowVisible(w)) {
+      Sleep(settle);
+      return true;
+    }
+  return false;
 }
 
 DialogDriver::DialogDriver(const char* caption, std::function<void(HWND)> fn, int ms)

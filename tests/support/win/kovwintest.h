@@ -49,6 +49,12 @@ struct BoxWatch {
 void WatchForBox(BoxWatch* watch, int ms = 5000, int command = IDOK);
 void JoinBoxWatch();
 
+// Waits (up to ms) for a visible dialog of this process with that caption.
+HWND WaitOwnDialog(const char* caption, int ms = 5000);
+// Waits for w to be gone or hidden, then settle ms more, so that its caller has had
+// the time to use the answer.
+bool WaitOwnGone(HWND w, int settle);
+
 // Waits on a thread of its own (up to ms) for a visible dialog of class "#32770"
 // with that caption and runs fn on it there, while the test's thread runs the
 // modal loop; joined when the driver goes out of scope.

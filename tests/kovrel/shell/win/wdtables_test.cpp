@@ -32,27 +32,12 @@ bool controlsReady = [] {
 DLayerManager& Layers() { return DLayerManager::man; }
 DFontManager& Fonts() { return DFontManager::man; }
 
-// A visible dialog of this process with the caption, waiting up to 5 s.
-HWND WaitDialog(const char* caption) {
-  for (int i = 0; i < 100; ++i, Sleep(50))
-    for (HWND w : kovtest::TopWindows(GetCurrentProcessId()))
-      if (IsWindowVisible(w) && kovtest::RemoteClass(w) == "#32770" && kovtest::RemoteText(w) == caption) return w;
-  return nullptr;
-}
-
 // The window is gone and its caller has had the time to use the answer.
-bool WaitGone(HWND w) {
-  for (int i = 0; i < 100; ++i, Sleep(50))
-    if (!IsWindow(w) || !IsWindowVisible(w)) {
-      Sleep(300);
-      return true;
-    }
-  return false;
-}
+bool WaitGone(HWND w) { return kovtest::WaitOwnGone(w, 300); }
 
 // The box's statics hold text; it is answered with OK.
 bool Box(const char* caption, const std::string& text) {
-  HWND box = WaitDialog(caption);
+  HWND box = kovtest::WaitOwnDialog(caption);
   if (!box) return false;
   bool found = kovtest::StaticTexts(box).find(text) != std::string::npos;
   kovtest::PressButton(box, IDOK);
@@ -118,13 +103,13 @@ TEST(WDLayers, RefusedNamePairsAndUnusedDeletion) {
   ASSERT_EQ(before.size(), 14u);
   Drive([] { return RunLayersDialog(nullptr); },
         [&] {
-          HWND dlg = WaitDialog("Слои");
+          HWND dlg = kovtest::WaitOwnDialog("Слои");
           ASSERT_TRUE(dlg);
           kovtest::SaveScreenshot(dlg, "wdlayers_list");
 
           // A name in use adds nothing.
           Press(dlg, 468);
-          HWND name = WaitDialog("Слой");
+          HWND name = kovtest::WaitOwnDialog("Слой");
           ASSERT_TRUE(name);
           EXPECT_EQ(Text(name, 404), "Слой без имени");
           kovtest::SetEditText(name, 404, before[0]);
@@ -134,14 +119,14 @@ TEST(WDLayers, RefusedNamePairsAndUnusedDeletion) {
 
           // A new name: appended active, unpaired, black.
           Press(dlg, 468);
-          name = WaitDialog("Слой");
+          name = kovtest::WaitOwnDialog("Слой");
           ASSERT_TRUE(name);
           EXPECT_EQ(Text(name, 404), "Слой без имени");
           EXPECT_TRUE(kovtest::SetEditText(name, 404, "Новый"));
           EXPECT_EQ(Text(name, 404), "Новый");
           Press(name, IDOK);
           EXPECT_TRUE(WaitGone(name));
-          EXPECT_EQ(kovtest::StaticTexts(WaitDialog("Ошибка!")), "");
+          EXPECT_EQ(kovtest::StaticTexts(kovtest::WaitOwnDialog("Ошибка!")), "");
           ASSERT_EQ(Layers().Count(), 15);
           EXPECT_STREQ(Layers().GetLayer(14)->name, "Новый");
           EXPECT_EQ(Layers().GetLayer(14)->GetState(), DLayer::active);
@@ -166,19 +151,19 @@ TEST(WDLayers, RefusedNamePairsAndUnusedDeletion) {
 
           // Pair 0 with 1; Cancel in the choice then unpairs it.
           Press(dlg, 526);
-          HWND pairs = WaitDialog("Парность слоев");
+          HWND pairs = kovtest::WaitOwnDialog("Парность слоев");
           ASSERT_TRUE(pairs);
           HWND grid = GetDlgItem(pairs, 525);
           kovtest::SaveScreenshot(pairs, "wdlayers_pairs");
           PostMessageA(grid, WM_RBUTTONDOWN, MK_RBUTTON, MAKELPARAM(200, 30));
-          HWND pick = WaitDialog("Выбор слоя");
+          HWND pick = kovtest::WaitOwnDialog("Выбор слоя");
           ASSERT_TRUE(pick);
           EXPECT_TRUE(kovtest::SelectListItem(pick, 525, before[1]));
           Press(pick, IDOK);
           EXPECT_TRUE(WaitGone(pick));
           // The choice lands once the grid takes its next message: the next click.
           PostMessageA(grid, WM_RBUTTONDOWN, MK_RBUTTON, MAKELPARAM(200, 30));
-          pick = WaitDialog("Выбор слоя");
+          pick = kovtest::WaitOwnDialog("Выбор слоя");
           ASSERT_TRUE(pick);
           EXPECT_EQ(Layers().GetLayer(0)->pair, 1);
           EXPECT_EQ(Layers().GetLayer(1)->pair, 0);
@@ -191,7 +176,7 @@ TEST(WDLayers, RefusedNamePairsAndUnusedDeletion) {
 
           // No project uses any layer: 14 down to 1 go, layer 0 stays.
           Press(dlg, 477);
-          HWND del = WaitDialog("Удаление слоев");
+          HWND del = kovtest::WaitOwnDialog("Удаление слоев");
           ASSERT_TRUE(del);
           EXPECT_EQ(kovtest::ListItems(del, 507).size(), 15u);
           Press(del, IDOK);
@@ -224,10 +209,10 @@ TEST(WDLayers, UsedLayerIsKeptAndJournalsAreCleared) {
   ASSERT_TRUE(AnyUndo());
   Drive([] { return RunLayersDialog(nullptr); },
         [&] {
-          HWND dlg = WaitDialog("Слои");
+          HWND dlg = kovtest::WaitOwnDialog("Слои");
           ASSERT_TRUE(dlg);
           Press(dlg, 477);
-          HWND del = WaitDialog("Удаление слоев");
+          HWND del = kovtest::WaitOwnDialog("Удаление слоев");
           ASSERT_TRUE(del);
           ASSERT_TRUE(kovtest::SelectListItem(del, 507, before[3]));
           Press(del, IDOK);
@@ -253,7 +238,7 @@ TEST(WDFonts, AddChooseFacesAndRefusedDeletions) {
   DProjectPic* project = ProjectWithText(0, 1);
   Drive([] { return RunFontsDialog(nullptr); },
         [&] {
-          HWND dlg = WaitDialog("Шрифты");
+          HWND dlg = kovtest::WaitOwnDialog("Шрифты");
           ASSERT_TRUE(dlg);
           Press(dlg, 468);
           ASSERT_EQ(Fonts().Count(), 3);
@@ -278,7 +263,7 @@ TEST(WDFonts, AddChooseFacesAndRefusedDeletions) {
 
           // A Windows face for font 1, then the built-in one again.
           Press(dlg, 580);
-          HWND face = WaitDialog("Выбор шрифта");
+          HWND face = kovtest::WaitOwnDialog("Выбор шрифта");
           ASSERT_TRUE(face);
           std::vector<std::string> faces = kovtest::ListItems(face, 581);
           ASSERT_FALSE(faces.empty());
@@ -290,7 +275,7 @@ TEST(WDFonts, AddChooseFacesAndRefusedDeletions) {
           EXPECT_TRUE(WaitGone(face));
           // As in the pair grid, the choice lands with the next command.
           Press(dlg, 580);
-          face = WaitDialog("Выбор шрифта");
+          face = kovtest::WaitOwnDialog("Выбор шрифта");
           ASSERT_TRUE(face);
           EXPECT_EQ(std::string(Fonts().GetFont(1)->face), faces[0].substr(0, 31));
           Press(face, 582);

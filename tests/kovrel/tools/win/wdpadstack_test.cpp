@@ -22,21 +22,7 @@ namespace {
 
 NProgram program(GetModuleHandleA(nullptr), SW_SHOW, "");
 
-HWND WaitDialog(const char* caption, int ms = 5000) {
-  for (int i = 0; i < ms / 50; ++i, Sleep(50))
-    for (HWND w : kovtest::TopWindows(GetCurrentProcessId()))
-      if (IsWindowVisible(w) && kovtest::RemoteClass(w) == "#32770" && kovtest::RemoteText(w) == caption) return w;
-  return nullptr;
-}
-
-bool WaitGone(HWND w) {
-  for (int i = 0; i < 100; ++i, Sleep(50))
-    if (!IsWindow(w) || !IsWindowVisible(w)) {
-      Sleep(200);
-      return true;
-    }
-  return false;
-}
+bool WaitGone(HWND w) { return kovtest::WaitOwnGone(w, 200); }
 
 // Posted to the dialog's thread and given the time to be handled.
 void Post(HWND w, UINT msg, WPARAM wParam, LPARAM lParam) {
@@ -71,7 +57,7 @@ class PadStackTest : public ::testing::Test {
   // The dialog run here while script(dialog, grid) drives it; the script ends it.
   int Run(const std::function<void(HWND, HWND)>& script) {
     std::thread t([&] {
-      HWND dlg = WaitDialog("Таблица контактных площадок");
+      HWND dlg = kovtest::WaitOwnDialog("Таблица контактных площадок");
       if (!dlg) {
         ADD_FAILURE() << "no dialog";
         return;
@@ -108,7 +94,7 @@ class PadStackTest : public ::testing::Test {
   }
   // The box "Ошибка!": its text, answered with OK; "" when none came.
   static std::string Box(int ms = 5000) {
-    HWND box = WaitDialog("Ошибка!", ms);
+    HWND box = kovtest::WaitOwnDialog("Ошибка!", ms);
     if (!box) return "";
     // A box just made may not show its text yet.
     std::string text;

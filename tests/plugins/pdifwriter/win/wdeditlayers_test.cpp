@@ -17,17 +17,10 @@ namespace {
 
 NProgram program(GetModuleHandleA(nullptr), SW_SHOW, "");
 
-HWND WaitDialog(const char* caption) {
-  for (int i = 0; i < 100; ++i, Sleep(50))
-    for (HWND w : kovtest::TopWindows(GetCurrentProcessId()))
-      if (IsWindowVisible(w) && kovtest::RemoteClass(w) == "#32770" && kovtest::RemoteText(w) == caption) return w;
-  return nullptr;
-}
-
 // The dialog's result; the script runs beside it and must end it.
 int RunDialog(PdifLayerNames& table, const std::function<void(HWND)>& script) {
   std::thread t([&] {
-    HWND dlg = WaitDialog("Список соответствия слоев");
+    HWND dlg = kovtest::WaitOwnDialog("Список соответствия слоев");
     if (dlg)
       script(dlg);
     else
