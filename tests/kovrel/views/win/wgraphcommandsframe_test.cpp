@@ -31,14 +31,17 @@ std::string Text(HWND dialog, int id) { return kovtest::WindowText(GetDlgItem(di
 // box that shows (closed at once), empty when none shows.
 std::string OkForBox(HWND dialog) {
   std::string text;
-  kovtest::DialogDriver box(
-      "Ошибка!",
-      [&](HWND b) {
-        text = kovtest::DialogStaticText(b);
-        PostMessageA(b, WM_COMMAND, IDOK, 0);
-      },
-      3000);
-  PostMessageA(dialog, WM_COMMAND, IDOK, 0);
+  {
+    // Joined before the text is read: the box may come late on a loaded machine.
+    kovtest::DialogDriver box(
+        "Ошибка!",
+        [&](HWND b) {
+          text = kovtest::DialogStaticText(b);
+          PostMessageA(b, WM_COMMAND, IDOK, 0);
+        },
+        3000);
+    PostMessageA(dialog, WM_COMMAND, IDOK, 0);
+  }
   return text;
 }
 
