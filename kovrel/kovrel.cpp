@@ -19,9 +19,9 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR cmdLine, int cmdShow) {
     // Nothing else may leave: the i686 unwinder cannot pass the system's frames.
     MessageBoxA(nullptr, "Неизвестная ошибка", messageCaptions[0], MB_OK);
   }
-  // Every window, file and plug-in of ours is closed by now. The system libraries' detach
-  // at ExitProcess can wait forever on a lock a thread of theirs held when it was ended
-  // (seen under Wine after the file dialogs), so the process ends here.
+  // Every window, file and plug-in of ours is closed by now. ExitProcess can hang for good
+  // in a system library's detach (seen under Wine after the file dialogs), so the process
+  // ends here.
   TerminateProcess(GetCurrentProcess(), static_cast<UINT>(code));
   return code;
 }
