@@ -238,12 +238,15 @@ TEST_F(PrintMode, AnExactScaleTooLargeForOneBitmapIsRefused) {
   kovtest::BoxWatch box;
   Print(target, [&](HWND dialog) {
     Ok(dialog);
-    // Dialog 43 is a box of the same class: watch once it is gone. The refused
-    // bitmap may take a while on a loaded machine: a box missed would stay.
-    for (int i = 0; i < 200 && IsWindow(dialog); ++i) Sleep(10);
-    kovtest::WatchForBox(&box, 120000);
+    // The box is told by its caption: dialog 43, a box of the same class, may still be
+    // there on a loaded machine, and the refused bitmap may take a while. A box missed
+    // would stay.
+    HWND refusal = kovtest::WaitOwnDialog("Ошибка!", 120000);
+    if (!refusal) return;
+    box.seen = true;
+    box.caption = kovtest::WindowText(refusal);
+    PostMessageA(refusal, WM_COMMAND, IDOK, 0);
   });
-  kovtest::JoinBoxWatch();
   EXPECT_TRUE(box.seen);
   EXPECT_EQ(box.caption, "Ошибка!");
   EXPECT_EQ(target.pages, 0);
