@@ -30,18 +30,14 @@ std::string Text(HWND dialog, int id) { return kovtest::WindowText(GetDlgItem(di
 // Presses OK in the dialog from the driver's thread; the text of the "Ошибка!"
 // box that shows (closed at once), empty when none shows.
 std::string OkForBox(HWND dialog) {
-  std::string text;
-  {
-    // Joined before the text is read: the box may come late on a loaded machine.
-    kovtest::DialogDriver box(
-        "Ошибка!",
-        [&](HWND b) {
-          text = kovtest::DialogStaticText(b);
-          PostMessageA(b, WM_COMMAND, IDOK, 0);
-        },
-        3000);
-    PostMessageA(dialog, WM_COMMAND, IDOK, 0);
-  }
+  PostMessageA(dialog, WM_COMMAND, IDOK, 0);
+  // Sought among the process's visible windows: FindWindow gives the first of a caption,
+  // shown or not.
+  HWND box = kovtest::WaitOwnDialog("Ошибка!", 3000);
+  if (!box) return "";
+  std::string text = kovtest::DialogStaticText(box);
+  PostMessageA(box, WM_COMMAND, IDOK, 0);
+  kovtest::WaitOwnGone(box, 100);
   return text;
 }
 
