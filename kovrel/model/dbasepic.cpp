@@ -18,10 +18,10 @@ class SerialRegistry {
  public:
   void Put(uint32_t serial, DBasePic* object) {
     size_t p = serial >> pageBits;
-    if (p >= pages.size()) pages.resize(p + 1, nullptr);
-    if (!pages[p]) pages[p] = new Page();
-    DBasePic*& slot = pages[p]->slot[serial & pageMask];
-    if (!slot) ++pages[p]->live;
+    Page* page = p < pages.size() ? pages[p] : nullptr;
+    if (!page) page = MakePage(p);
+    DBasePic*& slot = page->slot[serial & pageMask];
+    if (!slot) ++page->live;
     slot = object;
   }
   DBasePic* Get(uint32_t serial) const {
@@ -47,6 +47,13 @@ class SerialRegistry {
     DBasePic* slot[1u << pageBits] = {};
     int live = 0;
   };
+  // Apart from Put, which every new object calls.
+  __attribute__((noinline)) Page* MakePage(size_t p) {
+    if (p >= pages.size()) pages.resize(p + 1, nullptr);
+    if (!pages[p]) pages[p] = new Page();
+    return pages[p];
+  }
+
   std::vector<Page*> pages;
 };
 

@@ -171,9 +171,10 @@ class KOV_EXPORT DBasePic {
 };
 
 // dynamic_cast<T*> remembered per class: tree walks and readers meet a few
-// classes a million times, and the cast itself dominated loading.
+// classes a million times, and the cast itself dominated loading. Always
+// inline: the call cost as much as the lookup.
 template <class T>
-T* DCast(DBasePic* object) {
+__attribute__((always_inline)) inline T* DCast(DBasePic* object) {
   if (!object) return nullptr;
   struct Entry {
     const std::type_info* type;

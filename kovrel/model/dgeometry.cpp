@@ -71,10 +71,9 @@ int DTrunc(double v) {
 
 // ---- DAngle
 
-DAngle::DAngle(int a) {
+int32_t DAngle::Wrap(int a) {
   int v = a % full;
-  if (v < 0) v += full;
-  value = v;
+  return v < 0 ? v + full : v;
 }
 
 double DAngle::Sweep(DAngle to) const {

@@ -25,7 +25,9 @@ struct KOV_EXPORT __attribute__((packed)) DAngle {
   enum { full = 360000, notSet = -1, mixed = -2 };
   int32_t value;
 
-  DAngle(int a = 0);
+  // Inline for an angle already in range: every text property and placement makes one.
+  DAngle(int a = 0) : value(a >= 0 && a < full ? a : Wrap(a)) {}
+  static int32_t Wrap(int a);
   static DAngle Raw(int v) {
     DAngle r;
     r.value = v;

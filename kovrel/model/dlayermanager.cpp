@@ -16,7 +16,6 @@
 namespace {
 
 const char* const errGet = "DLayerManager::GetLayer";
-const char* const errConvert = "DLayerManager::ConvertLayer";
 const char* const errDelete = "DLayerManager::DeleteLayer";
 const char* const traceMark = DTexts::traceMark;
 const char* const errTooMany = "DLayerManager::AddLayerTable: слишком много слоёв";
@@ -86,13 +85,7 @@ void DNumberMap::SetMerge(const NCommon::NVector<int32_t>& merged) {
   active = true;
 }
 
-int DNumberMap::Convert(int number, int tableCount, const char* err) const {
-  int bound = active ? map.Count() : tableCount;
-  if (number < 0 || number >= bound) throw NCommon::NError(0, err);
-  if (!active) return number;
-  int r = map[number];
-  return r == -1 || r == -2 ? number : r;
-}
+void DNumberMap::Refuse(const char* err) { throw NCommon::NError(0, err); }
 
 void DLayer::SetName(const char* text) {
   std::memset(name, 0, sizeof name);
@@ -248,10 +241,6 @@ void DLayerManager::AddLayerTable(NCommon::NVector<DLayer>& table) {
     layers.Add(rec);
   }
   translation.SetMerge(tr);
-}
-
-void DLayerManager::ConvertLayer(DIntProp<short>& number) {
-  number.value = static_cast<short>(translation.Convert(number.value, layers.Count(), errConvert));
 }
 
 int32_t DLayerManager::PseudoColor(int layer) const {

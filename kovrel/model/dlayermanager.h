@@ -24,7 +24,15 @@ class KOV_EXPORT DNumberMap {
   void SetMerge(const NCommon::NVector<int32_t>& merged);
   // The new number; fails with err for a negative number or one outside the table
   // it came from (tableCount while nothing is translated).
-  int Convert(int number, int tableCount, const char* err) const;
+  // Inline: a load converts the layer of every road and pin.
+  int Convert(int number, int tableCount, const char* err) const {
+    int bound = active ? map.count : tableCount;
+    if (number < 0 || number >= bound) Refuse(err);
+    if (!active) return number;
+    int r = map.data[number];
+    return r == -1 || r == -2 ? number : r;
+  }
+  [[noreturn]] static void Refuse(const char* err);
 
   NCommon::NVector<int32_t> map;
   bool active;
@@ -115,7 +123,9 @@ class KOV_EXPORT DLayerManager {
   void AddLayerTable(NCommon::NVector<DLayer>& table);
   // Renumbers after a merge or deletion; fails with "DLayerManager::ConvertLayer"
   // for a negative number or one outside the table it came from.
-  void ConvertLayer(DIntProp<short>& number);
+  void ConvertLayer(DIntProp<short>& number) {
+    number.value = static_cast<short>(translation.Convert(number.value, layers.Count(), "DLayerManager::ConvertLayer"));
+  }
   // The objects' correcting walk: unset (-1), mixed (-2) and pseudo-layers stay
   // as they are, every real layer number is converted.
   void CorrectLayer(DIntProp<short>& number) {

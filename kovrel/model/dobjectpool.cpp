@@ -38,6 +38,16 @@ char* NextChunk() {
   return chunks[spare++];
 }
 
+// A fresh chunk for the class (apart, so that the common path stays a leaf).
+__attribute__((noinline)) void* TakeFromNewChunk(SizeClass& c, size_t bytes) {
+  c.next = NextChunk();
+  c.end = c.next + DObjectPool::chunk - DObjectPool::chunk % bytes;
+  void* block = c.next;
+  c.next += bytes;
+  ++live;
+  return block;
+}
+
 }  // namespace
 
 size_t DObjectPool::Live() { return live; }
@@ -53,10 +63,7 @@ void* DObjectPool::Take(size_t size) {
     return b;
   }
   size_t bytes = k * grain;
-  if (static_cast<size_t>(c.end - c.next) < bytes) {
-    c.next = NextChunk();
-    c.end = c.next + chunk - chunk % bytes;
-  }
+  if (static_cast<size_t>(c.end - c.next) < bytes) return TakeFromNewChunk(c, bytes);
   void* block = c.next;
   c.next += bytes;
   ++live;

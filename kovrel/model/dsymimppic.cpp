@@ -1,5 +1,6 @@
 #include "dsymimppic.h"
 
+#include <cstddef>
 #include <cstring>
 #include <new>
 
@@ -96,6 +97,12 @@ void DSymImpPin::Write(NCommon::NFile& f) const {
   net.WriteRecord(f);
   f << on;
 }
+
+// A placed symbol's load copies its records straight into the pin list.
+static_assert(offsetof(DSymImpPin, layer) == 0 && offsetof(DSymImpPin, partPin) == 2 &&
+                  offsetof(DSymImpPin, point) == 6 && offsetof(DSymImpPin, net) == 14 &&
+                  offsetof(DSymImpPin, connected) == 22 && sizeof(DPoint) == 8 && sizeof(DSymImpPin) == 23,
+              "stored pin layout");
 
 void DSymImpPin::Read(NCommon::NFile& f) {
   // The record in one transfer (a placed symbol's pins are read by the million).
@@ -757,10 +764,13 @@ void DSymImpPic::Read(DStream& stream) {
   pins.Flush();
   pins.SetDelta(5);
   if (pins.size < n) pins.Resize(n);  // the count was checked against the bytes left
-  for (int i = 0; i < n; ++i) {
-    DSymImpPin pin;
-    pin.Read(f);
-    pins.Add(pin);
+  // The stored records are the pins' own packed layout: the whole list in one
+  // transfer, then what DSymImpPin::Read would mend.
+  if (n > 0) f.Get(pins.data, n * DSymImpPin::storedSize);
+  pins.count = n;
+  for (DSymImpPin& pin : pins) {
+    pin.net.text[sizeof pin.net.text - 1] = 0;
+    pin.connected = pin.connected != 0 && pin.net.Length() > 0;
   }
   pins.SetDelta(delta > 0 ? delta : 5);
   param.Read(stream);
