@@ -13,6 +13,8 @@
 //                                       prints the memory the load took
 //   kovrel_bench --loads FILE.kvp N     loads and frees FILE N times, nothing else
 //                                       (for a profiler), and prints the load times
+//   kovrel_bench --saves FILE.kvp N     loads FILE once and saves it N times beside
+//                                       itself (FILE.kvp.saved), for a profiler
 //
 // Every time is the median of the rounds (5 unless told), every step of a round
 // run once, in turn, in this process: the two floors and the program's paths see
@@ -588,6 +590,21 @@ int main(int argc, char** argv) {
       }
       if (!t.empty())
         std::printf("load s: median %.4f, fastest %.4f\n", Median(t), *std::min_element(t.begin(), t.end()));
+      return 0;
+    }
+    if (first == "--saves" && argc >= 3) {
+      DProjectPic project("bench", false);
+      LoadFile(argv[2], project);
+      std::string out = std::string(argv[2]) + ".saved";
+      std::vector<double> t;
+      for (int i = 0, n = argc >= 4 ? std::atoi(argv[3]) : 10; i < n; ++i) {
+        auto t0 = Clock::now();
+        SaveFile(out.c_str(), project);
+        t.push_back(std::chrono::duration<double>(Clock::now() - t0).count());
+      }
+      std::remove(out.c_str());
+      if (!t.empty())
+        std::printf("save s: median %.4f, fastest %.4f\n", Median(t), *std::min_element(t.begin(), t.end()));
       return 0;
     }
     if (first == "--generate" && argc >= 3) {

@@ -62,7 +62,7 @@ void RemoveLeftovers(const char* target) {
     size_t folder = Calls::FolderLength(target);
     Leftovers l{prefix + folder, n - folder, {}};
     std::string path(prefix, folder);
-    Calls::ListFolder(path.c_str(), NoteLeftover, &l);
+    Calls::ListFolder(path.c_str(), std::string(l.name, l.length).c_str(), NoteLeftover, &l);
     for (const std::string& f : l.found) Calls::Remove((path + f).c_str());
   } catch (...) {
   }

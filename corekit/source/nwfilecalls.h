@@ -24,8 +24,10 @@ size_t FolderLength(const char* path);
 NFileHandle CreateBeside(const char* target, const char* prefix, char* temporary, uint32_t access, uint32_t share,
                          NFileSecurity security, uint32_t flags, NFileHandle templ);
 // Calls each(ctx, name) for the entries of folder (a folder part as FolderLength
-// cuts it, "" for the current one).
-void ListFolder(const char* folder, void (*each)(void* ctx, const char* name), void* ctx);
+// cuts it, "" for the current one) whose names start with start; others may
+// come too. The system picks the names where it can: a folder of thousands
+// of files is not read entry by entry on every save.
+void ListFolder(const char* folder, const char* start, void (*each)(void* ctx, const char* name), void* ctx);
 bool Close(NFileHandle h);
 bool Seek(NFileHandle h, int at);
 bool Tell(NFileHandle h, int64_t& at);

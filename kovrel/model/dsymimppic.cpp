@@ -725,7 +725,20 @@ void DSymImpPic::Write(DStream& stream) {
   stream.WritePtr(package);
   stream.WritePtr(symbol);
   f << static_cast<int32_t>(pins.Count()) << static_cast<int32_t>(pins.GetDelta());
-  for (const DSymImpPin& pin : pins) pin.Write(f);
+  // The records are the pins' packed layout with the net zero-filled after its
+  // text, as DSymImpPin::Write puts it: staged in runs, one transfer each.
+  enum { run = 64 };
+  unsigned char staged[run * DSymImpPin::storedSize];
+  for (int at = 0; at < pins.Count(); at += run) {
+    int k = pins.Count() - at < run ? pins.Count() - at : run;
+    std::memcpy(staged, pins.data + at, static_cast<size_t>(k) * DSymImpPin::storedSize);
+    for (int i = 0; i < k; ++i) {
+      char* net = reinterpret_cast<char*>(staged) + i * DSymImpPin::storedSize + offsetof(DSymImpPin, net);
+      size_t length = strnlen(net, sizeof pins.data->net.text);
+      std::memset(net + length, 0, sizeof pins.data->net.text - length);
+    }
+    f.Put(staged, k * DSymImpPin::storedSize);
+  }
   param.Write(stream);
 }
 

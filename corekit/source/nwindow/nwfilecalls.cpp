@@ -50,9 +50,11 @@ NFileHandle CreateBeside(const char*, const char* prefix, char* temporary, uint3
   return nullptr;
 }
 
-void ListFolder(const char* folder, void (*each)(void* ctx, const char* name), void* ctx) {
+void ListFolder(const char* folder, const char* start, void (*each)(void* ctx, const char* name), void* ctx) {
   char pattern[262];
-  std::snprintf(pattern, sizeof pattern, "%s*", folder);
+  // A name cannot hold a wildcard, so the start matches only itself.
+  int n = std::snprintf(pattern, sizeof pattern, "%s%s*", folder, start);
+  if (n < 0 || n >= static_cast<int>(sizeof pattern) || std::strpbrk(start, "*?")) return;
   WIN32_FIND_DATAA data;
   HANDLE find = FindFirstFileA(pattern, &data);
   if (find == INVALID_HANDLE_VALUE) return;

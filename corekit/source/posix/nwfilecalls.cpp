@@ -81,10 +81,12 @@ NFileHandle CreateBeside(const char* target, const char* prefix, char* temporary
   return fd < 0 ? 0 : fd + 1;
 }
 
-void ListFolder(const char* folder, void (*each)(void* ctx, const char* name), void* ctx) {
+void ListFolder(const char* folder, const char* start, void (*each)(void* ctx, const char* name), void* ctx) {
   DIR* d = opendir(folder[0] ? folder : ".");
   if (!d) return;
-  while (struct dirent* e = readdir(d)) each(ctx, e->d_name);
+  size_t n = std::strlen(start);
+  while (struct dirent* e = readdir(d))
+    if (std::strncmp(e->d_name, start, n) == 0) each(ctx, e->d_name);
   closedir(d);
 }
 
