@@ -733,9 +733,11 @@ void DSymImpPic::Write(DStream& stream) {
     int k = pins.Count() - at < run ? pins.Count() - at : run;
     std::memcpy(staged, pins.data + at, static_cast<size_t>(k) * DSymImpPin::storedSize);
     for (int i = 0; i < k; ++i) {
-      char* net = reinterpret_cast<char*>(staged) + i * DSymImpPin::storedSize + offsetof(DSymImpPin, net);
-      size_t length = strnlen(net, sizeof pins.data->net.text);
-      std::memset(net + length, 0, sizeof pins.data->net.text - length);
+      // By hand: a library call per pin cost more than the eight bytes.
+      unsigned char* net = staged + i * DSymImpPin::storedSize + offsetof(DSymImpPin, net);
+      size_t j = 0;
+      while (j < sizeof pins.data->net.text && net[j]) ++j;
+      for (; j < sizeof pins.data->net.text; ++j) net[j] = 0;
     }
     f.Put(staged, k * DSymImpPin::storedSize);
   }
