@@ -57,9 +57,11 @@ class SerialRegistry {
   std::vector<Page*> pages;
 };
 
-// Kept on the heap for the whole run, so objects freed by static destructors still find it.
+// Kept on the heap for the whole run, so objects freed by static destructors still
+// find it. A plain pointer (zero before any constructor runs): every new object asks.
+SerialRegistry* registry = nullptr;
 SerialRegistry& Registry() {
-  static auto* registry = new SerialRegistry();
+  if (!registry) registry = new SerialRegistry();
   return *registry;
 }
 
