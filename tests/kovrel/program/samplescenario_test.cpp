@@ -22,25 +22,47 @@ std::string Ident(DSymImpPic* placed) {
   return text.Text();
 }
 
-// The client area's pixels as the screen shows them, rows from the top.
+// The client area's pixels as the screen shows them, rows from the top, taken
+// in one copy: read pixel by pixel the capture took half a minute on a loaded
+// machine, and the screen could change under it.
 struct Client {
   explicit Client(HWND w) {
     RECT r = {};
     GetClientRect(w, &r);
     width = r.right;
     height = r.bottom;
+    if (width <= 0 || height <= 0) return;
     POINT origin = {0, 0};
     ClientToScreen(w, &origin);
     HDC screen = GetDC(nullptr);
-    for (int y = 0; y < height; ++y)
-      for (int x = 0; x < width; ++x) pixels.push_back(GetPixel(screen, origin.x + x, origin.y + y));
+    HDC mem = CreateCompatibleDC(screen);
+    BITMAPINFO bi = {};
+    bi.bmiHeader.biSize = sizeof(bi.bmiHeader);
+    bi.bmiHeader.biWidth = width;
+    bi.bmiHeader.biHeight = -height;
+    bi.bmiHeader.biPlanes = 1;
+    bi.bmiHeader.biBitCount = 32;
+    bi.bmiHeader.biCompression = BI_RGB;
+    void* bits = nullptr;
+    HBITMAP bmp = CreateDIBSection(screen, &bi, DIB_RGB_COLORS, &bits, nullptr, 0);
+    if (bmp && bits) {
+      HGDIOBJ old = SelectObject(mem, bmp);
+      BitBlt(mem, 0, 0, width, height, screen, origin.x, origin.y, SRCCOPY);
+      GdiFlush();
+      const auto* p = static_cast<const uint32_t*>(bits);
+      pixels.assign(p, p + static_cast<size_t>(width) * height);
+      SelectObject(mem, old);
+    }
+    if (bmp) DeleteObject(bmp);
+    DeleteDC(mem);
     ReleaseDC(nullptr, screen);
   }
-  COLORREF At(int x, int y) const { return pixels[static_cast<size_t>(y) * width + x]; }
+  uint32_t At(int x, int y) const { return pixels[static_cast<size_t>(y) * width + x]; }
   // The rectangle of the pixels that differ from the background (the corner's).
   RECT Ink() const {
-    COLORREF back = At(0, 0);
     RECT ink = {width, height, -1, -1};
+    if (pixels.empty()) return ink;
+    uint32_t back = At(0, 0);
     for (int y = 0; y < height; ++y)
       for (int x = 0; x < width; ++x) {
         if (At(x, y) == back) continue;
@@ -52,7 +74,7 @@ struct Client {
     return ink;
   }
   int width = 0, height = 0;
-  std::vector<COLORREF> pixels;
+  std::vector<uint32_t> pixels;
 };
 
 // A line of a symbol, as a copy of it leaves it on the clipboard.
