@@ -25,8 +25,8 @@ NFileHandle CreateBeside(const char* target, const char* prefix, char* temporary
                          NFileSecurity security, uint32_t flags, NFileHandle templ);
 // Calls each(ctx, name) for the entries of folder (a folder part as FolderLength
 // cuts it, "" for the current one) whose names start with start; others may
-// come too. The system picks the names where it can: a folder of thousands
-// of files is not read entry by entry on every save.
+// come too. The system filters where it can: a save in a folder of thousands
+// of files does not look at each of them.
 void ListFolder(const char* folder, const char* start, void (*each)(void* ctx, const char* name), void* ctx);
 bool Close(NFileHandle h);
 bool Seek(NFileHandle h, int at);
